@@ -1,0 +1,65 @@
+#include "tests/support/PrivateHome.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PointAt(const char* variable, const fs::path& folder) {
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  setenv(variable, folder.c_str(), /*overwrite=*/1);
+}
+
+}  // namespace
+
+PrivateHome::PrivateHome() {
+  std::string pattern = fs::temp_directory_path() / "tovek-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+  root_ = pattern;
+  PointAt("HOME", root_);
+  PointAt("XDG_CONFIG_HOME", root_ / ".config");
+  PointAt("XDG_DATA_HOME", root_ / ".local/share");
+  PointAt("XDG_RUNTIME_DIR", root_ / "run");
+  PointAt("TovekInstallPath", DataFolder());
+  fs::current_path(DataFolder());
+}
+
+PrivateHome::~PrivateHome() {
+  std::error_code ignored;
+  fs::current_path(root_.parent_path(), ignored);
+  fs::remove_all(root_, ignored);
+}
+
+fs::path HomeFolder() {
+  return std::getenv("HOME");
+}
+
+fs::path DataFolder() {
+  return HomeFolder() / ".local/share/tovek";
+}
+
+fs::path ClientFolder() {
+  return TOVEK_CLIENT_DIR;
+}
+
+void WriteFile(const fs::path& path, std::string_view content) {
+  fs::create_directories(fs::absolute(path).parent_path());
+  if (!(std::ofstream(path, std::ios::binary) << content << std::flush)) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ostringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+}  // namespace test
