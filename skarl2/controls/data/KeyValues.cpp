@@ -1,0 +1,310 @@
+#include "skarl2/controls/data/KeyValues.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/data/KeyValuesSystem.h"
+
+namespace skarl2 {
+namespace {
+
+constexpr char kPathSeparator = '/';
+
+// Removes the first name from the path and returns it.
+std::string_view TakeSegment(std::string_view& path) {
+  const std::string_view segment = path.substr(0, path.find(kPathSeparator));
+  path.remove_prefix(std::min(segment.size() + 1, path.size()));
+  return segment;
+}
+
+int TruncateToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+std::uint8_t LowByte(double value) {
+  return static_cast<std::uint8_t>(TruncateToInt(value));
+}
+
+std::string FormatFloat(float value) {
+  constexpr int kDecimals = 6;
+  std::array<char, 64> digits;  // The largest float has 39 digits before the point.
+  const auto written =
+      std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, kDecimals);
+  return {digits.begin(), written.ptr};
+}
+
+// Up to four numbers separated by white space; missing ones are 0.
+Color ParseColor(std::string_view numbers) {
+  std::array<std::uint8_t, sizeof(Color)> channels{};
+  for (std::uint8_t& channel : channels) {
+    numbers = text::Trim(numbers);
+    if (numbers.starts_with('+')) numbers.remove_prefix(1);
+    double value = 0;
+    const auto parsed = std::from_chars(numbers.data(), numbers.data() + numbers.size(), value);
+    if (parsed.ec != std::errc()) break;
+    channel = LowByte(value);
+    numbers.remove_prefix(parsed.ptr - numbers.data());
+  }
+  return std::bit_cast<Color>(channels);
+}
+
+bool HasText(KeyValuesType type) {
+  return type != KeyValuesType::kNone && type != KeyValuesType::kColor;
+}
+
+}  // namespace
+
+KeyValues::KeyValues(std::string_view name) : name_(&ProcessKeyValuesSystem().InternName(name)) {}
+
+KeyValues::~KeyValues() {
+  Clear();
+}
+
+void* KeyValues::operator new(std::size_t size) {
+  return ProcessKeyValuesSystem().AllocKeyValuesMemory(size);
+}
+
+void KeyValues::operator delete(void* memory) {
+  ProcessKeyValuesSystem().FreeKeyValuesMemory(memory);
+}
+
+void KeyValues::SetName(std::string_view name) {
+  name_ = &ProcessKeyValuesSystem().InternName(name);
+}
+
+KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
+  if (!create) return const_cast<KeyValues*>(std::as_const(*this).FindKey(key));
+  if (std::count(key.begin(), key.end(), kPathSeparator) >= kMaxDepth) return nullptr;
+  KeyValues* node = this;
+  while (!key.empty()) {
+    node = node->FindOrAddChild(TakeSegment(key));
+  }
+  return node;
+}
+
+const KeyValues* KeyValues::FindKey(std::string_view key) const {
+  const KeyValues* node = this;
+  while (node && !key.empty()) {
+    node = node->FindKeyBySymbol(ProcessKeyValuesSystem().FindSymbol(TakeSegment(key)));
+  }
+  return node;
+}
+
+KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) {
+  return const_cast<KeyValues*>(std::as_const(*this).FindKeyBySymbol(symbol));
+}
+
+const KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) const {
+  for (const KeyValues& child : SubKeys()) {
+    if (child.GetNameSymbol() == symbol) return &child;
+  }
+  return nullptr;
+}
+
+KeyValues* KeyValues::FindOrAddChild(std::string_view name) {
+  const KeyName& interned = ProcessKeyValuesSystem().InternName(name);
+  if (KeyValues* child = FindKeyBySymbol(interned.symbol)) return child;
+  return AddSubKey(KeyValuesPtr(new KeyValues(&interned)));
+}
+
+KeyValues* KeyValues::CreateNewKey() {
+  std::int64_t largest = 0;
+  for (const KeyValues& child : SubKeys()) {
+    largest = std::max<std::int64_t>(largest, text::ParseInt(child.GetName()));
+  }
+  return FindOrAddChild(std::to_string(largest + 1));
+}
+
+KeyValues* KeyValues::AddSubKey(KeyValuesPtr child) {
+  value_ = std::monostate();
+  KeyValuesPtr& link = lastChild_ ? lastChild_->next_ : firstChild_;
+  link = std::move(child);
+  lastChild_ = link.get();
+  return lastChild_;
+}
+
+KeyValuesPtr KeyValues::RemoveSubKey(const KeyValues* child) {
+  KeyValues* previous = nullptr;
+  for (KeyValuesPtr* link = &firstChild_; *link; link = &previous->next_) {
+    if (link->get() == child) {
+      KeyValuesPtr removed = std::move(*link);
+      *link = std::move(removed->next_);
+      if (lastChild_ == child) lastChild_ = previous;
+      return removed;
+    }
+    previous = link->get();
+  }
+  return nullptr;
+}
+
+int KeyValues::GetInt(std::string_view key, int fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node) return fallback;
+  const Value& value = node->value_;
+  switch (node->GetDataType()) {
+    case KeyValuesType::kNone:
+      break;
+    case KeyValuesType::kString:
+      return text::ParseInt(std::get<std::string>(value));
+    case KeyValuesType::kInt:
+      return std::get<int>(value);
+    case KeyValuesType::kFloat:
+      return TruncateToInt(std::get<float>(value));
+    case KeyValuesType::kPointer:
+      return static_cast<int>(reinterpret_cast<std::intptr_t>(std::get<void*>(value)));
+    case KeyValuesType::kWideString:
+      return text::ParseInt(node->PeekString());
+    case KeyValuesType::kColor:
+      return std::bit_cast<int>(std::get<Color>(value));
+  }
+  return 0;
+}
+
+bool KeyValues::GetBool(std::string_view key, bool fallback) const {
+  return GetInt(key, fallback) != 0;
+}
+
+float KeyValues::GetFloat(std::string_view key, float fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node) return fallback;
+  switch (node->GetDataType()) {
+    case KeyValuesType::kString:
+      return static_cast<float>(text::ParseDouble(std::get<std::string>(node->value_)));
+    case KeyValuesType::kInt:
+      return static_cast<float>(std::get<int>(node->value_));
+    case KeyValuesType::kFloat:
+      return std::get<float>(node->value_);
+    default:
+      return 0;
+  }
+}
+
+void* KeyValues::GetPtr(std::string_view key, void* fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node) return fallback;
+  void* const* pointer = std::get_if<void*>(&node->value_);
+  return pointer ? *pointer : nullptr;
+}
+
+Color KeyValues::GetColor(std::string_view key) const {
+  const KeyValues* node = FindKey(key);
+  if (!node) return {};
+  switch (node->GetDataType()) {
+    case KeyValuesType::kString:
+      return ParseColor(std::get<std::string>(node->value_));
+    case KeyValuesType::kInt:
+    case KeyValuesType::kFloat:
+      return {.r = LowByte(node->GetInt())};
+    case KeyValuesType::kColor:
+      return std::get<Color>(node->value_);
+    default:
+      return {};
+  }
+}
+
+std::string KeyValues::GetString(std::string_view key, std::string_view fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node || !HasText(node->GetDataType())) return std::string(fallback);
+  if (node->GetDataType() != KeyValuesType::kString) node->value_ = node->PeekString();
+  return std::get<std::string>(node->value_);
+}
+
+std::u16string KeyValues::GetWString(std::string_view key, std::u16string_view fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node || !HasText(node->GetDataType())) return std::u16string(fallback);
+  if (node->GetDataType() != KeyValuesType::kWideString) node->value_ = node->PeekWString();
+  return std::get<std::u16string>(node->value_);
+}
+
+std::string KeyValues::PeekString(std::string_view key, std::string_view fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node) return std::string(fallback);
+  const Value& value = node->value_;
+  switch (node->GetDataType()) {
+    case KeyValuesType::kString:
+      return std::get<std::string>(value);
+    case KeyValuesType::kInt:
+      return std::to_string(std::get<int>(value));
+    case KeyValuesType::kFloat:
+      return FormatFloat(std::get<float>(value));
+    case KeyValuesType::kPointer:
+      return std::to_string(reinterpret_cast<std::intptr_t>(std::get<void*>(value)));
+    case KeyValuesType::kWideString:
+      return text::ToNarrow(std::get<std::u16string>(value));
+    default:
+      return std::string(fallback);
+  }
+}
+
+std::u16string KeyValues::PeekWString(std::string_view key, std::u16string_view fallback) const {
+  const KeyValues* node = FindKey(key);
+  if (!node || !HasText(node->GetDataType())) return std::u16string(fallback);
+  if (const auto* wide = std::get_if<std::u16string>(&node->value_)) return *wide;
+  return text::ToWide(node->PeekString());
+}
+
+bool KeyValues::IsEmpty(std::string_view key) const {
+  const KeyValues* node = FindKey(key);
+  return !node || (node->GetDataType() == KeyValuesType::kNone && !node->firstChild_);
+}
+
+KeyValuesType KeyValues::GetDataType(std::string_view key) const {
+  const KeyValues* node = FindKey(key);
+  return node ? static_cast<KeyValuesType>(node->value_.index()) : KeyValuesType::kNone;
+}
+
+void KeyValues::SetString(std::string_view key, std::string_view value) {
+  SetValue(key, std::string(value));
+}
+
+void KeyValues::SetWString(std::string_view key, std::u16string_view value) {
+  SetValue(key, std::u16string(value));
+}
+
+void KeyValues::SetInt(std::string_view key, int value) {
+  SetValue(key, value);
+}
+
+void KeyValues::SetFloat(std::string_view key, float value) {
+  SetValue(key, value);
+}
+
+void KeyValues::SetPtr(std::string_view key, void* value) {
+  SetValue(key, value);
+}
+
+void KeyValues::SetColor(std::string_view key, Color value) {
+  SetValue(key, value);
+}
+
+void KeyValues::SetValue(std::string_view key, Value value) {
+  if (KeyValues* node = FindKey(key, /*create=*/true)) node->value_ = std::move(value);
+}
+
+KeyValuesPtr KeyValues::MakeCopy() const {
+  KeyValuesPtr copy(new KeyValues(name_));
+  for (const KeyValues& child : SubKeys()) {
+    copy->AddSubKey(child.MakeCopy());
+  }
+  copy->value_ = value_;
+  return copy;
+}
+
+void KeyValues::Clear() {
+  // One at a time: letting each child delete its sibling would recurse as deep as the list is long.
+  while (firstChild_) {
+    firstChild_ = std::move(firstChild_->next_);
+  }
+  lastChild_ = nullptr;
+  value_ = std::monostate();
+}
+
+}  // namespace skarl2

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "Interfaces/runtime/Color.h"
+#include "Interfaces/runtime/IKeyValuesSystem.h"
+
+class IFileSystem;
+
+namespace skarl2 {
+
+class KeyValues;
+using KeyValuesPtr = std::unique_ptr<KeyValues>;
+
+enum class KeyValuesType : std::uint16_t {
+  kNone,
+  kString,
+  kInt,
+  kFloat,
+  kPointer,
+  kWideString,
+  kColor,
+};
+
+// A named node that holds a typed value or an ordered list of child nodes: the record behind
+// messages, settings, layouts and data files.
+//
+// A `key` is the name of a child, in any letter case, or a path of names joined by '/'. An empty
+// key means the node itself. A tree belongs to one thread at a time, even for reading.
+class KeyValues {
+ public:
+  // Sections nest no deeper than this through paths and files.
+  static constexpr int kMaxDepth = 200;
+
+  // The children of a node, for a range-for. The child in hand must stay in the list.
+  template <typename Node>
+  struct SubKeyRange {
+    Node* node = nullptr;
+
+    SubKeyRange begin() const { return *this; }
+    SubKeyRange end() const { return {}; }
+    Node& operator*() const { return *node; }
+    void operator++() { node = node->GetNextKey(); }
+    bool operator==(const SubKeyRange&) const = default;
+  };
+
+  explicit KeyValues(std::string_view name);
+  KeyValues(const KeyValues&) = delete;
+  KeyValues& operator=(const KeyValues&) = delete;
+  ~KeyValues();
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
+
+  // The name as this node spelled it. The text outlives the node.
+  const std::string& GetName() const { return name_->spelling; }
+  KeySymbol GetNameSymbol() const { return name_->symbol; }
+  void SetName(std::string_view name);
+
+  // With `create`, makes every missing step; null then only for a path deeper than kMaxDepth.
+  KeyValues* FindKey(std::string_view key, bool create = false);
+  const KeyValues* FindKey(std::string_view key) const;
+  KeyValues* FindKeyBySymbol(KeySymbol symbol);
+  const KeyValues* FindKeyBySymbol(KeySymbol symbol) const;
+
+  // Adds a child named by the number after the largest that a child's name begins with.
+  KeyValues* CreateNewKey();
+  // Appends a child, whatever its name.
+  KeyValues* AddSubKey(KeyValuesPtr child);
+  // Takes a direct child out and hands it over; null for any other node.
+  KeyValuesPtr RemoveSubKey(const KeyValues* child);
+
+  KeyValues* GetFirstSubKey() { return firstChild_.get(); }
+  const KeyValues* GetFirstSubKey() const { return firstChild_.get(); }
+  KeyValues* GetNextKey() { return next_.get(); }
+  const KeyValues* GetNextKey() const { return next_.get(); }
+  SubKeyRange<KeyValues> SubKeys() { return {GetFirstSubKey()}; }
+  SubKeyRange<const KeyValues> SubKeys() const { return {GetFirstSubKey()}; }
+
+  // The fallback answers a missing key. A key of a type that does not convert gives zero or null.
+  int GetInt(std::string_view key = {}, int fallback = 0) const;
+  bool GetBool(std::string_view key = {}, bool fallback = false) const;
+  float GetFloat(std::string_view key = {}, float fallback = 0) const;
+  void* GetPtr(std::string_view key = {}, void* fallback = nullptr) const;
+  Color GetColor(std::string_view key = {}) const;
+
+  // The fallback also answers a section or a colour. Any other value is converted and stored back,
+  // so the key's type changes.
+  std::string GetString(std::string_view key = {}, std::string_view fallback = {}) const;
+  std::u16string GetWString(std::string_view key = {}, std::u16string_view fallback = {}) const;
+  // The same texts, leaving the key's type alone.
+  std::string PeekString(std::string_view key = {}, std::string_view fallback = {}) const;
+  std::u16string PeekWString(std::string_view key = {}, std::u16string_view fallback = {}) const;
+
+  // True for a missing key and for one with neither a value nor children.
+  bool IsEmpty(std::string_view key = {}) const;
+  KeyValuesType GetDataType(std::string_view key = {}) const;
+
+  void SetString(std::string_view key, std::string_view value);
+  void SetWString(std::string_view key, std::u16string_view value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetPtr(std::string_view key, void* value);  // Not owned.
+  void SetColor(std::string_view key, Color value);
+
+  // Picks the setter by the value's type. Booleans and enumerators are stored as ints.
+  template <typename T>
+  void Set(std::string_view key, const T& value);
+
+  // A deep copy without this node's siblings. Pointer values stay shared.
+  KeyValuesPtr MakeCopy() const;
+  // Drops the children and the value; the name stays.
+  void Clear();
+
+  // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
+  // text is read as far as it goes.
+  void LoadFromText(std::string_view text);
+  // Leaves out empty strings, pointers, colours and keys without value or children.
+  std::string SaveToText() const;
+  // False when the file cannot be read; the node is then unchanged.
+  bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {});
+  // False when the file cannot be written whole; an older file is then unchanged.
+  bool SaveToFile(IFileSystem& files, std::string_view name, std::string_view pathId = {}) const;
+
+ private:
+  // In the order of KeyValuesType.
+  using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color>;
+
+  explicit KeyValues(const KeyName* name) : name_(name) {}
+
+  KeyValues* FindOrAddChild(std::string_view name);
+  void SetValue(std::string_view key, Value value);
+
+  const KeyName* name_;
+  mutable Value value_;
+  KeyValuesPtr next_;
+  KeyValuesPtr firstChild_;
+  KeyValues* lastChild_ = nullptr;
+};
+
+template <typename T>
+void KeyValues::Set(std::string_view key, const T& value) {
+  if constexpr (std::is_null_pointer_v<T>) {
+    SetPtr(key, nullptr);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    SetString(key, value);
+  } else if constexpr (std::is_convertible_v<const T&, std::u16string_view>) {
+    SetWString(key, value);
+  } else if constexpr (std::is_pointer_v<T>) {
+    SetPtr(key, const_cast<void*>(static_cast<const void*>(value)));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    SetFloat(key, static_cast<float>(value));
+  } else if constexpr (std::is_same_v<T, Color>) {
+    SetColor(key, value);
+  } else {
+    SetInt(key, static_cast<int>(value));
+  }
+}
+
+inline void SetKeys(KeyValues&) {}
+
+// Sets each key to the value that follows it.
+template <typename T, typename... Rest>
+void SetKeys(KeyValues& node, std::string_view key, const T& value, const Rest&... rest) {
+  node.Set(key, value);
+  SetKeys(node, rest...);
+}
+
+// Builds a record in one expression: MakeKeyValues("CursorMoved", "x", 4, "y", 2).
+template <typename... KeysAndValues>
+KeyValuesPtr MakeKeyValues(std::string_view name, const KeysAndValues&... keysAndValues) {
+  auto node = std::make_unique<KeyValues>(name);
+  SetKeys(*node, keysAndValues...);
+  return node;
+}
+
+}  // namespace skarl2
