@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Interfaces/engine/EngineError.h"
+#include "Interfaces/engine/EngineRecords.h"
+
+// Anything that the engine can deliver (a game, a cache, a language pack, the client itself), with
+// what the account has of it. Sizes are in megabytes.
+class CAppRecord {
+ public:
+  bool Fill(int appId, const EngineAppStats& stats);
+  void Refresh();
+  // Asks the engine again whether the account has the app. Reports any failure.
+  bool RefreshSubscription();
+
+  int GetAppId() const { return appId_; }
+  const std::string& GetName() const { return name_; }
+  bool IsSubscribed() const { return subscribed_; }
+  bool WasSubscriptionPending() const { return pending_; }
+  int GetDependencyCount() const { return dependencyCount_; }
+  int GetLatestVersion() const { return latestVersion_; }
+  int GetInstalledVersion() const { return installedVersion_; }
+
+  // Without folder or extension. Both are empty when the engine's name would lead elsewhere.
+  const std::string& GetCacheFileName() const { return cacheFileName_; }
+  std::string GetCacheFilePath() const;
+
+  // The size on disk, 0 without a local cache. It is asked for once and kept until it is reset.
+  int GetCacheSize() const;
+  void ResetCacheSize() { cacheSize_.reset(); }
+  int GetFullCacheSize() const { return fullCacheSize_; }
+  int GetMinimumCacheSize() const { return minimumCacheSize_; }
+
+  // Nothing when the call fails.
+  std::optional<EngineUpdateStats> GetUpdateStats(EngineUpdateKind kind) const;
+  // From 0 to 100; 0 when the call fails or there is nothing to load.
+  float GetPercentLoaded(EngineUpdateKind kind) const;
+
+  // The keyed texts that the service attaches to the app, such as "icon".
+  std::string GetUserDefinedText(std::string_view key) const;
+  int GetUserDefinedInt(std::string_view key, int fallback = 0) const;
+
+ private:
+  bool Enumerate();
+
+  EngineAppStats bufferSizes_;
+  int appId_ = 0;
+  std::string name_;
+  std::string cacheFileName_;
+  int latestVersion_ = 0;
+  int installedVersion_ = 0;
+  int minimumCacheSize_ = 0;
+  int fullCacheSize_ = 0;
+  int dependencyCount_ = 0;
+  mutable std::optional<int> cacheSize_;
+  bool subscribed_ = false;
+  bool pending_ = false;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CAppRecord;
+
+enum class GameState {
+  kUnavailable,
+  kComingSoonNoPreload,
+  kPreloadOnly,
+  kPreorderOrPreload,
+  kPreorderThenPreload,
+  kJustReleased,
+  kAvailable,
+  kTool,
+};
+
+// An app that has a game folder, as the library, the launch checks and the store see it. Sizes are
+// in megabytes.
+class CGameInfo {
+ public:
+  static constexpr int kNoCache = -1;
+
+  // Fails for an app that the document does not know.
+  bool Fill(int appId);
+
+  int GetAppId() const { return appId_; }
+  const std::string& GetName() const;
+  // The name without the characters that a file name cannot have.
+  const std::string& GetFileName() const { return fileName_; }
+  const std::string& GetGameDir() const { return gameDir_; }
+  const std::string& GetDeveloper() const { return developer_; }
+  const std::string& GetHomepage() const { return homepage_; }
+  const std::string& GetManualURL() const { return manualUrl_; }
+  const std::string& GetServerBrowserName() const { return serverBrowserName_; }
+  int GetOrder() const { return order_; }
+  int GetDependantOnAppId() const { return dependantOnAppId_; }
+  // The folder that the game runs in, in its true case; empty when the engine cannot tell.
+  const std::string& GetAppDir() const;
+  CAppRecord& GetAppRecord() const;
+
+  // Release state and ownership.
+  GameState GetState() const { return state_; }
+  bool IsSubscribed() const;
+  bool IsSubscriptionPending() const;  // Asks the engine again.
+  bool IsVisible() const;
+  bool HasServers() const { return state_ != GameState::kUnavailable && hasServers_; }
+  bool IsPreRelease() const;
+  bool IsComingSoon() const { return state_ == GameState::kComingSoonNoPreload; }
+  bool CanPreload() const;
+  bool IsPurchasable() const;
+  bool IsJustReleased() const { return IsVisible() && state_ == GameState::kJustReleased; }
+  bool IsTool() const { return state_ == GameState::kTool; }
+  bool UsesNewerEngine() const { return newerEngine_; }
+  bool RequiresDirectX9() const;
+
+  // Caches.
+  const std::vector<int>& GetDependencies() const { return dependencies_; }
+  int GetDependencyCount() const { return static_cast<int>(dependencies_.size()); }
+  int GetDependencyAppId(int index) const;  // A bad index gives the first id, or 0.
+  bool UsesCache(int cacheId) const;
+  int GetPrimaryCacheId() const { return primaryCacheId_; }
+  CAppRecord* GetPrimaryCacheRecord() const;  // Null when there is none.
+  int GetPrimaryCacheSize() const;
+  int GetPrimaryCacheFullSize() const;
+  int GetMissingCacheSize() const;
+  bool HasLocalCache() const { return GetPrimaryCacheSize() != 0; }
+  void ResetCacheSizes();
+  void DeleteUnsharedCaches();
+
+  // Downloads.
+  bool StartLoadingCache();
+  float GetUpdateProgress() const;  // From 0 to 100.
+  bool IsContentComplete() const;
+  int GetDownloadRate() const { return downloadRate_; }
+  void SetDownloadRate(int bytesPerSecond) { downloadRate_ = bytesPerSecond; }
+
+  // Pages. The first version of the news that this machine meets counts as seen.
+  bool HasSeenUpdateNews() const;
+  void MarkUpdateNewsSeen() const;
+  std::string GetVersionPageURL() const;
+  std::optional<std::string> GetInstallPageURL() const;
+
+  // Makes the game use the caches of the user's language.
+  void RefreshDependencies();
+  // Swaps in the language cache of that game, and of the games it depends on.
+  void ApplyLanguageDependencies(int appId, std::string_view language);
+
+ private:
+  void ReadDependencies();
+  void UseLanguageCacheOf(const CGameInfo& game, std::string_view language);
+  bool IsSharedWithAnotherGame(int cacheId) const;
+
+  int appId_ = 0;
+  std::vector<int> dependencies_;  // Only apps that the document knows.
+  int primaryCacheId_ = kNoCache;
+  int dependantOnAppId_ = 0;
+  int order_ = 0;
+  int updateNewsVersion_ = 0;
+  int downloadRate_ = 0;
+  GameState state_ = GameState::kUnavailable;
+  bool visibleOnlyWhenSubscribed_ = false;
+  bool hasServers_ = false;
+  bool newerEngine_ = false;
+  mutable std::string appDir_;
+  std::string gameDir_;
+  std::string developer_;
+  std::string homepage_;
+  std::string manualUrl_;
+  std::string serverBrowserName_;
+  std::string fileName_;
+};
