@@ -1,0 +1,178 @@
+// The text form of a KeyValues tree:
+//
+//   "Root"
+//   {
+//     "key"    "value"   // A comment.
+//     "Section"
+//     {
+//     }
+//   }
+
+#include <algorithm>
+#include <optional>
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/data/CharacterSet.h"
+#include "skarl2/controls/data/KeyValues.h"
+
+namespace skarl2 {
+namespace {
+
+constexpr std::size_t kMaxTokenBytes = 511;
+
+std::string_view BeforeNul(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+// Reads one root section, as far as the text makes sense.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : rest_(BeforeNul(text)) {}
+
+  void ReadRoot(KeyValues& root) {
+    if (const auto name = ReadToken()) {
+      root.SetName(name->text);
+    } else if (rest_.empty()) {
+      root.SetName({});
+    }
+    const auto opener = ReadToken();
+    if (opener && !opener->hasEscape && opener->text.starts_with('{')) ReadSection(root, 0);
+  }
+
+ private:
+  struct Token {
+    std::string text;
+    bool hasEscape = false;
+
+    bool IsBrace(std::string_view brace) const { return !hasEscape && text == brace; }
+  };
+
+  void ReadSection(KeyValues& section, std::ptrdiff_t depth) {
+    while (const auto name = ReadToken()) {
+      if (name->text.empty() || name->IsBrace("}")) return;
+      const auto keyDepth = depth + 1 + std::count(name->text.begin(), name->text.end(), '/');
+      if (keyDepth > KeyValues::kMaxDepth) {
+        rest_ = {};
+        return;
+      }
+      KeyValues& key = *section.FindKey(name->text, /*create=*/true);
+      const auto value = ReadToken();
+      if (!value || value->IsBrace("}")) return;
+      if (value->IsBrace("{")) {
+        ReadSection(key, keyDepth);
+      } else {
+        key.SetString({}, value->text);
+      }
+    }
+  }
+
+  // Nothing at the end of the text, and for a bare word that begins outside ASCII.
+  std::optional<Token> ReadToken() {
+    SkipBlanksAndComments();
+    if (rest_.empty()) return std::nullopt;
+    Token token;
+    if (rest_.starts_with("/\"")) token.text += Take();
+    if (rest_.starts_with('"')) {
+      ReadQuoted(token);
+    } else {
+      ReadBare(token);
+      if (token.text.empty()) return std::nullopt;
+    }
+    token.text.resize(text::Truncate(token.text, kMaxTokenBytes).size());
+    return token;
+  }
+
+  void SkipBlanksAndComments() {
+    while (!rest_.empty()) {
+      if (rest_.starts_with("//")) {
+        rest_.remove_prefix(std::min(rest_.find('\n'), rest_.size()));
+      } else if (kWhiteSpace.Contains(rest_.front())) {
+        Take();
+      } else {
+        return;
+      }
+    }
+  }
+
+  void ReadQuoted(Token& token) {
+    Take();
+    while (!rest_.empty()) {
+      const char c = Take();
+      if (c == '"') return;
+      if (c != '\\') {
+        token.text += c;
+      } else if (!rest_.empty()) {
+        const char escaped = Take();
+        token.text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        token.hasEscape = true;
+      }
+    }
+  }
+
+  void ReadBare(Token& token) {
+    while (!rest_.empty()) {
+      const char c = Take();
+      if (kWhiteSpace.Contains(c) || !IsAscii(c)) return;
+      token.text += c;
+    }
+  }
+
+  char Take() {
+    const char c = rest_.front();
+    rest_.remove_prefix(1);
+    return c;
+  }
+
+  std::string_view rest_;
+};
+
+std::string Quote(std::string_view text) {
+  std::string quoted = text == "{" || text == "}" ? "\"\\" : "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string QuoteName(const KeyValues& node, int depth) {
+  const std::string_view name = BeforeNul(node.GetName());
+  // An empty name would end the enclosing section. The path "/" leads to the same key.
+  return Quote(name.empty() && depth > 0 ? "/" : name);
+}
+
+void WriteValue(const KeyValues& key, int depth, std::string& out) {
+  const KeyValuesType type = key.GetDataType();
+  if (type == KeyValuesType::kPointer) return;
+  const std::string value = key.PeekString();
+  if (value.empty() && type != KeyValuesType::kWideString) return;
+  out.append(depth, '\t').append(QuoteName(key, depth)).append("\t\t");
+  out.append(Quote(BeforeNul(value))).append("\n");
+}
+
+void WriteSection(const KeyValues& section, int depth, std::string& out) {
+  out.append(depth, '\t').append(QuoteName(section, depth)).append("\n");
+  out.append(depth, '\t').append("{\n");
+  for (const KeyValues& child : section.SubKeys()) {
+    if (child.GetFirstSubKey()) {
+      WriteSection(child, depth + 1, out);
+    } else {
+      WriteValue(child, depth + 1, out);
+    }
+  }
+  out.append(depth, '\t').append("}\n");
+}
+
+}  // namespace
+
+void KeyValues::LoadFromText(std::string_view text) {
+  Reader(text).ReadRoot(*this);
+}
+
+std::string KeyValues::SaveToText() const {
+  std::string text;
+  WriteSection(*this, 0, text);
+  return text;
+}
+
+}  // namespace skarl2
