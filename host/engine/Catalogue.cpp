@@ -1,0 +1,174 @@
+#include "host/engine/Catalogue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "host/engine/EngineFailure.h"
+#include "host/engine/Files.h"
+#include "skarl2/controls/data/KeyValues.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using skarl2::KeyValues;
+
+namespace {
+
+constexpr int kDefaultSubscription = 0;
+// A game's primary cache has the game's id plus this; the catalogue's own ids stay below it.
+constexpr int kPrimaryCacheIdBase = 30000;
+constexpr uint64_t kKilobyte = 1024;
+constexpr uint64_t kMegabyte = 1024 * kKilobyte;
+
+skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_view name) {
+  auto merged = std::make_unique<KeyValues>(name);
+  for (const fs::path& folder : folders) {
+    if (fs::is_regular_file(folder / name)) merged->LoadFromText(ReadWholeFile(folder / name));
+  }
+  return merged;
+}
+
+std::vector<int> ParseIds(std::string_view list) {
+  std::vector<int> ids;
+  for (const std::string_view word : text::Split(list, ' ')) {
+    if (!word.empty()) ids.push_back(text::ParseInt(word));
+  }
+  return ids;
+}
+
+int GetAmount(const KeyValues& keys, std::string_view key) {
+  return std::max(0, keys.GetInt(key));
+}
+
+ServiceSettings ReadSettings(const KeyValues& keys) {
+  return {.bytesPerSecond = GetAmount(keys, "KilobytesPerSecond") * kKilobyte,
+          .ticketLifetime = std::chrono::seconds(GetAmount(keys, "TicketSeconds")),
+          .offline = keys.GetBool("Offline")};
+}
+
+Subscription ReadSubscription(const KeyValues& keys) {
+  Subscription subscription{.id = text::ParseInt(keys.GetName()),
+                            .name = keys.GetString("name"),
+                            .price = GetAmount(keys, "price"),
+                            .isPreorder = keys.GetBool("preorder"),
+                            .requiresShipping = keys.FindKey("shipping") != nullptr,
+                            .domesticShippingCost = GetAmount(keys, "shipping/domestic"),
+                            .internationalShippingCost = GetAmount(keys, "shipping/international")};
+  if (!keys.GetBool("forSale", true)) {
+    subscription.billingType = BillingType::kNotForSale;
+  } else if (subscription.price > 0) {
+    subscription.billingType = BillingType::kCreditCard;
+  }
+  if (const KeyValues* discounts = keys.FindKey("discounts")) {
+    for (const KeyValues& discount : discounts->SubKeys()) {
+      subscription.discounts.push_back({discount.GetName(), GetAmount(discount, "amount"),
+                                        ParseIds(discount.GetString("holders"))});
+    }
+  }
+  return subscription;
+}
+
+App ReadApp(const fs::path& file) {
+  KeyValues keys("app");
+  keys.LoadFromText(ReadWholeFile(file));
+  App app{.id = keys.GetInt("id"),
+          .name = keys.GetString("name", file.stem().string()),
+          .version = keys.GetInt("version", 1),
+          .fileName = file.stem(),
+          .source = file.parent_path() / file.stem(),
+          .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
+          .caches = ParseIds(keys.GetString("caches")),
+          .subscriptions =
+              ParseIds(keys.GetString("subscriptions", std::to_string(kDefaultSubscription)))};
+  Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
+          "its \"id\" is missing or too large");
+  for (const KeyValues& key : keys.SubKeys()) {
+    app.info[key.GetName()] = key.GetString();
+  }
+  return app;
+}
+
+bool AnyoneMayPreload(const App& game) {
+  const std::string state = game.GetInfo("state");
+  return text::EqualsNoCase(state, "eStatePreloadOnly") ||
+         text::EqualsNoCase(state, "eStatePreorderOrPreload");
+}
+
+App MakePrimaryCache(const App& game) {
+  App cache = game;
+  cache.id = game.primaryCache;
+  cache.name += " Content";
+  cache.caches = {cache.id};
+  cache.info.clear();
+  if (AnyoneMayPreload(game)) cache.subscriptions.push_back(kDefaultSubscription);
+  return cache;
+}
+
+}  // namespace
+
+std::string App::GetInfo(std::string_view key) const {
+  const auto found = info.find(key);
+  return found == info.end() ? std::string() : found->second;
+}
+
+Catalogue::Catalogue(std::span<const fs::path> folders)
+    : settings_(ReadSettings(*ReadMerged(folders, "Service.qdf"))) {
+  const auto subscriptions = ReadMerged(folders, "Subscriptions.qdf");
+  for (const KeyValues& keys : subscriptions->SubKeys()) {
+    const Subscription subscription = ReadSubscription(keys);
+    subscriptions_[subscription.id] = subscription;
+  }
+  for (const fs::path& folder : folders) {
+    AddApps(folder / "Apps");
+  }
+  LinkApps();
+}
+
+const App& Catalogue::GetApp(int id) const {
+  Require(apps_.contains(id), EngineCode::kNotFound, "There is no such app.");
+  return apps_.at(id);
+}
+
+const Subscription& Catalogue::GetSubscription(int id) const {
+  Require(subscriptions_.contains(id), EngineCode::kNotFound, "There is no such subscription.");
+  return subscriptions_.at(id);
+}
+
+void Catalogue::AddApps(const fs::path& folder) {
+  std::error_code missing;
+  const std::set<fs::path> files(fs::directory_iterator(folder, missing), {});
+  for (const fs::path& file : files) {
+    if (file.extension() != ".qdf" || file.filename().string().starts_with('.')) continue;
+    if (const EngineError error = Attempt([&] { AddApp(file); }); error.Failed()) {
+      std::fprintf(stderr, "tovek: skipping %s: %s\n", file.c_str(), error.description);
+    }
+  }
+}
+
+void Catalogue::AddApp(const fs::path& file) {
+  App app = ReadApp(file);
+  // Two apps of one file name would share a cache file, so the later one replaces the other.
+  std::erase_if(apps_, [&](const auto& other) { return other.second.fileName == app.fileName; });
+
+  const bool isGame = app.info.contains("program");
+  app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;
+  app.caches.insert(app.caches.begin(), app.primaryCache);
+  if (isGame) {
+    app.info.emplace("gamedir", app.fileName);
+    app.info["primarycache"] = std::to_string(app.primaryCache);
+    apps_[app.primaryCache] = MakePrimaryCache(app);
+  }
+  apps_[app.id] = app;
+}
+
+void Catalogue::LinkApps() {
+  for (auto& [id, app] : apps_) {
+    std::erase_if(app.caches, [this](int cache) { return !IsCache(cache); });
+    for (const int subscription : std::set(app.subscriptions.begin(), app.subscriptions.end())) {
+      if (subscriptions_.contains(subscription)) subscriptions_[subscription].apps.push_back(id);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// The service's SQLite file: accounts, what they own, and which apps this machine keeps loading.
+class Database {
+ public:
+  using Value = std::variant<int64_t, std::string_view>;
+  using Row = std::vector<std::string>;
+
+  // Creates the file and its tables when they are missing.
+  explicit Database(const std::filesystem::path& file);
+
+  // Runs one statement with the values in place of its parameters.
+  std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
+  // The same for a query of one column of numbers.
+  std::vector<int> GetInts(const char* query, std::initializer_list<Value> values = {});
+
+ private:
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace engine

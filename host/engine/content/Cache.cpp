@@ -1,0 +1,157 @@
+#include "host/engine/content/Cache.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <set>
+
+#include "host/engine/Catalogue.h"
+#include "host/engine/EngineFailure.h"
+#include "host/engine/Files.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint64_t kMegabyte = 1024 * 1024;
+constexpr uint64_t kChunkBytes = kMegabyte;
+constexpr uint64_t kStampBytes = crypto_hash_sha256_BYTES;
+
+std::string MakeStamp(std::string_view listing) {
+  std::string stamp(kStampBytes, '\0');
+  crypto_hash_sha256(reinterpret_cast<unsigned char*>(stamp.data()),
+                     reinterpret_cast<const unsigned char*>(listing.data()), listing.size());
+  return stamp;
+}
+
+}  // namespace
+
+Cache::Cache(const App& app, fs::path file, fs::path appFolder)
+    : source_(app.source), file_(std::move(file)), appFolder_(std::move(appFolder)) {
+  std::error_code missing;
+  const std::set<fs::directory_entry> found(
+      fs::recursive_directory_iterator(source_, fs::directory_options::skip_permission_denied,
+                                       missing),
+      {});
+  std::string listing = text::Format("%d %ju\n", app.version, uintmax_t{app.minimumBytes});
+  uint64_t offset = kStampBytes;
+  for (const fs::directory_entry& source : found) {
+    if (!source.is_regular_file()) continue;
+    const Entry& entry =
+        entries_.emplace_back(Entry{source.path().lexically_relative(source_), offset,
+                                    source.file_size(), source.status().permissions()});
+    offset += entry.size;
+    listing += text::Format("%s %ju\n", entry.name.c_str(), uintmax_t{entry.size});
+  }
+  stamp_ = MakeStamp(listing);
+  totalBytes_ = std::max(offset, app.minimumBytes);
+}
+
+int Cache::TotalMegabytes() const {
+  return static_cast<int>((totalBytes_ + kMegabyte - 1) / kMegabyte);
+}
+
+uint64_t Cache::LoadedBytes() const {
+  return Exists() && ReadBytes(file_, 0, kStampBytes) == stamp_ ? fs::file_size(file_) : 0;
+}
+
+void Cache::Create() {
+  if (LoadedBytes() == 0) WriteWholeFile(file_, stamp_);
+}
+
+void Cache::Download(uint64_t count) {
+  Create();
+  const uint64_t loaded = LoadedBytes();
+  Require(loaded <= totalBytes_, EngineCode::kCacheNeedsValidation, "A cache file is damaged.");
+  const std::string bytes = ReadSource(loaded, std::min(count, totalBytes_ - loaded));
+  AppendBytes(file_, bytes);
+  receivedBytes_ += bytes.size();
+  UnpackIfComplete();
+}
+
+void Cache::Import(const fs::path& folder) {
+  Create();
+  for (const Entry& entry : entries_) {
+    if (entry.offset == LoadedBytes() && !ImportFile(entry, folder / entry.name)) break;
+  }
+  UnpackIfComplete();
+}
+
+uint64_t Cache::Repair(uint64_t offset) {
+  if (IsTooLong()) fs::resize_file(file_, totalBytes_);
+  offset = std::max(offset, kStampBytes);
+  const uint64_t loaded = LoadedBytes();
+  if (offset < loaded) {
+    const uint64_t count = std::min(kChunkBytes, loaded - offset);
+    if (ReadBytes(file_, offset, count) != ReadSource(offset, count)) {
+      fs::resize_file(file_, offset);
+    } else if (offset + count < loaded) {
+      return offset + count;
+    }
+  }
+  UnpackIfComplete();
+  return totalBytes_;
+}
+
+void Cache::RestoreMissingFiles() const {
+  fs::create_directories(appFolder_);
+  for (const Entry& entry : entries_) {
+    if (!fs::exists(appFolder_ / entry.name)) Unpack(entry);
+  }
+}
+
+void Cache::Delete() {
+  fs::remove(file_);
+  for (const Entry& entry : entries_) {
+    fs::remove(appFolder_ / entry.name);
+  }
+}
+
+std::string Cache::ReadSource(uint64_t offset, uint64_t count) const {
+  std::string bytes(count, '\0');
+  for (const Entry& entry : entries_) {
+    const uint64_t begin = std::max(offset, entry.offset);
+    const uint64_t end = std::min(offset + count, entry.offset + entry.size);
+    if (begin >= end) continue;
+    const std::string part = ReadBytes(source_ / entry.name, begin - entry.offset, end - begin);
+    Require(part.size() == end - begin, EngineCode::kContentServersBusy,
+            "The catalogue's files are changing.");
+    bytes.replace(begin - offset, part.size(), part);
+  }
+  return bytes;
+}
+
+bool Cache::ImportFile(const Entry& entry, const fs::path& file) {
+  std::error_code missing;
+  if (fs::file_size(file, missing) != entry.size) return false;
+  for (uint64_t done = 0; done < entry.size; done += kChunkBytes) {
+    const uint64_t count = std::min(kChunkBytes, entry.size - done);
+    const std::string bytes = ReadBytes(file, done, count);
+    if (bytes != ReadSource(entry.offset + done, count)) return false;
+    AppendBytes(file_, bytes);
+  }
+  return true;
+}
+
+void Cache::UnpackIfComplete() const {
+  if (!IsComplete()) return;
+  for (const Entry& entry : entries_) {
+    Unpack(entry);
+  }
+}
+
+void Cache::Unpack(const Entry& entry) const {
+  const fs::path target = appFolder_ / entry.name;
+  const fs::path partial = target.string() + ".partial";
+  WriteWholeFile(partial, {});
+  for (uint64_t done = 0; done < entry.size; done += kChunkBytes) {
+    AppendBytes(partial,
+                ReadBytes(file_, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
+  }
+  fs::permissions(partial, entry.permissions & fs::perms::owner_exec, fs::perm_options::add);
+  fs::rename(partial, target);
+}
+
+}  // namespace engine

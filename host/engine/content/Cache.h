@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct App;
+
+// The local copy of one catalogue folder. Its file holds a stamp of the folder's listing, then the
+// folder's files one after another, then padding. It is filled from the front, so its length says
+// how much is loaded; once it is whole, the files are unpacked into the folder that the app runs
+// in.
+class Cache {
+ public:
+  Cache(const App& app, std::filesystem::path file, std::filesystem::path appFolder);
+
+  bool Exists() const { return std::filesystem::exists(file_); }
+  uint64_t TotalBytes() const { return totalBytes_; }
+  int TotalMegabytes() const;
+  // 0 when the catalogue's files have changed since they were loaded.
+  uint64_t LoadedBytes() const;
+  bool IsComplete() const { return LoadedBytes() == totalBytes_; }
+  bool IsTooLong() const { return LoadedBytes() > totalBytes_; }
+  // What `Download` has fetched during this run.
+  uint64_t ReceivedBytes() const { return receivedBytes_; }
+
+  // Begins the file, unless it holds some of the current content already.
+  void Create();
+  // Fetches up to that many further bytes.
+  void Download(uint64_t count);
+  // Takes what it can from a folder that has the same files.
+  void Import(const std::filesystem::path& folder);
+  // Compares one chunk with the catalogue and drops everything from a bad chunk on. Answers where
+  // to go on, which is `TotalBytes` when all has been checked.
+  uint64_t Repair(uint64_t offset);
+  void RestoreMissingFiles() const;
+  // With the unpacked files, but not with those that the game or the user has added.
+  void Delete();
+
+ private:
+  struct Entry {
+    std::filesystem::path name;  // Relative to the folder.
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    std::filesystem::perms permissions{};
+  };
+
+  std::string ReadSource(uint64_t offset, uint64_t count) const;
+  bool ImportFile(const Entry& entry, const std::filesystem::path& file);
+  void UnpackIfComplete() const;
+  void Unpack(const Entry& entry) const;
+
+  std::filesystem::path source_;
+  std::filesystem::path file_;
+  std::filesystem::path appFolder_;
+  std::string stamp_;
+  std::vector<Entry> entries_;
+  uint64_t totalBytes_ = 0;
+  std::atomic<uint64_t> receivedBytes_ = 0;
+};
+
+}  // namespace engine

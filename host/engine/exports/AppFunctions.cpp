@@ -1,0 +1,110 @@
+#include "host/engine/exports/Export.h"
+
+using namespace engine;
+
+bool TovekGetAppStats(EngineAppStats* stats, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    constexpr uint32_t kLabelSize = 16;
+    const auto& apps = service.catalogue.Apps();
+    *stats = {.appCount = static_cast<uint32_t>(apps.size()),
+              .nameSize = GetBufferSize(apps, &App::name),
+              .labelSize = kLabelSize,
+              .cacheFileNameSize = GetBufferSize(apps, &App::fileName)};
+  });
+}
+
+bool TovekGetAppIds(int32_t* ids, uint32_t count, EngineError* error) {
+  return Immediate(error,
+                   [&](Service& service) { WriteIds(service.catalogue.Apps(), ids, count); });
+}
+
+bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    const App& entry = service.catalogue.GetApp(appId);
+    const Cache& cache = service.library.PrimaryCache(entry);
+    app->id = appId;
+    app->latestVersion = entry.version;
+    app->installedVersion = cache.LoadedBytes() != 0 ? entry.version : 0;
+    app->minimumCacheSizeMb = app->fullCacheSizeMb = entry.IsCache() ? cache.TotalMegabytes() : 0;
+    app->dependencyCount = static_cast<int32_t>(service.library.GetDependencies(entry).size());
+    WriteText(app->name, app->nameSize, entry.name);
+    WriteText(app->latestLabel, app->latestLabelSize, std::to_string(app->latestVersion));
+    WriteText(app->installedLabel, app->installedLabelSize, std::to_string(app->installedVersion));
+    WriteText(app->cacheFileName, app->cacheFileNameSize, entry.fileName);
+  });
+}
+
+bool TovekIsAppSubscribed(int32_t appId, bool* subscribed, bool* pending, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    *subscribed = service.store.Owns(service.catalogue.GetApp(appId));
+    *pending = false;
+  });
+}
+
+bool TovekEnumerateAppDependency(int32_t appId, int32_t index, EngineAppDependency* dependency,
+                                 EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    *dependency = At(service.library.GetDependencies(service.catalogue.GetApp(appId)), index);
+  });
+}
+
+bool TovekInsertAppDependency(int32_t appId, int32_t /*index*/,
+                              const EngineAppDependency* dependency, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    service.GetOwnedApp(dependency->cacheId);
+    service.library.AddDependency(service.GetOwnedApp(appId), dependency->cacheId);
+  });
+}
+
+bool TovekRemoveAppDependency(int32_t appId, int32_t index, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    const App& app = service.GetOwnedApp(appId);
+    service.library.RemoveDependency(app, At(service.library.GetDependencies(app), index));
+  });
+}
+
+bool TovekGetAppDir(int32_t appId, char* folder, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    WritePath(folder, service.library.AppFolder(service.catalogue.GetApp(appId)));
+  });
+}
+
+bool TovekGetAppUserDefinedInfo(int32_t appId, const char* key, char* value, uint32_t size,
+                                uint32_t* length, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    *length = WriteText(value, size, service.catalogue.GetApp(appId).GetInfo(key));
+  });
+}
+
+bool TovekGetAppUpdateStats(int32_t appId, EngineUpdateKind kind, EngineUpdateStats* stats,
+                            EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    const App& app = service.catalogue.GetApp(appId);
+    if (kind == EngineUpdateKind::kTransferred) {
+      *stats = {.total = service.library.PrimaryCache(app).ReceivedBytes()};
+    } else {
+      *stats = service.library.GetLoaded(app);
+    }
+  });
+}
+
+bool TovekGetTotalUpdateStats(EngineUpdateStats* stats, EngineError* error) {
+  return Immediate(
+      error, [&](Service& service) { *stats = {.total = service.library.GetReceivedBytes()}; });
+}
+
+bool TovekGetSponsorUrl(int32_t appId, char* url, uint32_t size, uint32_t* length,
+                        EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    *length = WriteText(url, size, service.catalogue.GetApp(appId).GetInfo("SponsorURL"));
+  });
+}
+
+bool TovekGetContentServerInfo(int32_t appId, EngineContentServer* server, int32_t* serverId,
+                               EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    service.catalogue.GetApp(appId);
+    WriteField(server->name, "localhost");
+    *serverId = 1;
+  });
+}

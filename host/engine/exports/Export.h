@@ -1,0 +1,78 @@
+#pragma once
+
+#include <iterator>
+
+#include "Interfaces/engine/Engine.h"
+#include "host/engine/EngineFailure.h"
+#include "host/engine/Fields.h"
+#include "host/engine/Service.h"
+
+// The forms of exported function. Each is given work that takes the service and may throw.
+namespace engine {
+
+template <typename Work>
+bool Immediate(EngineError* error, const Work& work) {
+  *error = Attempt([&] { work(Service::Get()); });
+  return error->Succeeded();
+}
+
+// A call that lasts: its work answers the step that each poll runs.
+template <typename Work>
+EngineCallHandle LongCall(EngineError* error, const Work& work) {
+  EngineCallHandle handle = kNoEngineCall;
+  if (Immediate(error, [&](Service& service) { handle = service.calls.Add(work(service)); })) {
+    error->code = EngineCode::kRunning;
+  }
+  return handle;
+}
+
+// A call whose work is done at once; the first poll tells how it went.
+template <typename Work>
+EngineCallHandle ShortCall(EngineError* error, const Work& work) {
+  return LongCall(error, [&](Service& service) -> CallStep {
+    return [result = Attempt([&] { work(service); })] { return CallState{result}; };
+  });
+}
+
+// A short call that fails offline.
+template <typename Work>
+EngineCallHandle OnlineCall(EngineError* error, const Work& work) {
+  return ShortCall(error, [&](Service& service) {
+    service.RequireOnline();
+    work(service);
+  });
+}
+
+template <typename List>
+auto At(const List& list, int32_t index) {
+  Require(index >= 0 && index < std::ssize(list), EngineCode::kBadArgument,
+          "The index is out of range.");
+  return list[index];
+}
+
+// Writes the keys of a map.
+template <typename Map>
+void WriteIds(const Map& map, int32_t* ids, uint32_t capacity) {
+  Require(capacity >= map.size(), EngineCode::kBadArgument, "The buffer is too small.");
+  for (const auto& [id, value] : map) {
+    *ids++ = id;
+  }
+}
+
+// The buffer size that holds that text of every value of a map.
+template <typename Map, typename Member>
+uint32_t GetBufferSize(const Map& map, Member member) {
+  std::size_t longest = 0;
+  for (const auto& [id, value] : map) {
+    longest = std::max(longest, (value.*member).size());
+  }
+  return static_cast<uint32_t>(longest + 1);
+}
+
+// A path is never cut.
+inline void WritePath(char* buffer, const std::string& path) {
+  Require(path.size() < kEnginePathSize, EngineCode::kBadArgument, "The path is too long.");
+  WriteText(buffer, kEnginePathSize, path);
+}
+
+}  // namespace engine
