@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <thread>
+
+#include "tests/host/engine/LocalEngineTest.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using enum EngineCode;
+
+class ContentTest : public LocalEngineTest {
+ protected:
+  static constexpr int kOwnGame = 500;
+
+  // Adds a game whose program writes down how it was started.
+  ContentTest() {
+    WriteFile("Catalogue/Apps/broken.qdf", "not a game");
+    WriteFile("Catalogue/Apps/own.qdf", R"("app" { "id" "500" "name" "My Own" "program" "run" })");
+    WriteFile("Catalogue/Apps/own/data/level", std::string(300'000, 'x'));
+    WriteFile("Catalogue/Apps/own/run",
+              "#!/bin/sh\nprintf '%s|' \"$TovekAppName\" \"$@\" > started\n");
+    fs::permissions("Catalogue/Apps/own/run", fs::perms::owner_all);
+  }
+
+  static EngineUpdateStats Loaded(int appId) {
+    EngineUpdateStats stats;
+    EXPECT_EQ(Call(TovekGetAppUpdateStats, appId, EngineUpdateKind::kContent, &stats), kOk);
+    return stats;
+  }
+
+  static bool IsComplete(int appId) { return Loaded(appId).done == Loaded(appId).total; }
+
+  static int CacheSize(int appId) {
+    int32_t size = -1;
+    Call(TovekGetAppCacheSize, appId, &size);
+    return size;
+  }
+};
+
+TEST_F(ContentTest, AGameOfOnesOwnIsDownloadedAndStartedWithItsArguments) {
+  engine_.StartRealGames();
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, ""), kCacheMissing);
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
+  fs::remove("Apps/own/run");
+
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, R"( -game "a b"  $(id);x "" )"), kOk);
+  EngineError error;
+  while (TovekNumAppsRunning(&error) > 1) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(ReadFile("Apps/own/started"), "My Own|-game|a b|$(id);x||");
+  EXPECT_EQ(ReadFile("Apps/own/data/level"), ReadFile("Catalogue/Apps/own/data/level"));
+
+  EXPECT_EQ(Call(TovekSetAppCacheSize, kOwnGame, 0), kOk);
+  EXPECT_EQ(CacheSize(kOwnGame), 0);
+  EXPECT_FALSE(fs::exists("Apps/own/data/level"));
+  EXPECT_TRUE(fs::exists("Apps/own/started"));
+}
+
+TEST_F(ContentTest, ASlowDownloadShowsRisingProgressAndGoesOnInTheNextRun) {
+  engine_.Configure("KilobytesPerSecond", 1);
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekStartLoadingCache, kOwnGame), kOk);
+  EXPECT_EQ(CacheSize(kOwnGame), 1);
+  EXPECT_FALSE(IsComplete(kOwnGame));
+
+  engine_.Configure("KilobytesPerSecond", 1000);
+  const uint64_t before = Loaded(kOwnGame).done;
+  engine_.LogIn();
+  while (Loaded(kOwnGame).done == before) {
+    std::this_thread::yield();
+  }
+
+  EngineError error;
+  EngineCallProgress progress;
+  std::vector<uint32_t> seen;
+  const EngineCallHandle wait = TovekWaitForAppReadyToLaunch(kOwnGame, &error);
+  while (!TovekProcessCall(wait, &progress, &error)) {
+    EXPECT_TRUE(progress.hasProgress);
+    seen.push_back(progress.scaledPercent);
+  }
+  EXPECT_EQ(error.code, kOk);
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  EngineUpdateStats received;
+  Call(TovekGetTotalUpdateStats, &received);
+  EXPECT_EQ(received.total, Loaded(kOwnGame).total - before);
+}
+
+TEST_F(ContentTest, RepairDropsDamagedContentSoThatItIsLoadedAgain) {
+  engine_.LogIn();
+  engine_.Install(sample::kFreeGame);
+  const fs::path cache = "Caches/lantern-tide.tvc";
+  const std::string sound = ReadFile(cache);
+
+  std::string damaged = sound + "too long";
+  damaged[damaged.size() / 2] ^= 1;
+  WriteFile(cache, damaged);
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, sample::kFreeGame), kCacheNeedsValidation);
+  EXPECT_EQ(Call(TovekRepairOrDecryptCaches, sample::kFreeGame), kOk);
+  EXPECT_FALSE(IsComplete(sample::kFreeGame));
+  EXPECT_GT(fs::file_size(cache), sound.size() / 3);
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, sample::kFreeGame), kOk);
+  EXPECT_TRUE(ReadFile(cache) == sound);
+}
+
+TEST_F(ContentTest, AChangedGameIsLoadedAgainButNotOffline) {
+  engine_.LogIn();
+  engine_.Install(kOwnGame);
+  engine_.Install(sample::kTool);
+  WriteFile("Catalogue/Apps/own/data/level", "new");
+
+  engine_.Configure("Offline", 1);
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, sample::kTool), kOk);
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOffline);
+
+  engine_.Configure("Offline", 0);
+  engine_.LogIn();
+  EXPECT_EQ(ReadFile("Apps/own/data/level"), "new");
+}
+
+TEST_F(ContentTest, AFolderSuppliesOnlyTheFilesThatMatch) {
+  engine_.LogIn();
+  fs::copy("Catalogue/Apps/own", "retail", fs::copy_options::recursive);
+  WriteFile("retail/run", std::string(fs::file_size("retail/run"), '#'));
+  const std::string folder = fs::absolute("retail");
+
+  EXPECT_EQ(Call(TovekLoadCacheFromDir, kOwnGame, folder.c_str()), kOk);
+  EXPECT_EQ(Loaded(kOwnGame).total - Loaded(kOwnGame).done, fs::file_size("retail/run"));
+}
+
+TEST_F(ContentTest, WhatIsNotOwnedCanAtMostBePreloaded) {
+  engine_.LogIn();
+  for (const auto& [game, preloads] : {std::pair(sample::kPaidGame, false),
+                                       {sample::kPreorderThenPreload, false},
+                                       {sample::kPreorderOrPreload, true},
+                                       {sample::kPreloadOnlyGame, true}}) {
+    EXPECT_EQ(Call(TovekStartLoadingCache, game), preloads ? kOk : kNotSubscribed) << game;
+    EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, game), kNotSubscribed) << game;
+  }
+}
+
+TEST_F(ContentTest, AMountedAppCanBeSearched) {
+  engine_.LogIn();
+  EngineError error;
+  EngineFindEntry entry;
+  const EngineHandle mount = TovekMountFilesystem(kOwnGame, "", &error);
+  const EngineHandle search = TovekFindFirst("DATA\\*.*", EngineFindFilter::kAll, &entry, &error);
+  EXPECT_STREQ(entry.name, "level");
+  EXPECT_NE(TovekFindNext(search, &entry, &error), 0);
+
+  EXPECT_TRUE(TovekUnmountFilesystem(mount, &error));
+  EXPECT_EQ(TovekFindFirst("*.*", EngineFindFilter::kAll, &entry, &error), 0);
+}
+
+}  // namespace
+}  // namespace test
