@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Sums up a game for its dialogs.
+enum class AppStatusCode {
+  kNone = 0,  // Not a game.
+  kForSale = 1,
+  kNotForSale = 2,
+  kPreordered = 3,
+  kPreloadingForSale = 4,
+  kPreloadingNotForSale = 5,
+  kPreorderedPreloading = 6,
+  kPreloadedNotForSale = 7,
+  kPreloadedForSale = 8,
+  kPreloadedReleased = 9,
+  kPreorderedPreloaded = 10,
+  kOwnedReleased = 11,
+};
+
+// Opens the dialogs of which the client shows one at a time, after checking that the request makes
+// sense for the account and the game. An unknown id gives false, 0 or nothing.
+class CDialogManager {
+ public:
+  void StartPurchase(int subscriptionId);
+  void RequestInstall(int appId);
+  void OpenInstallWizard(int appId);
+  void OpenPreloadDialog(int appId);
+  // On the page of that game, or on the packs page for 0.
+  void OpenStorefront(int gameId);
+  void RefreshStorefront();
+
+  static bool CanBuyApp(int appId);
+  static bool IsCardPurchasable(int subscriptionId);
+  static bool AreAllAppsOwned(int subscriptionId);
+  static int GetShippingCost(int subscriptionId, std::string_view country);  // In cents.
+  static AppStatusCode GetAppStatusCode(int appId);
+};
+
+CDialogManager& GetDialogManager();
