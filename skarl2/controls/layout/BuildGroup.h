@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "skarl2/controls/core/PanelHandle.h"
+#include "skarl2/controls/data/KeyValues.h"
+
+namespace skarl2 {
+
+class BuildMode;
+class EditablePanel;
+
+// The controls that one container's layout file describes. It loads and saves that file.
+class BuildGroup {
+ public:
+  // New controls become children of `owner`. The context panel answers the requests for new
+  // controls and for the editor.
+  BuildGroup(EditablePanel& owner, Panel& context);
+  BuildGroup(const BuildGroup&) = delete;
+  BuildGroup& operator=(const BuildGroup&) = delete;
+  ~BuildGroup();
+
+  EditablePanel& GetOwnerPanel() const { return owner_; }
+  KeyValues& GetOwnerDialogVariables() const;
+  void SetContextPanel(Panel& context) { context_ = &context; }
+  Panel& GetContextPanel() const { return *context_; }
+
+  void PanelAdded(Panel& panel) { panels_.emplace_back(&panel); }
+  // The living members, in the order in which they joined.
+  std::vector<Panel*> GetGroupPanels() const;
+  Panel* FindControlByName(std::string_view name) const;
+
+  // Without a path id the skin's file is preferred. A missing file counts as an empty one.
+  void LoadControlSettings(std::string_view resourceName, std::string_view pathId = {});
+  // Writes the file last loaded, and tells the user when that fails.
+  bool SaveControlSettings();
+  void ApplyDialogSettings(const KeyValues& settings);
+  void GetDialogSettings(KeyValues& settings) const;
+  const std::string& GetResourceName() const { return resourceName_; }
+  const std::string& GetPathId() const { return pathId_; }
+
+  // The layout files between which the editor can switch.
+  void RegisterControlSettingsFile(std::string_view resourceName);
+  const std::vector<std::string>& GetRegisteredFiles() const { return registeredFiles_; }
+
+  // A control of that class under a name of its own, or null for an unknown class.
+  Panel* CreateControlAt(std::string_view className, int x, int y);
+  // Deletes the controls that a file or the editor created.
+  void DeleteLayoutControls();
+
+  // Editing the layout in place.
+  void SetBuildModeEnabled(bool enabled);
+  bool IsBuildModeEnabled() const;
+  BuildMode& GetBuildMode() const { return *buildMode_; }
+
+ private:
+  void NewControl(const KeyValues& section);
+  // Makes a new control the owner's, to be deleted by the next load.
+  Panel& Adopt(std::unique_ptr<Panel> control, std::string_view name, int x, int y);
+  std::string MakeUniqueControlName(const Panel& control) const;
+
+  EditablePanel& owner_;
+  Panel* context_;
+  std::vector<PanelHandle> panels_;
+  std::string resourceName_;
+  std::string pathId_;
+  std::vector<std::string> registeredFiles_;
+  std::unique_ptr<BuildMode> buildMode_;
+};
+
+}  // namespace skarl2
