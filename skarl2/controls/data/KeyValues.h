@@ -11,10 +11,9 @@
 #include "Interfaces/runtime/Color.h"
 #include "Interfaces/runtime/IKeyValuesSystem.h"
 
-class IFileSystem;
-
 namespace skarl2 {
 
+class IFileSystem;
 class KeyValues;
 using KeyValuesPtr = std::unique_ptr<KeyValues>;
 

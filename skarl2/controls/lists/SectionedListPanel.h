@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "skarl2/controls/core/Panel.h"
+#include "skarl2/controls/data/LinkedList.h"
+
+namespace skarl2 {
+
+class CItemButton;
+class CSectionHeader;
+class ImageList;
+class ScrollBar;
+class SectionedListPanel;
+
+// True when item a goes before item b.
+using SectionSortFunc = std::function<bool(SectionedListPanel& list, int itemA, int itemB)>;
+
+struct SectionedListColumn {
+  std::string name;  // The key of the column's value in an item's data.
+  std::u16string text;
+  int flags = 0;
+  int width = 0;  // Negative for the width of the cell's content.
+};
+
+// A scrolling list whose items are grouped under headers, each section with columns of its own.
+//
+// It posts "ItemSelected", "ItemLeftClick", "ItemDoubleLeftClick" and "ItemContextMenu", each with
+// "itemID". A double click also reaches the parent as Enter.
+class SectionedListPanel : public Panel {
+ public:
+  enum ColumnFlags {
+    kColumnNoTitle = 1,
+    kColumnImage = 2,    // The value is an index into the image list.
+    kColumnBright = 4,   // The alternative text colour.
+    kColumnShifted = 8,  // The content moves right by half its own width.
+    kColumnRight = 16,
+  };
+
+  static constexpr int kNoItem = -1;
+  static constexpr int kNoSection = -1;
+
+  SectionedListPanel(Panel* parent, std::string_view name);
+
+  // Sections show in the order they were added, whatever their ids. Without a sort function, so do
+  // their items.
+  void AddSection(int sectionId, std::string_view name, SectionSortFunc sortFunc = {});
+  void AddSection(int sectionId, std::u16string_view name, SectionSortFunc sortFunc = {});
+  void RemoveAllSections();
+  // These two take the section's place in that order, not its id.
+  void SetSectionFgColor(int sectionIndex, Color color);
+  void SetSectionAlwaysVisible(int sectionIndex, bool alwaysVisible);
+
+  // Columns. An unknown section or column gives false, empty or 0.
+  bool AddColumnToSection(int sectionId, std::string_view name, std::string_view textOrToken,
+                          int flags, int width);
+  bool AddColumnToSection(int sectionId, std::string_view name, std::u16string_view text, int flags,
+                          int width);
+  bool ModifyColumn(int sectionId, std::string_view name, std::u16string_view text);
+  std::span<const SectionedListColumn> GetColumnsBySection(int sectionId) const;
+  int GetColumnCountBySection(int sectionId) const;
+  std::string GetColumnNameBySection(int sectionId, int column) const;
+  std::u16string GetColumnTextBySection(int sectionId, int column) const;
+  int GetColumnFlagsBySection(int sectionId, int column) const;
+  int GetColumnWidthBySection(int sectionId, int column) const;
+
+  // Items keep a copy of their data. An invalid id is ignored, or gives false, null or -1.
+  int AddItem(int sectionId, const KeyValues& data);
+  bool ModifyItem(int itemId, int sectionId, const KeyValues& data);
+  bool RemoveItem(int itemId);
+  void DeleteAllItems();
+  void SetItemFgColor(int itemId, Color color);
+  // Shows changes made through `GetItemData`.
+  void InvalidateItem(int itemId);
+  KeyValues* GetItemData(int itemId) const;
+  int GetItemSection(int itemId) const;
+  bool IsItemIDValid(int itemId) const { return items_.IsValidIndex(itemId); }
+  // Every valid id is below this.
+  int GetHighestItemID() const { return items_.HandedOut(); }
+  int GetItemCount() const { return static_cast<int>(sortedItems_.size()); }
+  int GetItemIDFromRow(int row) const;
+  // The x is measured from the item's left edge. Nothing for an item that does not show.
+  std::optional<Rect> GetCellBounds(int itemId, int column) const;
+
+  int GetSelectedItem() const;
+  void SetSelectedItem(int itemId);
+  void ScrollToItem(int itemId);
+
+  // Lays the caller's panel over a cell. Meanwhile keys and the wheel go to the parent.
+  void EnterEditMode(int itemId, int column, Panel& editPanel);
+  // The edit panel is left without a parent, and is the caller's again.
+  void LeaveEditMode();
+  bool IsInEditMode() const { return static_cast<bool>(editPanel_); }
+
+  void SetImageList(std::shared_ptr<ImageList> images);
+  const ImageList* GetImageList() const { return images_.get(); }
+  void SetVerticalScrollbar(bool enabled) { scrollBarEnabled_ = enabled; }
+  Size GetContentSize();
+
+  // Panel:
+  const ClassMessageMap& GetMessageMap() const override;
+  void ApplySettings(const KeyValues& settings) override;
+  void SetProportional(bool proportional) override;
+  void OnSizeChanged(int wide, int tall) override;
+  void OnSetFocus() override;
+
+ protected:
+  // Panel:
+  void ApplySchemeSettings(IScheme& scheme) override;
+  void PerformLayout() override;
+  void OnMousePressed(MouseCode code) override;
+  void OnMouseWheeled(int delta) override;
+  void OnKeyCodeTyped(KeyCode code) override;
+
+ private:
+  friend class CItemButton;
+
+  struct SectionedListSection {
+    int id = kNoSection;
+    CSectionHeader* header = nullptr;  // A child of the list.
+    SectionSortFunc sortFunc;
+    std::vector<SectionedListColumn> columns;
+    bool alwaysVisible = false;
+    int itemCount = 0;  // The length of its run in `sortedItems_`.
+
+    bool Shows() const { return alwaysVisible || itemCount > 0; }
+  };
+
+  static constexpr int kDefaultLineSpacing = 20;
+
+  SectionedListSection* FindSection(int sectionId);
+  SectionedListColumn GetColumn(int sectionId, int column) const;
+  CItemButton* FindItem(int itemId) const;
+  int CreateItem();
+  void SelectItemButton(CItemButton* button);
+  void MoveSelection(int direction);
+  void MoveSelectionByPage(int direction);
+  int GetSelectedRow() const;
+  void OnSliderMoved();
+  void InvalidateOrder();
+  void ReSortList();
+  int GetSectionHeaderHeight() const;
+  int ComputeContentHeight() const;
+  void LayoutPanels(int width);
+
+  std::vector<SectionedListSection> sections_;
+  // The buttons are children of the list.
+  LinkedList<CItemButton*> items_;  // By item id.
+  LinkedList<CItemButton*> spareButtons_;
+  std::vector<CItemButton*> sortedItems_;
+  bool needsRebuild_ = false;
+  CItemButton* selected_ = nullptr;
+
+  HandleTo<Panel> editPanel_;
+  int editItem_ = 0;
+  int editColumn_ = 0;
+
+  std::shared_ptr<ImageList> images_;
+  ScrollBar* scrollBar_;  // A child of the list.
+  bool scrollBarEnabled_ = true;
+  int scrollOffset_ = 0;  // As of the last layout.
+  int lineSpacing_ = kDefaultLineSpacing;
+};
+
+}  // namespace skarl2
