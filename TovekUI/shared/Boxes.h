@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace skarl2 {
+class Panel;
+}
+
+// Shows a modal box with an OK button and returns at once; the box deletes itself. The title and
+// the text may be tokens.
+void ShowBox(std::string_view title, std::string_view text, skarl2::Panel* parent = nullptr);
+
+// The same, for a token whose text has "%variable%" in it.
+void ShowBoxWithVariable(std::string_view title, std::string_view text, std::string_view variable,
+                         std::string_view value);
+
+// Says that a game cannot be used in offline mode before it is complete.
+void ShowGameNotReadyOfflineBox();
