@@ -110,9 +110,9 @@ class Panel : public IClientPanel {
   virtual Color GetBgColor() const { return bgColor_; }
   virtual void SetBorder(IBorder* border);
   IBorder* GetBorder() const { return border_; }
-  void SetPaintBorderEnabled(bool enabled) { paintBorder_ = enabled; }
-  void SetPaintBackgroundEnabled(bool enabled) { paintBackground_ = enabled; }
-  void SetPaintEnabled(bool enabled) { paint_ = enabled; }
+  virtual void SetPaintBorderEnabled(bool enabled) { paintBorder_ = enabled; }
+  virtual void SetPaintBackgroundEnabled(bool enabled) { paintBackground_ = enabled; }
+  virtual void SetPaintEnabled(bool enabled) { paint_ = enabled; }
   void SetPostChildPaintEnabled(bool enabled) { postChildPaint_ = enabled; }
   // The size less the border's insets.
   Size GetPaintSize() const;
