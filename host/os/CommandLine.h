@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// The process's arguments, the program's name first. Empty until they are set.
+const std::vector<std::string>& GetArguments();
+void SetArguments(std::vector<std::string> arguments);
+
+// A switch matches a whole argument, in any case; its value is the argument after it.
+bool HasSwitch(std::string_view name);
+std::optional<std::string> GetSwitchValue(std::string_view name);
+
+// The arguments as one line.
+std::string GetCommandLine();
+
+// A line that `SplitCommandLine` and `ParseToken` read back word for word. A line cannot hold a
+// double quote inside a word, so one becomes "%22".
+std::string JoinCommandLine(std::span<const std::string> arguments);
+
+// Words are separated by white space; double quotes group and are dropped.
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+}  // namespace os

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "host/os/FileDescriptor.h"
+
+namespace os {
+
+struct WindowMessage {
+  std::uint32_t id = 0;
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+};
+
+// The broadcast message "ShutdownQuarnPlatform", which asks every client to quit.
+inline constexpr std::uint32_t kShutdownPlatformMessage = 0xC001;
+
+// A window that is never shown and takes messages from the user's own processes. It belongs to the
+// thread that calls `DispatchWindowMessages`.
+class MessageWindow {
+ public:
+  using Handler = std::function<void(const WindowMessage&)>;
+
+  MessageWindow(std::string_view className, Handler handler);
+  ~MessageWindow();
+  MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
+
+  bool IsOpen() const { return static_cast<bool>(socket_); }
+
+ private:
+  friend void DispatchWindowMessages();
+
+  Handler handler_;
+  std::filesystem::path address_;
+  FileDescriptor socket_;
+};
+
+// Hands the waiting messages to this process's windows. The runtime calls it in every frame.
+void DispatchWindowMessages();
+
+// False when no window of that class exists in any process.
+bool PostToWindow(std::string_view className, const WindowMessage& message);
+void BroadcastToWindows(const WindowMessage& message);
+
+}  // namespace os

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/os/FileDescriptor.h"
+
+namespace os {
+
+// A lock that the user's processes share by name. It is released with this object or its process.
+// Two objects of one name exclude each other, even in one process.
+class NamedMutex {
+ public:
+  // Gives no ownership.
+  explicit NamedMutex(std::string_view name);
+
+  bool IsOpen() const { return static_cast<bool>(file_); }
+
+  // Never waits. True when this object holds the lock already.
+  bool TryLock();
+  void Unlock();
+
+ private:
+  FileDescriptor file_;
+};
+
+}  // namespace os

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Other programs. None is run through a shell.
+namespace os {
+
+// Starts a program, named by the first argument, that outlives this process. A bare name is looked
+// for on the PATH. False when it cannot be run.
+bool StartDetachedProcess(std::span<const std::string> arguments,
+                          const std::filesystem::path& workingFolder = {});
+
+// Hands an address, file or folder to the desktop.
+bool OpenOutside(std::string_view target);
+
+// Replaces what `OpenOutside` does and returns the previous opener; an empty one is the desktop.
+using OutsideOpener = std::function<bool(std::string_view target)>;
+OutsideOpener SetOutsideOpener(OutsideOpener opener);
+
+}  // namespace os
