@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +19,10 @@ enum class FileAccess { kShared, kOwnerOnly };
 // Files by name and path id. A name may use either slash and any letter case.
 //
 // A path id selects the search paths that were added under it; without one, all are searched: the
-// "SKIN" paths, then the others in the order they were added, then ".". Every relative search path
-// is looked for in the data folder and then in the client's folder. Files are written only to the
-// data folder, under the id's first search path. An absolute name stands for itself.
+// "SKIN" paths, then the others in the order they were added, then ".". An id without paths stands
+// for ".". Every relative search path is looked for in the data folder and then in the client's
+// folder. Files are written only to the data folder, under the id's first search path. An absolute
+// name stands for itself.
 class IFileSystem : public IBaseInterface {
  public:
   static constexpr char kVersion[] = "QFileSystem009";

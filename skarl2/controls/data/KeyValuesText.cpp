@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "Interfaces/Text.h"
+#include "Interfaces/filesystem/IFileSystem.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
 
@@ -173,6 +174,17 @@ std::string KeyValues::SaveToText() const {
   std::string text;
   WriteSection(*this, 0, text);
   return text;
+}
+
+bool KeyValues::LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId) {
+  const std::optional<std::string> text = files.ReadFile(name, pathId);
+  if (text) LoadFromText(*text);
+  return text.has_value();
+}
+
+bool KeyValues::SaveToFile(IFileSystem& files, std::string_view name,
+                           std::string_view pathId) const {
+  return files.WriteFile(name, SaveToText() + '\0', pathId);
 }
 
 }  // namespace skarl2

@@ -1,0 +1,85 @@
+#include "host/os/CommandLine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Interfaces/Text.h"
+
+namespace os {
+
+namespace {
+
+std::vector<std::string>& Arguments() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+// The arguments from the switch on; empty when it is not there.
+std::span<const std::string> FromSwitch(std::string_view name) {
+  const std::span<const std::string> all = Arguments();
+  const auto isSwitch = [&](const std::string& word) { return text::EqualsNoCase(word, name); };
+  return {std::find_if(all.begin() + (all.empty() ? 0 : 1), all.end(), isSwitch), all.end()};
+}
+
+bool NeedsQuotes(std::string_view word) {
+  const auto splitsTokens = [](unsigned char c) {
+    return c <= ' ' || c > '~' || std::string_view("{}()':").find(c) != std::string_view::npos;
+  };
+  return word.empty() || word.starts_with("//") || word.starts_with("/*") ||
+         std::ranges::any_of(word, splitsTokens);
+}
+
+}  // namespace
+
+const std::vector<std::string>& GetArguments() {
+  return Arguments();
+}
+
+void SetArguments(std::vector<std::string> arguments) {
+  Arguments() = std::move(arguments);
+}
+
+bool HasSwitch(std::string_view name) {
+  return !FromSwitch(name).empty();
+}
+
+std::optional<std::string> GetSwitchValue(std::string_view name) {
+  const std::span<const std::string> words = FromSwitch(name);
+  if (words.size() < 2) return std::nullopt;
+  return words[1];
+}
+
+std::string GetCommandLine() {
+  return JoinCommandLine(Arguments());
+}
+
+std::string JoinCommandLine(std::span<const std::string> arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    const std::string word = text::ReplaceAll(argument, "\"", "%22");
+    if (!line.empty()) line += ' ';
+    line += NeedsQuotes(word) ? '"' + word + '"' : word;
+  }
+  return line;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  std::vector<std::string> words;
+  bool inWord = false;
+  bool inQuotes = false;
+  for (const char c : line) {
+    if (!inQuotes && static_cast<unsigned char>(c) <= ' ') {
+      inWord = false;
+      continue;
+    }
+    if (!std::exchange(inWord, true)) words.emplace_back();
+    if (c == '"') {
+      inQuotes = !inQuotes;
+    } else {
+      words.back() += c;
+    }
+  }
+  return words;
+}
+
+}  // namespace os

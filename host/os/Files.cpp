@@ -1,0 +1,84 @@
+#include "host/os/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "host/os/FileDescriptor.h"
+#include "host/os/LastError.h"
+#include "host/os/Paths.h"
+
+namespace os {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kReadSize = 16 * 1024;
+
+bool Checked(bool succeeded) {
+  if (!succeeded) SetLastErrorFromErrno(errno);
+  return succeeded;
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = TEMP_FAILURE_RETRY(write(file.Get(), content.data(), content.size()));
+    if (written < 0) return false;
+    content.remove_prefix(written);
+  }
+  return true;
+}
+
+void MakeFoldersOf(const fs::path& file) {
+  std::error_code ignored;  // Opening the file tells.
+  fs::create_directories(file.parent_path(), ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!Checked(static_cast<bool>(input))) return std::nullopt;
+  std::string content;
+  std::array<char, kReadSize> block;
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(input.Get(), block.data(), block.size()))) {
+    if (!Checked(count > 0)) return std::nullopt;
+    content.append(block.data(), count);
+  }
+  return content;
+}
+
+bool ReplaceFile(const fs::path& file, std::string_view content, FileMode mode) {
+  MakeFoldersOf(file);
+  std::string draft = file.parent_path() / ".tovek-XXXXXX";
+  const FileDescriptor output(mkostemp(draft.data(), O_CLOEXEC));
+  if (!Checked(static_cast<bool>(output))) return false;
+  if (Checked(WriteAll(output, content) && fchmod(output.Get(), static_cast<mode_t>(mode)) == 0 &&
+              fsync(output.Get()) == 0 && rename(draft.c_str(), file.c_str()) == 0)) {
+    return true;
+  }
+  unlink(draft.c_str());
+  return false;
+}
+
+bool AppendToFile(const fs::path& file, std::string_view content) {
+  MakeFoldersOf(file);
+  const FileDescriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                                   static_cast<mode_t>(FileMode::kShared)));
+  return Checked(output && WriteAll(output, content));
+}
+
+DiskSpace GetDiskSpace(std::string_view path) {
+  std::error_code error;
+  fs::path place = fs::absolute(ResolvePath(path.empty() ? "." : path), error);
+  while (!fs::exists(place, error) && place.has_relative_path())
+    place = place.parent_path();
+  const fs::space_info space = fs::space(place, error);
+  return error ? DiskSpace{} : DiskSpace{space.available, space.capacity};
+}
+
+}  // namespace os

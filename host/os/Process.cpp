@@ -1,0 +1,74 @@
+#include "host/os/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "host/os/LastError.h"
+#include "host/os/Paths.h"
+
+namespace os {
+
+namespace {
+
+OutsideOpener& Opener() {
+  static OutsideOpener opener;
+  return opener;
+}
+
+// A file's name becomes a full path, so that it cannot be taken for a switch.
+std::string AsOpenerArgument(std::string_view target) {
+  const bool hasScheme = !target.starts_with('-') && target.find(':') < target.find_first_of("/\\");
+  std::error_code ignored;
+  return hasScheme ? std::string(target) : absolute(ResolvePath(target), ignored).native();
+}
+
+}  // namespace
+
+bool StartDetachedProcess(std::span<const std::string> arguments,
+                          const std::filesystem::path& workingFolder) {
+  if (arguments.empty()) return false;
+  std::vector<char*> words;
+  for (const std::string& argument : arguments)
+    words.push_back(const_cast<char*>(argument.c_str()));
+  words.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    SetLastErrorFromErrno(error);
+    return false;
+  }
+  std::thread([child] { TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0)); }).detach();
+  return true;
+}
+
+bool OpenOutside(std::string_view target) {
+  if (target.empty()) return false;
+  if (Opener()) return Opener()(target);
+  const std::string arguments[] = {"xdg-open", AsOpenerArgument(target)};
+  return StartDetachedProcess(arguments);
+}
+
+OutsideOpener SetOutsideOpener(OutsideOpener opener) {
+  return std::exchange(Opener(), std::move(opener));
+}
+
+}  // namespace os
