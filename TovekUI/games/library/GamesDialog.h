@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+
+#include "skarl2/controls/windows/Frame.h"
+
+namespace skarl2 {
+class Button;
+class SectionedListPanel;
+}  // namespace skarl2
+
+class CGameInfo;
+class CJoinGameDialog;
+
+// The library: the user's games and mods in sections, and the one way to launch them.
+class CGamesDialog : public skarl2::Frame {
+ public:
+  explicit CGamesDialog(skarl2::Panel* parent);
+
+  // Fills the list afresh from the document.
+  void ReadGamesList();
+
+  // Prepares and starts the game, or leads the user to what must happen first. False when it
+  // refuses without a word.
+  bool LaunchGame(int appId, std::string_view arguments, bool checkVideoDriver);
+  // False when the path lies in no game's folder.
+  bool LaunchGameByPath(std::string_view path, std::string_view arguments);
+  // The message that asks this dialog for a launch.
+  static skarl2::KeyValuesPtr MakeLaunchMessage(int appId, std::string_view arguments = {});
+
+  // Opens the module that the user has chosen as the default, or else the root dialog.
+  void OnNotifyTrayIconDblClicked();
+
+  // skarl2::Frame:
+  const skarl2::ClassMessageMap& GetMessageMap() const override;
+
+ protected:
+  // skarl2::Frame:
+  void ApplySchemeSettings(skarl2::IScheme& scheme) override;
+  void PerformLayout() override;
+  std::optional<skarl2::Rect> GetDefaultScreenPosition() override;
+  void OnKeyCodeTyped(skarl2::KeyCode code) override;
+
+ private:
+  void AddSections();
+  void AddGameRow(const CGameInfo& game, int index);
+  void AddModRows();
+
+  void AddOwnedGameItems(const CGameInfo& game, int itemId);
+  void AddUnownedGameItems(const CGameInfo& game);
+  void AddUpdateNewsItem(const CGameInfo& game);
+  void AddDownloadItem(const CGameInfo& game);
+  void AddMenuItem(std::string_view name, std::string_view text, skarl2::KeyValuesPtr message,
+                   bool enabled = true);
+  void ShowMenuAtCursor();
+
+  void ActivateModuleOrRootDialog(std::string_view moduleName);
+  bool RefuseWhileBusy(int appId);
+
+  void OnLaunchGame(const skarl2::KeyValues& message);
+  void OnShowSettingsPage();
+  void OnItemDoubleLeftClick(int itemId);
+  void OnItemContextMenu(int itemId);
+  void OnShutdownRequest();
+  void OnOpenSubscriptionDialog(int appId);
+  void OnOpenPreDownloadDialog(int appId);
+  void OnBackupGame(int appId);
+  void OnGameProperties(int appId);
+  void OnGameManual(std::string_view url);
+  void OnCreateDesktopShortcut(const skarl2::KeyValues& message);
+  void OnInvalidTovekTicket();
+  void OnRestartTovek();
+  void OnExitTovek();
+  void OnUpdateNews(int appId);
+  void OnRefreshAccountInfoIfPending(bool repeat);
+  void OnBrowseGames();
+
+  skarl2::SectionedListPanel* list_;  // Owned by this panel, as are the button and the menu.
+  skarl2::Button* browseButton_;
+  skarl2::Menu* contextMenu_;
+  skarl2::HandleTo<skarl2::Frame> rootDialog_;
+  skarl2::HandleTo<CJoinGameDialog> joinGameDialog_;
+  skarl2::Color notReadyColor_;
+};
