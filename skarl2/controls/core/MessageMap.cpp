@@ -116,4 +116,11 @@ const ClassMessageMap& DefineMessageMap(std::string_view className, const ClassM
   return map;
 }
 
+const ClassMessageMap& DefineRootMessageMap(std::string_view className,
+                                            std::initializer_list<MessageMapEntry> entries) {
+  ClassMessageMap& map = FindOrAddMessageMap(className);
+  map.entries = entries;
+  return map;
+}
+
 }  // namespace skarl2

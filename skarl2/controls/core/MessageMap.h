@@ -74,6 +74,9 @@ ClassMessageMap* FindMessageMap(std::string_view className);
 // Fills a class's map. Its `GetMessageMap` calls this once, and keeps the result in a static.
 const ClassMessageMap& DefineMessageMap(std::string_view className, const ClassMessageMap& base,
                                         std::initializer_list<MessageMapEntry> entries = {});
+// The same for the class that has no base.
+const ClassMessageMap& DefineRootMessageMap(std::string_view className,
+                                            std::initializer_list<MessageMapEntry> entries);
 
 template <typename Class>
 MessageMapEntry::MessageMapEntry(std::string_view message, void (Class::*handler)())

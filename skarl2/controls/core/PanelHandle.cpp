@@ -20,4 +20,12 @@ RuntimePanel PanelHandle::GetRuntimePanel() const {
   return serial_ == SerialHandle::kNone ? kNoPanel : GetSkarl()->HandleToPanel(serial_);
 }
 
+std::vector<Panel*> LivingPanels(std::span<const PanelHandle> handles) {
+  std::vector<Panel*> panels;
+  for (const PanelHandle& handle : handles) {
+    if (Panel* panel = handle.GetPanel()) panels.push_back(panel);
+  }
+  return panels;
+}
+
 }  // namespace skarl2

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "Interfaces/runtime/Handles.h"
 
 namespace skarl2 {
@@ -25,6 +28,9 @@ class PanelHandle {
  private:
   SerialHandle serial_ = SerialHandle::kNone;
 };
+
+// The panels of those handles that still have one.
+std::vector<Panel*> LivingPanels(std::span<const PanelHandle> handles);
 
 // A `PanelHandle` that knows the class of its panel: `if (box_) box_->Close();`.
 template <typename PanelType>

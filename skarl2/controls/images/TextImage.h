@@ -43,6 +43,7 @@ class TextImage : public Image {
   void SetSize(int wide, int tall) override;
 
  private:
+  void OnShapeChanged();
   int WidthOf(char16_t character) const;
   // The first character that the dots replace; the text's length when all of it fits.
   std::size_t ComputeEllipsisPosition() const;

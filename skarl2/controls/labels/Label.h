@@ -115,6 +115,7 @@ class Label : public Panel {
   std::string fontName_;
   char16_t hotkey_ = 0;
   bool wrap_ = false;
+  bool passingFocus_ = false;
 };
 
 }  // namespace skarl2

@@ -28,7 +28,7 @@ class BuildGroup {
   void SetContextPanel(Panel& context) { context_ = &context; }
   Panel& GetContextPanel() const { return *context_; }
 
-  void PanelAdded(Panel& panel) { panels_.emplace_back(&panel); }
+  void PanelAdded(Panel& panel);
   // The living members, in the order in which they joined.
   std::vector<Panel*> GetGroupPanels() const;
   Panel* FindControlByName(std::string_view name) const;
@@ -48,8 +48,12 @@ class BuildGroup {
 
   // A control of that class under a name of its own, or null for an unknown class.
   Panel* CreateControlAt(std::string_view className, int x, int y);
+  // The control's class name and the first number that no member has.
+  std::string MakeUniqueControlName(const Panel& control) const;
   // Deletes the controls that a file or the editor created.
   void DeleteLayoutControls();
+  // Deletes those of them that are in the list.
+  void DeleteControls(std::vector<PanelHandle> controls);
 
   // Editing the layout in place.
   void SetBuildModeEnabled(bool enabled);
@@ -60,7 +64,6 @@ class BuildGroup {
   void NewControl(const KeyValues& section);
   // Makes a new control the owner's, to be deleted by the next load.
   Panel& Adopt(std::unique_ptr<Panel> control, std::string_view name, int x, int y);
-  std::string MakeUniqueControlName(const Panel& control) const;
 
   EditablePanel& owner_;
   Panel* context_;

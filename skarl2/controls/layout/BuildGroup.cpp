@@ -1,0 +1,157 @@
+#include "skarl2/controls/layout/BuildGroup.h"
+
+#include <algorithm>
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/layout/BuildMode.h"
+#include "skarl2/controls/layout/EditablePanel.h"
+
+namespace skarl2 {
+
+namespace {
+
+constexpr std::size_t kMaxNameStem = 24;
+
+}  // namespace
+
+BuildGroup::BuildGroup(EditablePanel& owner, Panel& context)
+    : owner_(owner), context_(&context), buildMode_(std::make_unique<BuildMode>(*this)) {}
+
+BuildGroup::~BuildGroup() {
+  for (Panel* panel : GetGroupPanels()) {
+    if (panel->buildGroup_ == this) panel->buildGroup_ = nullptr;
+  }
+}
+
+KeyValues& BuildGroup::GetOwnerDialogVariables() const {
+  return owner_.GetDialogVariables();
+}
+
+void BuildGroup::PanelAdded(Panel& panel) {
+  // Panels come and go for as long as a window lives; forget the dead before growing.
+  if (panels_.size() == panels_.capacity()) {
+    std::erase_if(panels_, [](const PanelHandle& member) { return !member; });
+  }
+  panels_.emplace_back(&panel);
+}
+
+std::vector<Panel*> BuildGroup::GetGroupPanels() const {
+  return LivingPanels(panels_);
+}
+
+Panel* BuildGroup::FindControlByName(std::string_view name) const {
+  for (Panel* panel : GetGroupPanels()) {
+    if (text::EqualsNoCase(panel->GetName(), name)) return panel;
+  }
+  return nullptr;
+}
+
+void BuildGroup::RegisterControlSettingsFile(std::string_view resourceName) {
+  if (std::ranges::count(registeredFiles_, resourceName) == 0) {
+    registeredFiles_.emplace_back(resourceName);
+  }
+}
+
+void BuildGroup::LoadControlSettings(std::string_view resourceName, std::string_view pathId) {
+  RegisterControlSettingsFile(resourceName);
+  KeyValues settings(resourceName);
+  IFileSystem& files = *GetFileSystem();
+  if (!pathId.empty() || !settings.LoadFromFile(files, resourceName, "SKIN")) {
+    settings.LoadFromFile(files, resourceName, pathId);
+  }
+  resourceName_ = resourceName;
+  if (!pathId.empty()) pathId_ = pathId;
+
+  DeleteLayoutControls();
+  ApplyDialogSettings(settings);
+  owner_.InvalidateLayout();
+  owner_.Repaint();
+}
+
+void BuildGroup::DeleteLayoutControls() {
+  DeleteControls(panels_);
+}
+
+void BuildGroup::DeleteControls(std::vector<PanelHandle> controls) {
+  for (const PanelHandle& handle : controls) {
+    Panel* control = handle.GetPanel();
+    // The owner may be a member of its own group, and its parent's file may have made it.
+    if (control && control != &owner_ && control->IsBuildModeDeletable()) delete control;
+  }
+  buildMode_->SetCurrentPanel(context_);
+  context_->InvalidateLayout();
+  context_->Repaint();
+}
+
+void BuildGroup::ApplyDialogSettings(const KeyValues& settings) {
+  for (const KeyValues& section : settings.SubKeys()) {
+    if (section.GetDataType() != KeyValuesType::kNone) continue;
+    if (Panel* control = FindControlByName(section.GetName())) {
+      control->ApplySettings(section);
+    } else {
+      NewControl(section);
+    }
+  }
+}
+
+void BuildGroup::NewControl(const KeyValues& section) {
+  KeyValues request("ControlFactory");
+  request.SetString("ControlName", section.PeekString("ControlName"));
+  context_->RequestInfo(request);
+  if (auto* control = static_cast<Panel*>(request.GetPtr("PanelPtr"))) {
+    Adopt(std::unique_ptr<Panel>(control), section.GetName(), 0, 0).ApplySettings(section);
+  }
+}
+
+Panel* BuildGroup::CreateControlAt(std::string_view className, int x, int y) {
+  std::unique_ptr<Panel> control = owner_.CreateControlByName(className);
+  if (!control) return nullptr;
+  const std::string name = MakeUniqueControlName(*control);
+  return &Adopt(std::move(control), name, x, y);
+}
+
+Panel& BuildGroup::Adopt(std::unique_ptr<Panel> control, std::string_view name, int x, int y) {
+  Panel& child = *control.release();
+  child.SetParent(&owner_);
+  child.SetBuildGroup(this);
+  child.SetPos(x, y);
+  child.SetName(name);
+  child.AddActionSignalTarget(&owner_);
+  child.SetBuildModeDeletable(true);
+  child.SetAutoDelete(true);
+  return child;
+}
+
+std::string BuildGroup::MakeUniqueControlName(const Panel& control) const {
+  const std::string stem(control.GetClassName().substr(0, kMaxNameStem));
+  for (int number = 1;; ++number) {
+    std::string name = stem + std::to_string(number);
+    if (!FindControlByName(name)) return name;
+  }
+}
+
+void BuildGroup::GetDialogSettings(KeyValues& settings) const {
+  for (Panel* panel : GetGroupPanels()) {
+    const std::string_view name = panel->GetName();
+    if (name.empty() || text::EqualsNoCase(name, "BuildDialog")) continue;
+    if (KeyValues* section = settings.FindKey(name, true)) panel->GetSettings(*section);
+  }
+}
+
+bool BuildGroup::SaveControlSettings() {
+  if (resourceName_.empty()) return false;
+  KeyValues settings(resourceName_);
+  GetDialogSettings(settings);
+  if (settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_)) return true;
+  return false;
+}
+
+void BuildGroup::SetBuildModeEnabled(bool enabled) {
+  buildMode_->SetEnabled(enabled);
+}
+
+bool BuildGroup::IsBuildModeEnabled() const {
+  return buildMode_->IsEnabled();
+}
+
+}  // namespace skarl2
