@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What the executable and the client's library agree on.
+namespace client_entry {
+
+inline constexpr std::string_view kLibrary = "tovekUI.dll";
+
+// Runs the client until it quits. Answers `kRestart` or 0, also after a fatal error.
+using MainFunction = int (*)(int argumentCount, char** arguments);
+inline constexpr char kMainExportName[] = "TovekDllMain";
+inline constexpr int kRestart = 7;
+
+inline constexpr char kFatalBoxTitle[] = "Tovek - Fatal Error";
+
+// To hand a request to the running client, set the two registry values and post to its window.
+inline constexpr std::string_view kWindowClass = "Quarn_TovekIPC_Class";
+inline constexpr std::uint32_t kLaunchRequestMessage = 1027;
+inline constexpr std::uint32_t kShowMainDialogMessage = 1028;
+inline constexpr std::string_view kRequestCommandLine =
+    "HKEY_CURRENT_USER\\Software\\Quarn\\Tovek\\TempAppCmdLine";
+inline constexpr std::string_view kRequestAppPath =
+    "HKEY_CURRENT_USER\\Software\\Quarn\\Tovek\\TempAppPath";
+
+// Followed by a user name and a password, which must go no further than the log-in dialog.
+inline constexpr std::string_view kLoginSwitch = "-login";
+
+}  // namespace client_entry
