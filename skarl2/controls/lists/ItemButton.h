@@ -11,10 +11,20 @@ namespace skarl2 {
 // One item of a SectionedListPanel: a row of images, one for each column of its section.
 class CItemButton : public Label {
  public:
-  explicit CItemButton(SectionedListPanel& list);
+  struct CellSpan {
+    int x = 0;
+    int wide = 0;
+  };
+
+  static constexpr int kNoRow = -1;
+
+  CItemButton(Panel& parent, SectionedListPanel& list);
 
   int GetItemId() const { return itemId_; }
   void SetItemId(int itemId) { itemId_ = itemId; }
+  // Its place in the list's order, as last rebuilt.
+  int GetRow() const { return row_; }
+  void SetRow(int row) { row_ = row; }
   int GetSectionId() const { return sectionId_; }
   KeyValues* GetData() const { return data_.get(); }
   void SetData(int sectionId, KeyValuesPtr data);
@@ -22,12 +32,11 @@ class CItemButton : public Label {
   // Draws the texts in the button's own foreground colour in place of the scheme's.
   void SetOverrideColors(bool overrideColors) { overrideColors_ = overrideColors; }
 
-  // The x is measured from the button's left edge, the y from the list's top.
-  Rect GetCellBounds(int column) const;
+  CellSpan GetCellSpan(int column);
   // Both take effect at the next layout.
   void Refresh();
   void ClearCells();
-  // Hides the button and makes it fit for another item.
+  // Makes the button fit for another item.
   void Retire();
 
   // Panel:
@@ -51,6 +60,7 @@ class CItemButton : public Label {
 
   SectionedListPanel& list_;
   int itemId_ = SectionedListPanel::kNoItem;
+  int row_ = kNoRow;
   int sectionId_ = SectionedListPanel::kNoSection;
   KeyValuesPtr data_;
   std::vector<std::unique_ptr<TextImage>> texts_;  // By column; null for an image column.

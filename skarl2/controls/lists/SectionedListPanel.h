@@ -84,8 +84,8 @@ class SectionedListPanel : public Panel {
   int GetHighestItemID() const { return items_.HandedOut(); }
   int GetItemCount() const { return static_cast<int>(sortedItems_.size()); }
   int GetItemIDFromRow(int row) const;
-  // The x is measured from the item's left edge. Nothing for an item that does not show.
-  std::optional<Rect> GetCellBounds(int itemId, int column) const;
+  // The x is measured from the item's left edge. Nothing for an item of no section.
+  std::optional<Rect> GetCellBounds(int itemId, int column);
 
   int GetSelectedItem() const;
   void SetSelectedItem(int itemId);
@@ -146,10 +146,19 @@ class SectionedListPanel : public Panel {
   void ReSortList();
   int GetSectionHeaderHeight() const;
   int ComputeContentHeight() const;
+  // Its place in the content; nothing for an item of no section.
+  std::optional<int> GetItemTop(const CItemButton& button) const;
   void LayoutPanels(int width);
+  void LayoutItemsInSight(int firstRow, int rowCount, int y, int width);
+  void LayoutEditPanel();
+  void Present(CItemButton& button);
+  void Park(CItemButton& button);
 
   std::vector<SectionedListSection> sections_;
-  // The buttons are children of the list.
+  // Only the buttons in sight and the selected one are children of the list. The others wait in a
+  // hidden child, so that a frame costs the same in a list of any length.
+  Panel* parking_;
+  std::vector<CItemButton*> presented_;
   LinkedList<CItemButton*> items_;  // By item id.
   LinkedList<CItemButton*> spareButtons_;
   std::vector<CItemButton*> sortedItems_;

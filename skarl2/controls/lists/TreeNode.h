@@ -8,6 +8,7 @@
 
 namespace skarl2 {
 
+class ImagePanel;
 class TextEntry;
 
 // One item of a TreeView: its expand sign, image and text. It looks selected while its text has the
@@ -29,6 +30,7 @@ class TreeNode : public Panel {
 
   void SetData(KeyValuesPtr data);
   void SetFont(FontHandle font);
+  void UpdateImage();
   // A node without children stays closed, and then loses its sign.
   void SetExpanded(bool expanded);
   bool IsOpen() const { return expanded_ && !children_.empty(); }
@@ -48,7 +50,8 @@ class TreeNode : public Panel {
   int parentIndex_ = TreeView::kNoItem;
   std::vector<TreeNode*> children_;  // In display order. As panels they are this node's siblings.
   KeyValuesPtr data_;
-  TextEntry* text_;  // A child of this panel.
+  ImagePanel* image_;  // A child of this panel.
+  TextEntry* text_;    // A child of this panel.
   TextImage sign_{"+"};
   bool expanded_ = false;
   bool expandable_ = false;

@@ -85,9 +85,9 @@ class TreeView : public Panel {
   int GetRowOf(int itemIndex) const;
   void SelectNeighbor(int itemIndex, int direction);
   void ApplyColorsAndFont(IScheme& scheme);
-  // Answers the first row and the horizontal offset that the bars are scrolled to.
+  // Answers the horizontal offset and the first row that the bars are scrolled to.
   Point LayoutScrollBars(int rowCount, int contentWidth);
-  void ShowRows(std::span<const Row> rows, int offset);
+  void ShowRows(std::span<const Row> rows, Point scroll);
   void OnSliderMoved();
 
   LinkedList<TreeNode*> nodes_;  // By item index; children of `content_`.

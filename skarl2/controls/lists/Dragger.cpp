@@ -1,0 +1,46 @@
+#include "skarl2/controls/lists/Dragger.h"
+
+namespace skarl2 {
+
+Dragger::Dragger(Panel* list) : Panel(list) {
+  SetPaintBackgroundEnabled(false);
+  SetPaintEnabled(false);
+  SetPaintBorderEnabled(false);
+  SetMovable(true);
+}
+
+void Dragger::SetMovable(bool movable) {
+  movable_ = movable;
+  SetCursor(movable ? CursorCode::kResizeHorizontal : CursorCode::kArrow);
+}
+
+void Dragger::OnMousePressed(MouseCode) {
+  if (!movable_) return;
+  GetInput()->SetMouseCapture(GetRuntimePanel());
+  lastScreenX_ = GetInput()->GetCursorPos().x;
+}
+
+void Dragger::OnCursorMoved(int, int) {
+  if (!lastScreenX_) return;
+  const int screenX = GetInput()->GetCursorPos().x;
+  PostMessage(GetParent(),
+              MakeKeyValues("ColumnResized", "column", column_, "delta", screenX - *lastScreenX_));
+  lastScreenX_ = screenX;
+}
+
+void Dragger::OnMouseReleased(MouseCode) {
+  if (movable_) GetInput()->SetMouseCapture(kNoPanel);
+  lastScreenX_.reset();
+}
+
+void Dragger::OnMouseCaptureLost() {
+  Panel::OnMouseCaptureLost();
+  lastScreenX_.reset();
+}
+
+void Dragger::OnMouseDoublePressed(MouseCode) {
+  if (movable_)
+    PostMessage(GetParent(), MakeKeyValues("ResizeColumnToContents", "column", column_));
+}
+
+}  // namespace skarl2
