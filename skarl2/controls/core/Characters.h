@@ -12,6 +12,11 @@ constexpr bool IsPrintable(char16_t c) {
   return c >= u' ' && (c < u'\x7F' || c >= u'\xA0');
 }
 
+// The second unit of a character that takes two.
+constexpr bool IsSecondOfPair(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 bool IsLetterOrDigit(char16_t c);
 char16_t ToLower(char16_t c);
 

@@ -3,6 +3,9 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/layout/EditablePanel.h"
+#include "skarl2/controls/text/ComboBox.h"
+#include "skarl2/controls/text/RichText.h"
+#include "skarl2/controls/text/TextEntry.h"
 
 namespace skarl2 {
 
@@ -13,10 +16,15 @@ struct ControlClass {
   Panel* (*create)();
 };
 
+constexpr int kComboBoxLines = 5;
+
 constexpr ControlClass kControlClasses[] = {
     {"Panel", []() -> Panel* { return new Panel; }},
     {"EditablePanel", []() -> Panel* { return new EditablePanel(nullptr, ""); }},
     {"Label", []() -> Panel* { return new Label(nullptr, "", "Label"); }},
+    {"TextEntry", []() -> Panel* { return new TextEntry(nullptr, ""); }},
+    {"ComboBox", []() -> Panel* { return new ComboBox(nullptr, "", kComboBoxLines, true); }},
+    {"RichText", []() -> Panel* { return new RichText(nullptr, ""); }},
 };
 
 }  // namespace

@@ -72,6 +72,8 @@ class RichText : public TextPanel {
   Color TextColorAt(int index) const override;
   void MoveCursorToMouse() override;
   void FillEditMenu(Menu& menu) override;
+  KeyResult HandleControlKey(KeyCode code) override;
+  KeyResult HandlePlainKey(KeyCode code) override;
 
   // Panel:
   void PerformLayout() override;
@@ -95,8 +97,6 @@ class RichText : public TextPanel {
   void LayoutVerticalScrollBarSlider();
   void LayoutClickPanels();
   void LayoutClickPanel(std::size_t number, int line, TextRange part);
-  KeyResult HandleControlKey(KeyCode code);
-  KeyResult HandlePlainKey(KeyCode code);
 
   FormatStream formats_;
   int maximumCharCount_ = kDefaultMaximumCharCount;

@@ -79,7 +79,7 @@ class TextEntry : public TextPanel {
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
   bool RequestInfo(KeyValues& request) override;
-  void SetEnabled(bool enabled) override;
+  Color GetBgColor() const override { return IsEnabled() ? Panel::GetBgColor() : disabledBgColor_; }
   void OnSetFocus() override;
   void OnSizeChanged(int wide, int tall) override;
   void ApplySettings(const KeyValues& settings) override;
@@ -103,6 +103,8 @@ class TextEntry : public TextPanel {
   TextRange GetShownLine(int line) const override;
   void MoveCursorToMouse() override;
   void FillEditMenu(Menu& menu) override;
+  KeyResult HandleControlKey(KeyCode code) override;
+  KeyResult HandlePlainKey(KeyCode code) override;
 
   // Panel:
   void ApplySchemeSettings(IScheme& scheme) override;
@@ -126,6 +128,7 @@ class TextEntry : public TextPanel {
   bool Store(char16_t character);
   bool IsFull() const { return GetTextLength() == maximumCharCount_; }
   bool HasSelectedText() const;
+  void TypeOverSelection(char16_t character);
   void Erase(TextRange range);
   void ReplaceSelectionWithClipboard();
   bool PasteIntoNextField(std::u16string_view rest);
@@ -133,14 +136,15 @@ class TextEntry : public TextPanel {
   void ReportChange();
 
   // Keys and the cursor.
-  KeyResult HandleControlKey(KeyCode code);
-  KeyResult HandlePlainKey(KeyCode code);
   void HandleEnter(bool insertNewline);
   void SelectCheck();
   void Goto(int index, Side side = Side::kLineStart);
   void GotoLineBy(int lines);
   void GotoPageBy(int pages);
-  void PlaceCursorAt(Point point);
+  Side SideInLine(int line, int index) const;
+  // A step never parts the two units of one character.
+  int IndexBefore(int index) const;
+  int IndexAfter(int index) const;
   Point GetCursorPosition() const { return PositionInLine(GetCursorLine(), cursorIndex_); }
 
   // The view.
@@ -149,9 +153,6 @@ class TextEntry : public TextPanel {
   bool ScrollsSideways() const { return horizontalScrolling_ && !multiline_; }
   int FindLeftmostStart() const;
   void ScrollToCursor();
-  int FindFirstLineShowingCursor() const;
-  void LayoutVerticalScrollBarSlider();
-  void MoveScrollBar(int steps);
   int FindEllipsisStart() const;
   void DrawCutLine();
   void DrawCursor();

@@ -34,7 +34,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   void OnSizeChanged(int wide, int tall) override;
 
  protected:
-  enum class KeyResult { kHandled, kPassOn, kSwallowed };
+  enum class KeyResult { kHandled, kPassOn };
 
   static constexpr int kNoAnchor = -1;
   static constexpr int kLeftMargin = 3;
@@ -43,6 +43,12 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   static constexpr int kLinesPerWheelStep = 3;
 
   TextPanel(Panel* parent, std::string_view name);
+
+  // Keys. Those with Alt are passed on, as are the dialog's own.
+  KeyResult HandleKey(KeyCode code);
+  virtual KeyResult HandleControlKey(KeyCode code) = 0;
+  virtual KeyResult HandlePlainKey(KeyCode code) = 0;
+  static bool IsDialogKey(KeyCode code);
 
   // How a subclass sets its text out.
   virtual bool IsWrapped() const { return true; }
@@ -65,8 +71,8 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   void InvalidateLineBreaks(int fromIndex = 0) { lines_.InvalidateFrom(fromIndex); }
   int GetLineHeight() const;
   int GetLinesThatFit() const;
-  // The lines that show, wholly or in part.
-  TextRange GetVisibleLines() const;
+  // The line after the last that shows, wholly or in part.
+  int GetVisibleLinesEnd() const;
   // The nearest first line that leaves no room unused below the text.
   int ClampFirstLine(int line) const;
 
@@ -80,6 +86,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   Point GetLocalMousePos() const;
 
   // Painting. `DrawChar` answers the character's width.
+  void DrawVisibleLines();
   void DrawLine(int line, int end);
   int DrawChar(char16_t character, int index, Point position);
 
@@ -90,6 +97,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   // Selecting and copying.
   virtual void MoveCursorToMouse() = 0;
   void BeginMouseSelection();
+  bool IsMouseSelecting() const { return mouseSelecting_; }
   void SetSelection(int anchor, int end);
   void CopySelectionToClipboard() const;
 
@@ -116,7 +124,6 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int cursorIndex_ = 0;
   int selectionAnchor_ = kNoAnchor;
   int selectionEnd_ = 0;
-  bool selectingOutside_ = false;  // The mouse has left the panel with its button held.
 
  private:
   void CreateEditMenu();
@@ -127,6 +134,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   Color selectionBgColor_;
   HandleTo<Menu> editMenu_;
   bool mouseSelecting_ = false;
+  bool selectingOutside_ = false;  // The mouse has left the panel with its button held.
 };
 
 }  // namespace skarl2

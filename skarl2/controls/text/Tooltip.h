@@ -37,7 +37,6 @@ class Tooltip {
   std::string text_;
   std::int64_t showTimeMillis_ = 0;
   int delayMillis_ = kDefaultDelayMillis;
-  bool makeVisible_ = false;
   bool singleLine_ = false;
 };
 

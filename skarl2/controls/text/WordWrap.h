@@ -9,9 +9,7 @@
 namespace skarl2 {
 
 // Breaks a text into lines, and after an edit breaks again only what the edit can have moved.
-//
-// A break is the index at which a line ends: a newline, which belongs to neither line, or the
-// first character of the next line.
+// A newline belongs to neither of the lines that it parts. There is always at least one line.
 class WordWrap {
  public:
   // Measures the text, in pixels.

@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <utility>
+
+#include "skarl2/controls/scrolling/ScrollBar.h"
+#include "skarl2/controls/text/ClickPanel.h"
+#include "skarl2/controls/text/RichText.h"
+
+// The view: layout, scrolling, painting and input.
+namespace skarl2 {
+
+void RichText::SetVerticalScrollbar(bool shown) {
+  if (scrollBar_->IsVisible() == shown) return;
+  scrollBar_->SetVisible(shown);
+  InvalidateLineBreaks();
+  InvalidateView();
+}
+
+void RichText::InvalidateView() {
+  InvalidateLayout();
+  Repaint();
+}
+
+void RichText::PerformLayout() {
+  LayoutVerticalScrollBarSlider();
+  LayoutClickPanels();
+  Repaint();
+}
+
+void RichText::LayoutVerticalScrollBarSlider() {
+  ScrollGoal goal = std::exchange(scrollGoal_, ScrollGoal::kNone);
+  if (!scrollBar_->IsVisible()) return;
+  const int lineCount = scrollBar_->GetRange().max;
+  const bool atEnd =
+      lineCount > 0 && scrollBar_->GetValue() + scrollBar_->GetRangeWindow() >= lineCount;
+  if (goal == ScrollGoal::kNone && atEnd) goal = ScrollGoal::kEnd;
+
+  LayoutScrollBar(*scrollBar_, /*rightGap=*/1);
+  if (goal == ScrollGoal::kEnd) scrollBar_->SetValue(ClampFirstLine(GetNumLines()));
+}
+
+void RichText::LayoutClickPanels() {
+  std::size_t used = 0;
+  for (int line = GetFirstVisibleLine(), last = GetVisibleLinesEnd(); line < last; ++line) {
+    const TextRange range = GetShownLine(line);
+    for (int i = range.begin; i < range.end; ++i) {
+      if (!formats_.At(i).clickable) continue;
+      const int begin = i;
+      while (i < range.end && formats_.At(i).clickable)
+        ++i;
+      LayoutClickPanel(used++, line, {begin, i});
+    }
+  }
+  for (; used < clickPanels_.size(); ++used)
+    clickPanels_[used]->SetVisible(false);
+}
+
+void RichText::LayoutClickPanel(std::size_t number, int line, TextRange part) {
+  if (number == clickPanels_.size()) clickPanels_.push_back(new ClickPanel(this));
+  ClickPanel& panel = *clickPanels_[number];
+  const Inset inset = GetInset();
+  const Point corner = PositionInLine(line, part.begin) - Point{inset.left, inset.top};
+  panel.SetBounds(corner.x, corner.y, WidthOf(part), GetSurface()->GetFontTall(GetFont()));
+  panel.SetStartIndex(formats_.FindSpanStart(part.begin));
+  panel.SetVisible(true);
+}
+
+int RichText::GetFirstVisibleLine() const {
+  return ClampFirstLine(scrollBar_->GetValue());
+}
+
+int RichText::LeftEdgeAt(int index) const {
+  return Scaled(kLeftMargin) + formats_.At(index).indent;
+}
+
+// An indent narrows its lines on both sides.
+int RichText::LineWidthLimitAt(int index) const {
+  const int barWidth = scrollBar_->IsVisible() ? Scaled(kScrollBarWidth) : 0;
+  return GetWide() - barWidth - LeftEdgeAt(index) - formats_.At(index).indent;
+}
+
+Color RichText::TextColorAt(int index) const {
+  const Color color = formats_.At(index).color;
+  return color == Color{} ? GetFgColor() : color;
+}
+
+void RichText::PaintBackground() {
+  Panel::PaintBackground();
+  DrawVisibleLines();
+}
+
+void RichText::GotoTextStart() {
+  cursorIndex_ = 0;
+  ScrollTo(ScrollGoal::kStart);
+}
+
+void RichText::GotoTextEnd() {
+  cursorIndex_ = GetTextLength();
+  ScrollTo(ScrollGoal::kEnd);
+}
+
+void RichText::GotoWordLeft() {
+  cursorIndex_ = FindWordLeft(cursorIndex_);
+}
+
+void RichText::GotoWordRight() {
+  cursorIndex_ = FindWordRight(cursorIndex_);
+}
+
+void RichText::ScrollTo(ScrollGoal goal) {
+  scrollGoal_ = goal;
+  if (goal == ScrollGoal::kStart) scrollBar_->SetValue(0);
+  InvalidateView();
+}
+
+void RichText::ScrollBy(int lines) {
+  if (!scrollBar_->IsVisible()) return;
+  scrollBar_->SetValue(ClampFirstLine(scrollBar_->GetValue() + lines));
+}
+
+void RichText::OnSliderMoved() {
+  InvalidateView();
+}
+
+void RichText::OnMouseWheeled(int delta) {
+  ScrollBy(-kLinesPerWheelStep * delta);
+}
+
+void RichText::SelectAllText() {
+  cursorIndex_ = 0;
+  SetSelection(0, GetTextLength());
+}
+
+void RichText::CopySelected() {
+  CopySelectionToClipboard();
+  RequestFocus();
+}
+
+void RichText::FillEditMenu(Menu& menu) {
+  AddEditMenuItem(menu, "C&opy", "DoCopySelected", GetSelectedRange().has_value());
+}
+
+void RichText::OnMousePressed(MouseCode code) {
+  if (code == MouseCode::kLeft) {
+    SelectNone();
+    BeginMouseSelection();
+  } else if (code == MouseCode::kRight) {
+    OpenEditMenu();
+  }
+}
+
+void RichText::MoveCursorToMouse() {
+  const Point mouse = GetLocalMousePos();
+  const int line = LineAt(mouse.y);
+  if (line < 0) {
+    cursorIndex_ = GetShownLine(GetFirstVisibleLine()).begin;
+  } else {
+    cursorIndex_ = line < GetNumLines() ? IndexInLine(line, mouse.x) : GetTextLength();
+  }
+}
+
+void RichText::OnKillFocus() {
+  if (!IsEditMenuOpen()) SelectNone();
+  Panel::OnKillFocus();
+}
+
+void RichText::OnKeyCodeTyped(KeyCode code) {
+  const int cursorBefore = cursorIndex_;
+  const KeyResult result = HandleKey(code);
+  if (cursorIndex_ != cursorBefore) SetSelection(selectionAnchor_, cursorIndex_);
+  if (result == KeyResult::kPassOn) Panel::OnKeyCodeTyped(code);
+}
+
+RichText::KeyResult RichText::HandleControlKey(KeyCode code) {
+  switch (code) {
+    case KeyCode::kC:
+    case KeyCode::kX:
+    case KeyCode::kInsert:
+      CopySelected();
+      break;
+    case KeyCode::kHome:
+    case KeyCode::kPageUp:
+      GotoTextStart();
+      break;
+    case KeyCode::kEnd:
+    case KeyCode::kPageDown:
+      GotoTextEnd();
+      break;
+    default:
+      return KeyResult::kPassOn;
+  }
+  return KeyResult::kHandled;
+}
+
+RichText::KeyResult RichText::HandlePlainKey(KeyCode code) {
+  const int page = scrollBar_->GetRangeWindow() + 1;
+  switch (code) {
+    case KeyCode::kDelete:
+      if (GetInput()->IsShiftDown()) CopySelected();
+      break;
+    case KeyCode::kHome:
+      GotoTextStart();
+      break;
+    case KeyCode::kEnd:
+      GotoTextEnd();
+      break;
+    case KeyCode::kPageUp:
+      ScrollBy(-page);
+      break;
+    case KeyCode::kPageDown:
+      ScrollBy(page);
+      break;
+    default:
+      if (IsDialogKey(code)) return KeyResult::kPassOn;
+  }
+  return KeyResult::kHandled;
+}
+
+}  // namespace skarl2
