@@ -75,10 +75,10 @@ class Button : public Label {
  protected:
   virtual IBorder* GetBorder(bool depressed, bool armed, bool selected, bool keyFocus);
   virtual void DrawFocusBorder(int x0, int y0, int x1, int y1);
-  void SetFocusBorderColor(Color color) { focusColor_ = color; }
   virtual void OnSetState(bool selected);
 
   // Label:
+  int GetTextIndent() const override;
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
   void Paint() override;
@@ -111,6 +111,7 @@ class Button : public Label {
   }
 
   const Colors& CurrentColors() const;
+  bool IsUnderMouse() const;
   void MarkAsDefault(bool isDefault, std::string_view messageToParent);
 
   KeyValuesPtr command_;

@@ -4,6 +4,8 @@
 
 namespace skarl2 {
 
+class MarkImage;
+
 // A button that stays in or out. Each press flips it and also posts "ButtonToggled" {state}.
 class ToggleButton : public Button {
  public:
@@ -11,12 +13,14 @@ class ToggleButton : public Button {
 
   // Button:
   const ClassMessageMap& GetMessageMap() const override;
+  void SetSelected(bool selected) override;
   void DoClick() override;
   bool CanBeDefaultButton() const override { return false; }
   Color GetButtonFgColor() const override;
 
  protected:
-  void SetSelectedFgColor(Color color) { selectedColor_ = color; }
+  // Ends the scheme step of a toggle that shows its state by a mark before a bare text.
+  void UseMarkLook(MarkImage& mark, int preOffset, IScheme& scheme);
 
   // Button:
   void ApplySchemeSettings(IScheme& scheme) override;

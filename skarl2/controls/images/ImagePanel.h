@@ -18,7 +18,6 @@ class ImagePanel : public Panel {
 
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
-  void OnSizeChanged(int wide, int tall) override;
   void ApplySettings(const KeyValues& settings) override;
   void GetSettings(KeyValues& settings) override;
   std::string GetDescription() const override;

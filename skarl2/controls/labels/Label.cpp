@@ -273,7 +273,7 @@ void Label::Paint() {
     const bool isText = &image == &textImage_;
     const auto [wide, tall] = image.GetSize();
 
-    x = entry.fixedX >= 0 ? entry.fixedX : x + entry.preOffset + (isText ? textInset_.x : 0);
+    x = entry.fixedX >= 0 ? entry.fixedX : x + entry.preOffset + (isText ? GetTextIndent() : 0);
     const int y = row.y + textInset_.y + (IsInMiddleRow(alignment_) ? (row.tall - tall) / 2 : 0);
     image.SetPos(x, y);
     if (entry.widthLimit >= 0 && wide > entry.widthLimit) image.SetSize(entry.widthLimit, tall);

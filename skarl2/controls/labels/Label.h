@@ -34,6 +34,7 @@ class Label : public Panel {
   virtual void SetFont(FontHandle font);
   FontHandle GetFont() const { return textImage_.GetFont(); }
   void SetContentAlignment(ContentAlignment alignment);
+  ContentAlignment GetContentAlignment() const { return alignment_; }
   void SetTextInset(int x, int y);
   Point GetTextInset() const { return textInset_; }
   void SetWrap(bool wrap);
@@ -72,6 +73,8 @@ class Label : public Panel {
  protected:
   // The place of the whole row.
   Rect ComputeAlignment() const;
+  // How far right of its place in the row the text is drawn.
+  virtual int GetTextIndent() const { return textInset_.x; }
   static void DrawDashedLine(int x0, int y0, int x1, int y1, int dashLength, int gapLength);
 
   virtual void OnSetText(const KeyValues& message);

@@ -120,8 +120,11 @@ class Menu : public Panel {
   int FindItem(const Panel* item) const;
   void InvalidateWidth();
 
+  std::vector<MenuItem*> GetItems() const;
+  int MeasureItems();
   int CalculateWidth();
-  int CalculateCheckInset() const;
+  int StackItems(int itemWidth);
+  void UpdateScrollRange();
   void MakeItemsVisibleInScrollRange();
   void LayoutScrollBar();
   void PositionCascadingMenu(const MenuItem& parentItem);
@@ -131,6 +134,9 @@ class Menu : public Panel {
   void ScrollTo(int row);
   void MoveOneRow(int direction);
   void ArmCurrentItem();
+  // False for a key that the parent should get.
+  bool HandleKey(KeyCode code);
+  Menu* GetParentMenu() const;
 
   void OnSliderMoved();
   void OnKeyModeSet() { keyboardMode_ = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "skarl2/controls/buttons/Button.h"
 
@@ -17,7 +18,6 @@ class MenuItem : public Button {
            Menu* cascadeMenu = nullptr, bool checkable = false);
   MenuItem(Menu* menu, std::string_view name, std::u16string_view text, Menu* cascadeMenu = nullptr,
            bool checkable = false);
-  ~MenuItem() override;
 
   virtual void ArmItem();
   // An item with a cascade stays armed until that is closed.
@@ -64,19 +64,18 @@ class MenuItem : public Button {
  private:
   friend class Menu;
 
-  void InitItem();
-  void PlaceGlyph();
+  void PlaceGlyph(IScheme& scheme);
   void OnKeyModeSet();
   void OnContentChanged();
   int GetContentWidth();
   Menu* GetParentMenu() const;
   bool IsMenuInKeyboardMode() const;
+  void PostCursorMessage(std::string_view name);
 
   HandleTo<Menu> cascadeMenu_;
   std::unique_ptr<TextImage> glyph_;  // The cascade's arrow or the check mark.
   KeyValuesPtr userData_;
   std::optional<int> contentWidth_;  // Measured when the menu first asks.
-  int margin_ = 0;                   // Before the text or the check mark.
   bool checkable_;
   bool checked_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/scrolling/ScrollBarSlider.h"
@@ -57,7 +58,7 @@ class ScrollBar : public Panel {
   std::array<Button*, 2> buttons_ = {};  // Owned by this panel.
   ScrollBarSlider* slider_ = nullptr;    // Owned by this panel.
   int buttonStep_ = 20;
-  std::int64_t nextRepeatMillis_ = 0;
+  std::optional<std::int64_t> nextRepeatMillis_;  // Empty while no arrow is held.
 };
 
 }  // namespace skarl2

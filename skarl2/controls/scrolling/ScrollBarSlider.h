@@ -66,7 +66,7 @@ class ScrollBarSlider : public Panel {
   float RangeLength() const;
   float NobLength(float trackLength) const;
   void RecomputeNobPosFromValue();
-  void RecomputeValueFromNobPos();
+  int ValueFromNobPos() const;
   void SendScrollBarSliderMovedMessage();
   void SetHovered(bool hovered);
 
@@ -79,6 +79,7 @@ class ScrollBarSlider : public Panel {
   int buttonOffset_ = 0;
   bool hovered_ = false;
   Color armedNobColor_;
+  int nobMargin_ = 0;
   IBorder* nobBorder_ = nullptr;
 };
 

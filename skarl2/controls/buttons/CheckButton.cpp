@@ -1,0 +1,40 @@
+#include "skarl2/controls/buttons/CheckButton.h"
+
+namespace skarl2 {
+namespace {
+
+constexpr int kBoxPreOffset = 6;
+
+}  // namespace
+
+CheckButton::CheckButton(Panel* parent, std::string_view name, std::string_view textOrToken)
+    : ToggleButton(parent, name, textOrToken) {
+  SetTextImageIndex(1);
+  SetImageAtIndex(0, &checkImage_, kBoxPreOffset);
+}
+
+const ClassMessageMap& CheckButton::GetMessageMap() const {
+  static const auto& map =
+      DefineMessageMap("CheckButton", ToggleButton::GetMessageMap(),
+                       {{"CheckButtonChecked", &CheckButton::OnCheckButtonChecked, "panel"}});
+  return map;
+}
+
+void CheckButton::SetCheckButtonCheckable(bool checkable) {
+  checkable_ = checkable;
+  checkImage_.SetLocked(!checkable);
+  Repaint();
+}
+
+void CheckButton::SetSelected(bool selected) {
+  if (!checkable_) return;
+  PostActionSignal(MakeKeyValues("CheckButtonChecked", "state", selected));
+  ToggleButton::SetSelected(selected);
+}
+
+void CheckButton::ApplySchemeSettings(IScheme& scheme) {
+  ToggleButton::ApplySchemeSettings(scheme);
+  UseMarkLook(checkImage_, kBoxPreOffset, scheme);
+}
+
+}  // namespace skarl2

@@ -1,0 +1,35 @@
+#include "skarl2/controls/core/OpenAddress.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/core/Toolkit.h"
+
+namespace skarl2 {
+namespace {
+
+constexpr std::string_view kSchemes[] = {"http://", "https://", "ftp://", "mailto:", "tovek://"};
+
+bool IsControlCharacter(unsigned char c) {
+  return c < ' ' || c == '\x7F';
+}
+
+}  // namespace
+
+bool OpenAddress(std::string_view address) {
+  std::string target(text::Trim(address));
+  // Without a scheme the desktop would look for a file of that name.
+  if (text::StartsWithNoCase(target, "www.")) target.insert(0, "http://");
+
+  const auto begins = [&](std::string_view scheme) {
+    return text::StartsWithNoCase(target, scheme);
+  };
+  if (std::ranges::none_of(kSchemes, begins) || std::ranges::any_of(target, IsControlCharacter)) {
+    return false;
+  }
+  GetSystem()->ShellExecute("open", target);
+  return true;
+}
+
+}  // namespace skarl2
