@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "skarl2/controls/windows/Frame.h"
@@ -34,7 +35,6 @@ class DirectorySelectDialog : public Frame {
   virtual void OnCreateDirectory(std::string_view name);
 
   // Frame:
-  void OnClose() override;
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
 

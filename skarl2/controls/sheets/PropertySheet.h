@@ -69,13 +69,17 @@ class PropertySheet : public Panel {
   struct Entry {
     PanelHandle page;
     PageTab* tab;  // Owned by this panel, and hidden where a combo box chooses.
-    int comboItem;
+    std::string title;
   };
 
   static constexpr int kDefaultTabWidth = 64;
 
   int IndexOf(const Panel* page) const;
   void DeactivatePage();
+  void TurnPage(int step);
+  void FocusTab(FocusDirection direction);
+  void FocusPage(FocusDirection direction);
+  void RefillCombo();
   void LayOutTabs();
   void PostToPages(std::string_view message);
   void PostToParent(KeyValuesPtr message);

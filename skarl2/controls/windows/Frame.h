@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ class Frame : public EditablePanel {
   virtual std::optional<Rect> GetDefaultScreenPosition() { return std::nullopt; }
   // Centres the frame over a window, or without one on the whole screen.
   void CenterOver(const Panel* window);
+  static void SetTabOrder(std::initializer_list<Panel*> controls);
 
   virtual void OnMinimize();
   virtual void OnMinimizeToSysTray() {}
@@ -103,12 +105,13 @@ class Frame : public EditablePanel {
   };
 
   void CreateDecoration(bool hasParent);
+  std::array<FrameButton*, 4> GetTitleButtons() const;
+  void SetTitleButtonVisible(FrameButton& button, bool visible);
   void LayOutTitleButtons();
   void SetFocusedLook(bool focused);
   void PaintTitleBar();
   void OnTitleChanged(std::u16string_view windowTitle, bool setWindowTitle);
   bool ContainsFocus() const;
-  bool HandleDeveloperKey(KeyCode code);
 
   TextImage title_;
   TitleColors focusedColors_;
@@ -121,7 +124,7 @@ class Frame : public EditablePanel {
   FrameButton* minimizeToSysTrayButton_ = nullptr;
   FrameButton* closeButton_ = nullptr;
   FrameSystemButton* systemButton_ = nullptr;
-  PanelHandle sysMenu_;
+  HandleTo<Menu> sysMenu_;
   bool sizeable_ = true;
   bool moveable_ = true;
   bool titleBarVisible_ = true;

@@ -35,13 +35,14 @@ class MessageBox : public Frame {
 
  protected:
   Button& GetOKButton() const { return *okButton_; }
-  Label& GetMessageLabel() const { return *messageLabel_; }
   bool IsClosed() const { return closed_; }
   // Grows a button until its text fits.
   static void FitButton(Button& button);
   // Puts a button on the bottom row, with its left edge that far right of the middle.
   void PlaceButton(Button& button, int offsetFromMiddle) const;
 
+  // Sends the action signals of a box that has just closed.
+  virtual void PostResult();
   virtual void OnShutdownRequest();
 
   // Frame:

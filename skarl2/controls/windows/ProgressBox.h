@@ -40,7 +40,6 @@ class ProgressBox : public Frame {
 
   // Frame:
   void OnCloseFrameButtonPressed() override { OnCancel(); }
-  void OnClose() override;
   void OnTick() override;
   void OnThink() override;
   void ApplySchemeSettings(IScheme& scheme) override;

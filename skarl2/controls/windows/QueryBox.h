@@ -24,16 +24,18 @@ class QueryBox : public MessageBox {
 
  protected:
   // MessageBox:
+  void PostResult() override;
   void PerformLayout() override;
   void OnKeyCodeTyped(KeyCode code) override;
 
  private:
-  Button* CreateCancelButton();
+  void SetUpButtons();
   void Answer(KeyValuesPtr answer);
 
-  Button* cancelButton_ = CreateCancelButton();  // Owned by this panel.
+  Button* cancelButton_ = nullptr;  // Owned by this panel.
   KeyValuesPtr okCommand_;
   KeyValuesPtr cancelCommand_;
+  KeyValuesPtr answer_;  // The one of them that was chosen.
 };
 
 }  // namespace skarl2

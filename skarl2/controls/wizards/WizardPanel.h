@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,11 +75,11 @@ class WizardPanel : public Frame {
   void CreateButtons();
   void SetButtonEnabled(Button& button, bool enabled);
   void EnableAllButtons();
-  void SetAllButtonsVisible(bool visible);
+  std::array<Button*, 4> GetButtons() const;
   void LayOutButtons();
   WizardSubPanel* FindNextValidSubPanel(WizardSubPanel* page);
-  WizardSubPanel* PopHistory(const WizardSubPanel* target);
-  void FitToPage(WizardSubPanel& page);
+  WizardSubPanel* PopHistory();
+  void FitToCurrentPage();
   void OnPageTurned();
   void Dismiss();
 

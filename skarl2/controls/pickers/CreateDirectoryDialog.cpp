@@ -1,0 +1,65 @@
+#include "skarl2/controls/pickers/CreateDirectoryDialog.h"
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/text/TextEntry.h"
+
+namespace skarl2 {
+namespace {
+
+constexpr Size kSize = {320, 100};
+constexpr Size kButtonSize = {72, 24};
+constexpr int kMargin = 24;
+constexpr int kEntryTop = 32;
+constexpr int kButtonTop = 64;
+constexpr int kOKFromRight = 176;
+constexpr int kCancelFromRight = 94;
+
+}  // namespace
+
+CreateDirectoryDialog::CreateDirectoryDialog(Panel* parent, std::string_view proposedName)
+    : Frame(parent, {}),
+      nameEntry_(new TextEntry(this, "NameEntry")),
+      okButton_(new Button(this, "OKButton", "#skarl_ok")),
+      cancelButton_(new Button(this, "CancelButton", "#skarl_cancel")) {
+  SetSize(kSize.wide, kSize.tall);
+  SetSizeable(false);
+  SetDeleteSelfOnClose(true);
+  SetTitle("Choose directory name", false);
+  MoveToCenterOfScreen();
+
+  okButton_->SetCommand("OK");
+  cancelButton_->SetCommand("Close");
+  SetTabOrder({nameEntry_, okButton_, cancelButton_});
+  GetFocusNavGroup().SetDefaultButton(okButton_);
+  nameEntry_->SetText(text::ToWide(proposedName));
+  nameEntry_->RequestFocus();
+  nameEntry_->SelectAllText(true);
+}
+
+const ClassMessageMap& CreateDirectoryDialog::GetMessageMap() const {
+  static const ClassMessageMap& map =
+      DefineMessageMap("CreateDirectoryDialog", Frame::GetMessageMap());
+  return map;
+}
+
+void CreateDirectoryDialog::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "OK")) {
+    PostActionSignal(MakeKeyValues("CreateDirectory", "dir", GetControlString("NameEntry")));
+    Close();
+  } else if (text::EqualsNoCase(command, "Cancel")) {
+    Close();
+  } else {
+    Frame::OnCommand(command);
+  }
+}
+
+void CreateDirectoryDialog::PerformLayout() {
+  Frame::PerformLayout();
+  const int wide = GetWide();
+  nameEntry_->SetBounds(kMargin, kEntryTop, wide - 2 * kMargin, kButtonSize.tall);
+  okButton_->SetBounds(wide - kOKFromRight, kButtonTop, kButtonSize.wide, kButtonSize.tall);
+  cancelButton_->SetBounds(wide - kCancelFromRight, kButtonTop, kButtonSize.wide, kButtonSize.tall);
+}
+
+}  // namespace skarl2

@@ -1,0 +1,92 @@
+#include "skarl2/controls/windows/QueryBox.h"
+
+#include <algorithm>
+
+#include "Interfaces/Text.h"
+#include "skarl2/controls/buttons/Button.h"
+
+namespace skarl2 {
+namespace {
+
+// From the middle of the box to the nearer edge of each button.
+constexpr int kOKGap = 1;
+constexpr int kCancelGap = 16;
+constexpr int kRightMargin = 16;
+
+}  // namespace
+
+QueryBox::QueryBox(std::string_view titleOrToken, std::string_view textOrToken, Panel* parent)
+    : MessageBox(titleOrToken, textOrToken, parent) {
+  SetUpButtons();
+}
+
+QueryBox::QueryBox(std::u16string_view title, std::u16string_view text, Panel* parent)
+    : MessageBox(title, text, parent) {
+  SetUpButtons();
+}
+
+void QueryBox::SetUpButtons() {
+  GetOKButton().SetCommand("OK");
+  cancelButton_ = new Button(this, "CancelButton", "#QueryBox_Cancel");
+  cancelButton_->SetCommand("Cancel");
+  SetTabOrder({&GetOKButton(), cancelButton_});
+}
+
+const ClassMessageMap& QueryBox::GetMessageMap() const {
+  static const ClassMessageMap& map = DefineMessageMap("QueryBox", MessageBox::GetMessageMap());
+  return map;
+}
+
+void QueryBox::SetOKCommandValue(std::string_view key, int value) {
+  if (!okCommand_) okCommand_ = MakeKeyValues("Command");
+  okCommand_->SetInt(key, value);
+}
+
+void QueryBox::SetCancelButtonText(std::string_view textOrToken) {
+  cancelButton_->SetText(textOrToken);
+  InvalidateLayout();
+}
+
+void QueryBox::SetCancelButtonText(std::u16string_view text) {
+  cancelButton_->SetText(text);
+  InvalidateLayout();
+}
+
+void QueryBox::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "OK")) {
+    Answer(std::move(okCommand_));
+  } else if (text::EqualsNoCase(command, "Cancel")) {
+    Answer(std::move(cancelCommand_));
+  } else {
+    MessageBox::OnCommand(command);
+  }
+}
+
+void QueryBox::Answer(KeyValuesPtr answer) {
+  if (IsClosed()) return;
+  answer_ = std::move(answer);
+  OnCommand("Close");
+}
+
+void QueryBox::PostResult() {
+  MessageBox::PostResult();
+  if (answer_) PostActionSignal(std::move(answer_));
+}
+
+void QueryBox::PerformLayout() {
+  FitButton(*cancelButton_);
+  SetWide(std::max(GetWide(), 2 * (kCancelGap + cancelButton_->GetWide() + kRightMargin)));
+  MessageBox::PerformLayout();
+  PlaceButton(GetOKButton(), -GetOKButton().GetWide() - kOKGap);
+  PlaceButton(*cancelButton_, kCancelGap);
+}
+
+void QueryBox::OnKeyCodeTyped(KeyCode code) {
+  if (code == KeyCode::kEscape) {
+    OnCommand("Cancel");
+  } else {
+    MessageBox::OnKeyCodeTyped(code);
+  }
+}
+
+}  // namespace skarl2
