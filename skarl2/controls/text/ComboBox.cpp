@@ -172,6 +172,7 @@ void ComboBox::HideMenu() {
 }
 
 void ComboBox::HideMenuAndReopen() {
+  ignoreNextClose_ = IsDropdownVisible();
   menu_->SetVisible(false);
   DoClick();
 }
@@ -182,6 +183,7 @@ void ComboBox::OnMenuItemSelected() {
 }
 
 void ComboBox::OnMenuClose() {
+  if (std::exchange(ignoreNextClose_, false)) return;
   HideMenu();
   if (HasFocus()) {
     SelectAllText(false);

@@ -90,6 +90,7 @@ class ComboBox : public TextEntry {
   OpenDirection openDirection_ = OpenDirection::kDown;
   int openOffset_ = 0;
   bool chosenFromMenu_ = false;
+  bool ignoreNextClose_ = false;  // The list was reopened before its "MenuClose" arrived.
 };
 
 }  // namespace skarl2

@@ -127,7 +127,7 @@ int TextPanel::IndexInLine(int line, int x) const {
   for (int i = range.begin; i < range.end; ++i) {
     const int width = CharacterWidthAt(i);
     const bool leftOfMiddle = 2 * (x - LeftEdgeAt(i) - widthBefore) < width;
-    if (leftOfMiddle && !IsSecondOfPair(CharacterAt(i))) return i;
+    if (leftOfMiddle) return i > range.begin && IsSecondOfPair(CharacterAt(i)) ? i - 1 : i;
     widthBefore += width;
   }
   return range.end;

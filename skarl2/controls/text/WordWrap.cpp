@@ -24,8 +24,8 @@ int FindLineEnd(std::u16string_view text, int begin, const WordWrap::Ruler& rule
     if (afterSpace && !IsSpace(character) && i > begin + 1) wordStart = i;
     afterSpace = IsSpace(character);
     width += ruler.CharacterWidthAt(i);
-    const bool mayBreak = i > begin && !IsSecondOfPair(character);
-    if (mayBreak && width >= ruler.LineWidthLimitAt(i)) return wordStart.value_or(i);
+    const int cut = IsSecondOfPair(character) ? i - 1 : i;
+    if (cut > begin && width >= ruler.LineWidthLimitAt(i)) return wordStart.value_or(cut);
   }
   return length;
 }
