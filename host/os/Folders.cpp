@@ -17,7 +17,7 @@ namespace {
 
 // Found while the library loads, since the loader's name for it may be relative to a current
 // folder that changes later.
-const fs::path& kClientFolderAtLoad = ClientFolder();
+const fs::path* const kClientFolderAtLoad = &ClientFolder();
 
 fs::path FolderFromEnvironment(std::string_view variable, std::string_view underHome) {
   const fs::path folder = GetEnvironment(variable).value_or("");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Inc/Exceptions.h"
+#include "host/os/Faults.h"
+
+// Turns hardware faults into exceptions that the library's handlers can catch.
+namespace common {
+
+struct FaultDescription {
+  std::string_view name;  // Such as "EXCEPTION_STACK_OVERFLOW".
+  std::string text;
+};
+
+FaultDescription DescribeStructuredException(const os::FaultRecord& fault);
+
+class CConvertedWin32StructuredException
+    : public Cloneable<CConvertedWin32StructuredException, CRuntimeError, TypeCheck::kExact> {
+ public:
+  explicit CConvertedWin32StructuredException(const os::FaultRecord& fault)
+      : Cloneable(DescribeStructuredException(fault).text), fault_(fault) {}
+
+  os::FaultCode GetExceptionCode() const { return fault_.code; }
+  const os::FaultRecord& GetExceptionPointers() const { return fault_; }
+
+ private:
+  os::FaultRecord fault_;
+};
+
+// For os::ScopedFaultTranslator: writes a dump and throws the exception above.
+[[noreturn]] void TranslateStructuredException(const os::FaultRecord& fault);
+
+// From now on a fault that is not translated writes a dump and then goes to the previous filter,
+// or ends the process if there was none.
+void InstallTopLevelExceptionFilter();
+os::FaultDisposition TopLevelExceptionFilter(const os::FaultRecord& fault);
+
+// "0x" and at least 8 hexadecimal digits.
+std::string PointerToText(std::uintptr_t address);
+
+}  // namespace common

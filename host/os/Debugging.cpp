@@ -1,0 +1,91 @@
+#include "host/os/Debugging.h"
+
+#include <execinfo.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "host/os/FileCopy.h"
+#include "host/os/SystemFacts.h"
+
+namespace os {
+namespace {
+
+constexpr int kDeepestBacktrace = 128;
+constexpr std::chrono::milliseconds kHelperPollInterval{10};
+
+std::optional<pid_t> StartDetached(std::string program) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+  pid_t child = 0;
+  char* arguments[] = {program.data(), nullptr};
+  const int error = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+}  // namespace
+
+void BreakIntoDebugger() {
+  if (ReadSystemNumber("/proc/self/status", "TracerPid") != 0) raise(SIGTRAP);
+}
+
+void AbortProcess(int exitStatus) {
+  struct sigaction action {};
+  if (sigaction(SIGABRT, nullptr, &action) == 0 && action.sa_handler != SIG_DFL) raise(SIGABRT);
+  _exit(exitStatus);
+}
+
+std::uint32_t CurrentProcessId() {
+  return getpid();
+}
+
+std::uint32_t CurrentThreadId() {
+  return gettid();
+}
+
+std::string Backtrace() {
+  std::array<void*, kDeepestBacktrace> frames{};
+  const int count = backtrace(frames.data(), kDeepestBacktrace);
+  const std::unique_ptr<char*[], decltype(&std::free)> names(
+      backtrace_symbols(frames.data(), count), &std::free);
+  std::string lines;
+  for (int i = 0; names && i < count; ++i)
+    lines.append(names[i]).push_back('\n');
+  return lines;
+}
+
+std::optional<std::string> MemoryMap(std::uint32_t processId) {
+  std::ifstream file("/proc/" + std::to_string(processId) + "/maps");
+  std::string map;
+  return std::getline(file, map, '\0') ? std::optional(map) : std::nullopt;
+}
+
+bool WriteNewPrivateFile(const std::filesystem::path& path, std::string_view content) {
+  NewFile file(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  return file.IsOpen() && file.Write(content) && file.Keep();
+}
+
+HelperOutcome RunHelper(const std::filesystem::path& program, std::chrono::milliseconds patience) {
+  const auto child = StartDetached(program);
+  if (!child) return HelperOutcome::kNotStarted;
+  for (auto polls = patience / kHelperPollInterval; polls > 0; --polls) {
+    if (waitpid(*child, nullptr, WNOHANG) != 0) return HelperOutcome::kEnded;
+    std::this_thread::sleep_for(kHelperPollInterval);
+  }
+  return HelperOutcome::kStillRunning;
+}
+
+}  // namespace os
