@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "Interfaces/engine/EngineError.h"
+
 namespace skarl2 {
 class Panel;
 }
@@ -16,3 +18,6 @@ void ShowBoxWithVariable(std::string_view title, std::string_view text, std::str
 
 // Says that a game cannot be used in offline mode before it is complete.
 void ShowGameNotReadyOfflineBox();
+
+// Explains an error of the code `kContentServersBusy`.
+void ShowContentServersBusyBox(const EngineError& error, std::string_view gameName);

@@ -2,6 +2,12 @@
 
 #include <string_view>
 
+#include "skarl2/controls/core/PanelHandle.h"
+
+namespace skarl2 {
+class Frame;
+}
+
 // Sums up a game for its dialogs.
 enum class AppStatusCode {
   kNone = 0,  // Not a game.
@@ -35,6 +41,12 @@ class CDialogManager {
   static bool AreAllAppsOwned(int subscriptionId);
   static int GetShippingCost(int subscriptionId, std::string_view country);  // In cents.
   static AppStatusCode GetAppStatusCode(int appId);
+
+ private:
+  skarl2::HandleTo<skarl2::Frame> purchaseWizard_;
+  int subscriptionBeingBought_ = 0;
+
+  skarl2::HandleTo<skarl2::Frame> installWizard_;
 };
 
 CDialogManager& GetDialogManager();

@@ -42,7 +42,6 @@ class CSubscriptionInfo {
  private:
   bool ReadTerms(const EngineSubscriptionStats& stats, EngineError& error);
   bool ReadDiscounts(EngineError& error);
-  const SubscriptionDiscount* GetDiscount(int index) const;
 
   int id_ = 0;
   std::string name_;

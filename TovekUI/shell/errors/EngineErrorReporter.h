@@ -24,9 +24,9 @@ class CEngineErrorReporter {
   // Leaves a message to be posted after a re-log-in. Most reports drop it, so leave it before each.
   void SetPendingCommand(skarl2::RuntimePanel target, skarl2::KeyValuesPtr command);
 
- private:
   void OpenRefreshLoginDialog(EngineCode code);
 
+ private:
   bool shown_ = false;
   skarl2::PanelHandle pendingTarget_;
   skarl2::KeyValuesPtr pendingCommand_;

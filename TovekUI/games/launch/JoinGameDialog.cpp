@@ -1,0 +1,216 @@
+// The dialog's calls to the engine and their outcomes.
+
+#include "TovekUI/games/launch/JoinGameDialog.h"
+
+#include "Interfaces/Text.h"
+#include "Interfaces/debug/Debug.h"
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/store/ContentProvider.h"
+#include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/indicators/ProgressBar.h"
+#include "skarl2/controls/windows/QueryBox.h"
+
+using namespace skarl2;
+
+CJoinGameDialog::CJoinGameDialog()
+    : Frame(nullptr, "JoinGameDialog"),
+      infoLabel_(new Label(this, "InfoLabel", "")),
+      timeLeftCaption_(new Label(this, "ReadyToPlayInfoLabel", "")),
+      timeLeftLabel_(new Label(this, "ReadyToPlayTimeLabel", "")),
+      hostingLabel_(new Label(this, "ContentHostingLabel", "")),
+      progressBar_(new ProgressBar(this, "Progress")),
+      autoLaunchBox_(new CheckButton(this, "AutoLaunchCheckBox", "")),
+      playButton_(new Button(this, "PlayButton", "Play")),
+      closeButton_(new Button(this, "CloseButton", "Close")) {
+  SetDeleteSelfOnClose(true);
+  LoadControlSettings("Tovek/cached/JoinGameDialog.res");
+  RegisterControlSettingsFile(kExpandedLayout);
+  SetSizeable(false);
+  MoveToCenterOfScreen();
+  playButton_->SetCommand("play");
+  GetSkarl()->AddTickSignal(GetRuntimePanel());
+}
+
+CJoinGameDialog::~CJoinGameDialog() {
+  AbortCalls();
+}
+
+void CJoinGameDialog::Start(int appId, std::string_view gameName, std::string_view launchText) {
+  appId_ = appId;
+  gameName_ = gameName;
+  launchText_ = arguments_ = launchText;
+  if (const auto options = AppValue(appId, "LaunchOptions").GetString()) {
+    arguments_ += ' ' + *options;
+  }
+  SetDialogVariable("game", gameName);
+  ResetLayout();
+  Activate();
+  BeginWait();
+}
+
+void CJoinGameDialog::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "play")) {
+    progressBar_->SetProgress(0);
+    progressBar_->SetVisible(false);
+    playButton_->SetEnabled(false);
+    BeginWait();
+  } else if (text::EqualsNoCase(command, "FlushCache")) {
+    FlushCache();
+  } else if (text::EqualsNoCase(command, "Cancel")) {
+    Close();
+  } else {
+    Frame::OnCommand(command);
+  }
+}
+
+void CJoinGameDialog::OnClose() {
+  AbortCalls();
+  GetContentProvider().Clear();
+  Frame::OnClose();
+}
+
+void CJoinGameDialog::OnTick() {
+  if (launchCall_.IsPending()) {
+    OnLaunchResult(launchCall_.Poll());
+  } else if (waitCall_.IsPending()) {
+    PollWait();
+  }
+}
+
+void CJoinGameDialog::BeginWait() {
+  ExpandForUpdateNews();
+  const EngineError error = waitCall_.Start(TovekWaitForAppReadyToLaunch, appId_);
+  LeaveLaunchWithReporter();
+
+  if (ReportEngineError(error, kReportWithRelogin)) {
+    startTime_ = static_cast<float>(GetSystem()->GetCurrentTime());
+    if (IServerBrowser* browser = GetGamesUIModule().GetServerBrowser()) browser->OnGamePreparing();
+    GetContentProvider().SetProviderId(appId_);
+  } else if (CloseIfReported(error)) {
+    if (error.code != EngineCode::kCacheMissing) {
+      Error("Tovek error launching app: %s\n", error.description);
+    }
+  } else {
+    OnTovekError(error);
+  }
+}
+
+void CJoinGameDialog::PollWait() {
+  const EngineError error = waitCall_.Poll();
+  LeaveLaunchWithReporter();
+  if (error.Succeeded()) {
+    OnReadyToLaunch();
+  } else if (error.code == EngineCode::kSessionLost) {
+    OnTovekError(error);
+  } else if (!ReportEngineError(error, kReportWithRelogin)) {
+    OnCallFailed("TovekRefreshMinimumFootprintFiles", error);
+  } else {
+    if (!timeLeftLabel_->IsVisible() && waitingText_.IsDue()) CycleWaitText();
+    if (const std::optional<float> progress = waitCall_.GetProgress()) ShowProgress(*progress);
+  }
+}
+
+void CJoinGameDialog::OnReadyToLaunch() {
+  ExpandForUpdateNews();
+  ShowTimeLeft(false);
+  progressBar_->SetProgress(1);
+  Repaint();
+  if (expanded_ && autoLaunchBox_->IsVisible() && !autoLaunchBox_->IsSelected()) {
+    GetContentProvider().Clear();
+    ShowReadyToPlay();
+    return;
+  }
+
+  closeButton_->SetEnabled(false);
+  playButton_->SetEnabled(false);
+  constexpr int kDefaultLaunchOption = 0;
+  const EngineError start =
+      launchCall_.Start(TovekLaunchApp, appId_, kDefaultLaunchOption, arguments_);
+  if (start.Failed()) OnLaunchResult(start);
+}
+
+void CJoinGameDialog::OnLaunchResult(const EngineError& result) {
+  LeaveLaunchWithReporter();
+  if (result.Succeeded()) {
+    OnLaunched();
+  } else if (!ReportEngineError(result, kReportWithRelogin)) {
+    OnCallFailed("TovekLaunchApp", result);
+  }
+}
+
+void CJoinGameDialog::OnLaunched() {
+  const CGameInfo* game = GetTovekDoc().FindGame(appId_);
+  if (game && expandedForUpdateNews_) game->MarkUpdateNewsSeen();
+  if (!GetTovekDoc().IsOffline()) {
+    ReportEngineError(
+        PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_));
+  }
+  Close();
+}
+
+void CJoinGameDialog::FlushCache() {
+  PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekStartLoadingCache, appId_);
+  BeginWait();
+}
+
+void CJoinGameDialog::AbortCalls() {
+  if (launchCall_.IsPending()) ReportEngineError(launchCall_.Abort());
+  if (waitCall_.IsPending()) ReportEngineError(waitCall_.Abort());
+}
+
+// The reporter sends the launch again after a new log-in, but forgets it with every report.
+void CJoinGameDialog::LeaveLaunchWithReporter() {
+  GetEngineErrorReporter().SetPendingCommand(GetGamesUIModule().GetMainPanel(),
+                                             CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+}
+
+void CJoinGameDialog::OnCallFailed(const char* function, const EngineError& error) {
+  GetSkarl()->ErrorPrintf("%s() error: %s\n", function, error.description);
+  GetContentProvider().Clear();
+  closeButton_->SetEnabled(true);
+  if (!CloseIfReported(error)) OnTovekError(error);
+}
+
+// The reporter counts a missing subscription as shown, although it shows nothing for it.
+bool CJoinGameDialog::CloseIfReported(const EngineError& error) {
+  if (error.code == EngineCode::kNotSubscribed || !GetEngineErrorReporter().WasErrorShown()) {
+    return false;
+  }
+  Close();
+  return true;
+}
+
+void CJoinGameDialog::OnTovekError(const EngineError& error) {
+  if (error.code == EngineCode::kNotSubscribed) return;
+  if (error.IsCacheDamage()) return OfferToFlushCache();
+
+  Close();
+  if (error.code == EngineCode::kContentServersBusy) {
+    ShowContentServersBusyBox(error, gameName_);
+  } else if (error.NeedsCacheWork()) {
+    const bool decrypt = error.code == EngineCode::kCacheNeedsDecryption;
+    GetTovekStartup().RunCacheWork(appId_, /*activate=*/true, decrypt,
+                                   GetGamesUIModule().GetGamesDialog(),
+                                   CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+  } else if (error.code != EngineCode::kOffline) {
+    Error("CJoinGameDialog::OnTovekError() : launch game failed, with tovek error:\n%s\n",
+          error.description);
+    ShowBox("#TovekUI_JoinDialog_ErrorTitle", "#Tovek_ErrorCantStartGame");
+  }
+}
+
+void CJoinGameDialog::OfferToFlushCache() {
+  auto* box = new QueryBox("Tovek - Warning",
+                           "Tovek has found a problem with your local games file.\n"
+                           "Game files will now be re-acquired from the Tovek servers.");
+  box->SetOKCommand(MakeKeyValues("Command", "command", "FlushCache"));
+  box->SetCancelCommand(MakeKeyValues("Close"));
+  box->AddActionSignalTarget(this);
+  box->DoModal();
+}

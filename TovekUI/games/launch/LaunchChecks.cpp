@@ -1,0 +1,75 @@
+// The checks that every request to launch a game goes through.
+
+#include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/games/launch/JoinGameDialog.h"
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/SafeNames.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "host/os/Paths.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+
+using namespace skarl2;
+
+KeyValuesPtr CGamesDialog::MakeLaunchMessage(int appId, std::string_view arguments) {
+  return MakeKeyValues("LaunchGame", "gameID", appId, "launchText", arguments);
+}
+
+void CGamesDialog::OnLaunchGame(const KeyValues& message) {
+  LaunchGame(message.GetInt("gameID"), message.GetString("launchText"), /*checkVideoDriver=*/true);
+}
+
+void CGamesDialog::OnItemDoubleLeftClick(int itemId) {
+  const KeyValues* row = list_->GetItemData(itemId);
+  if (!row) return;
+  const std::optional<std::string> arguments =
+      row->GetBool("TovekApp") ? std::string() : MakeModArguments(row->GetString("GameDir"));
+  if (arguments) LaunchGame(row->GetInt("AppID"), *arguments, /*checkVideoDriver=*/true);
+}
+
+bool CGamesDialog::LaunchGame(int appId, std::string_view arguments,
+                              [[maybe_unused]] bool checkVideoDriver) {
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  if (!game || !game->IsVisible()) return false;
+
+  if (GetTovekDoc().IsOffline() && !game->IsContentComplete()) {
+    ShowGameNotReadyOfflineBox();
+  } else if (game->CanPreload()) {
+    GetDialogManager().OpenPreloadDialog(appId);
+  } else if (!game->IsSubscribed() || game->IsPreRelease()) {
+    if (!CDialogManager::CanBuyApp(appId)) return false;
+    OnOpenSubscriptionDialog(appId);
+  } else if (!game->HasLocalCache()) {
+    GetDialogManager().RequestInstall(appId);
+  } else if (!RefuseWhileBusy(appId)) {
+    joinGameDialog_ = new CJoinGameDialog();
+    joinGameDialog_->Start(appId, game->GetName(), arguments);
+  }
+  return true;
+}
+
+// One game is prepared at a time, and none while caches are being repaired.
+bool CGamesDialog::RefuseWhileBusy(int appId) {
+  if (joinGameDialog_ && joinGameDialog_->IsVisible()) {
+    joinGameDialog_->Activate();
+    if (joinGameDialog_->GetAppId() == appId) return true;
+  } else if (!GetTovekStartup().IsCacheWorkDialogVisible()) {
+    return false;
+  }
+  ShowBox("#Tovek_RunGame_Title_Error", "#Tovek_RunGame_AnotherGameIsBeingRan");
+  return true;
+}
+
+bool CGamesDialog::LaunchGameByPath(std::string_view path, std::string_view arguments) {
+  const std::optional<std::string> fullPath = GetFileSystem()->GetLocalPath(path);
+  if (!fullPath) return false;
+  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
+    if (os::IsInsideFolder(*fullPath, game.GetAppDir())) {
+      LaunchGame(game.GetAppId(), arguments, /*checkVideoDriver=*/true);
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,183 @@
+#include "TovekUI/games/library/GamesDialog.h"
+
+#include <algorithm>
+
+#include "TovekUI/games/library/DesktopShortcut.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shared/WebAddress.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/root/Quit.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+#include "skarl2/controls/menus/Menu.h"
+
+using namespace skarl2;
+
+namespace {
+
+constexpr Size kInitialSize = {192, 384};
+constexpr Size kMinimumSize = {192, 160};
+constexpr int kMargin = 6;
+constexpr int kListTop = 30;
+constexpr int kFooterTall = 50;
+constexpr int kButtonFromBottom = 40;
+constexpr Size kButtonSize = {144, 24};
+constexpr int kRowTall = 26;
+constexpr float kAccountRefreshSeconds = 600;
+
+}  // namespace
+
+CGamesDialog::CGamesDialog(Panel* parent)
+    : Frame(parent, "GameDialog"),
+      list_(new SectionedListPanel(this, "GamesList")),
+      browseButton_(new Button(this, "BrowseGamesButton", "#Tovek_BrowseGames")),
+      contextMenu_(new Menu(list_, "GamesContextMenu")) {
+  SetTitle(GetTovekDoc().IsOffline() ? "#TovekRootGames_Offline" : "#TovekRootGames");
+  SetMinimumSize(kMinimumSize.wide, kMinimumSize.tall);
+  SetSize(kInitialSize.wide, kInitialSize.tall);
+  list_->ApplySettings(*MakeKeyValues("GamesList", "linespacing", kRowTall, "tabPosition", 1));
+  list_->SetVisible(false);
+  browseButton_->SetCommand(MakeKeyValues("BrowseGames"));
+  browseButton_->SetTabPosition(2);
+  contextMenu_->SetVisible(false);
+  AddSections();
+  LoadUserConfig("Tovek/Cached/TovekGamesDialog.res");
+}
+
+const ClassMessageMap& CGamesDialog::GetMessageMap() const {
+  static const ClassMessageMap& map = DefineMessageMap(
+      "CGamesDialog", Frame::GetMessageMap(),
+      {
+          {"LaunchGame", &CGamesDialog::OnLaunchGame},
+          {"NotifyTrayIconDblClicked", &CGamesDialog::OnNotifyTrayIconDblClicked},
+          {"ShowSettingsPage", &CGamesDialog::OnShowSettingsPage},
+          {"ItemDoubleLeftClick", &CGamesDialog::OnItemDoubleLeftClick, "itemID"},
+          {"ItemContextMenu", &CGamesDialog::OnItemContextMenu, "itemID"},
+          {"ShutdownRequest", &CGamesDialog::OnShutdownRequest},
+          {"OpenSubscriptionDialog", &CGamesDialog::OnOpenSubscriptionDialog, "gameID"},
+          {"OpenPreDownloadDialog", &CGamesDialog::OnOpenPreDownloadDialog, "gameID"},
+          {"BackupGame", &CGamesDialog::OnBackupGame, "gameID"},
+          {"GameProperties", &CGamesDialog::OnGameProperties, "gameID"},
+          {"GameManual", &CGamesDialog::OnGameManual, "url"},
+          {"CreateDesktopShortcut", &CGamesDialog::OnCreateDesktopShortcut},
+          {"InvalidTovekTicket", &CGamesDialog::OnInvalidTovekTicket},
+          {"RestartTovek", &CGamesDialog::OnRestartTovek},
+          {"ExitTovek", &CGamesDialog::OnExitTovek},
+          {"UpdateNews", &CGamesDialog::OnUpdateNews, "gameID"},
+          {"RefreshAccountInfoIfPending", &CGamesDialog::OnRefreshAccountInfoIfPending, "repeat"},
+          {"BrowseGames", &CGamesDialog::OnBrowseGames},
+      });
+  return map;
+}
+
+void CGamesDialog::ApplySchemeSettings(IScheme& scheme) {
+  Frame::ApplySchemeSettings(scheme);
+  notReadyColor_ = GetSchemeColor("BuddyButton/FgColor2", scheme);
+  list_->SetVisible(true);
+  ReadGamesList();
+}
+
+void CGamesDialog::PerformLayout() {
+  Frame::PerformLayout();
+  const int innerWide = GetWide() - 2 * kMargin;
+  list_->SetBounds(kMargin, kListTop, innerWide, GetTall() - kListTop - kFooterTall);
+  browseButton_->SetBounds(kMargin, GetTall() - kButtonFromBottom,
+                           std::min(kButtonSize.wide, innerWide), kButtonSize.tall);
+}
+
+// In the lower right corner, near the tray.
+std::optional<Rect> CGamesDialog::GetDefaultScreenPosition() {
+  const Rect area = GetSurface()->GetWorkspaceBounds();
+  constexpr Rect kPercent = {80, 52, 20, 45};
+  return Rect{area.x + area.wide * kPercent.x / 100, area.y + area.tall * kPercent.y / 100,
+              area.wide * kPercent.wide / 100, area.tall * kPercent.tall / 100};
+}
+
+// A double click on a row also arrives as Enter, which must not press the button.
+void CGamesDialog::OnKeyCodeTyped(KeyCode code) {
+  if (code != KeyCode::kEnter) Frame::OnKeyCodeTyped(code);
+}
+
+void CGamesDialog::ActivateModuleOrRootDialog(std::string_view moduleName) {
+  if (GetModuleLoader().ActivateModuleByName(moduleName)) return;
+  if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
+  rootDialog_->Activate();
+}
+
+void CGamesDialog::OnNotifyTrayIconDblClicked() {
+  ActivateModuleOrRootDialog(ClientValue("TovekDefaultDialog").GetString().value_or(""));
+}
+
+void CGamesDialog::OnShowSettingsPage() {
+  ActivateModuleOrRootDialog("#App_Settings");
+}
+
+void CGamesDialog::OnShutdownRequest() {
+  GetTovekStartup().SuspendModulesForGame();
+}
+
+void CGamesDialog::OnOpenSubscriptionDialog(int appId) {
+  GetDialogManager().OpenStorefront(appId);
+}
+
+void CGamesDialog::OnOpenPreDownloadDialog(int appId) {
+  GetDialogManager().OpenPreloadDialog(appId);
+}
+
+void CGamesDialog::OnBackupGame(int appId) {
+  GetTovekStartup().OpenBackupWizard(appId);
+}
+
+void CGamesDialog::OnGameProperties(int /*appId*/) {}
+
+void CGamesDialog::OnUpdateNews(int /*appId*/) {}
+
+void CGamesDialog::OnGameManual(std::string_view url) {
+  OpenWebAddress(url);
+}
+
+void CGamesDialog::OnCreateDesktopShortcut(const KeyValues& message) {
+  const CGameInfo* game = GetTovekDoc().FindGame(message.GetInt("gameID"));
+  if (!game) return;
+  const Mod mod = {.folder = message.GetString("gameDir"), .title = message.GetString("GameName")};
+  const bool created =
+      mod.folder.empty() ? CreateDesktopShortcut(*game) : CreateDesktopShortcut(*game, mod);
+  ShowBox("#Tovek_CreateShortcut_Title",
+          created ? "#Tovek_CreateShortcut_Info" : "#Tovek_CreateShortcut_FailedInfo");
+}
+
+void CGamesDialog::OnInvalidTovekTicket() {
+  GetEngineErrorReporter().OpenRefreshLoginDialog(EngineCode::kTicketExpired);
+}
+
+void CGamesDialog::OnRestartTovek() {
+  GetModuleLoader().RequestRestart();
+  PostQuit();
+}
+
+void CGamesDialog::OnExitTovek() {
+  PostQuit();
+}
+
+void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
+  const auto awaitsPayment = [](const CSubscriptionInfo& subscription) {
+    return subscription.IsPending() && !subscription.IsPreorder();
+  };
+  if (std::ranges::none_of(GetTovekDoc().GetSubscriptions(), awaitsPayment)) return;
+  GetTovekStartup().StartAccountRefresh();
+  if (repeat) {
+    PostMessage(this, MakeKeyValues("RefreshAccountInfoIfPending", "repeat", true),
+                kAccountRefreshSeconds);
+  }
+}
+
+void CGamesDialog::OnBrowseGames() {
+  GetDialogManager().OpenStorefront(0);
+  browseButton_->SetAsDefaultButton(false);
+}

@@ -1,0 +1,119 @@
+// The context menu of a row of the library.
+
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+#include "skarl2/controls/menus/Menu.h"
+
+using namespace skarl2;
+
+namespace {
+
+bool IsOnline() {
+  return !GetTovekDoc().IsOffline();
+}
+
+KeyValuesPtr MakeGameMessage(std::string_view name, const CGameInfo& game) {
+  return MakeKeyValues(name, "gameID", game.GetAppId());
+}
+
+const char* GetDownloadText(AppStatusCode status) {
+  if (status <= AppStatusCode::kPreordered) return "#Tovek_Games_PreDownload";
+  if (status <= AppStatusCode::kPreorderedPreloading) return "#Tovek_Games_PreLoading";
+  return "#Tovek_Games_DonePreLoading";
+}
+
+// On one axis: from the cursor onwards when the menu fits on the screen, else up to the cursor.
+int PlaceAtCursor(int cursor, int menuLength, int screenLength) {
+  return cursor < screenLength - menuLength ? cursor : cursor - menuLength;
+}
+
+}  // namespace
+
+void CGamesDialog::OnItemContextMenu(int itemId) {
+  const KeyValues* row = list_->GetItemData(itemId);
+  const CGameInfo* game = row ? GetTovekDoc().FindGame(row->GetInt("AppID")) : nullptr;
+  if (!game) return;
+
+  contextMenu_->DeleteAllItems();
+  if (game->IsSubscribed()) {
+    AddOwnedGameItems(*game, itemId);
+  } else {
+    AddUnownedGameItems(*game);
+  }
+  ShowMenuAtCursor();
+}
+
+void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
+  const KeyValues& row = *list_->GetItemData(itemId);
+  const bool released = !game.IsPreRelease();
+  const bool isMod = !row.GetBool("TovekApp");
+
+  if (released) {
+    AddMenuItem("RunGame",
+                game.HasLocalCache() ? "#TovekUI_GamesDialog_RightClick_LaunchGames"
+                                     : "#TovekUI_GamesDialog_RightClick_InstallGame",
+                MakeKeyValues("ItemDoubleLeftClick", "itemID", itemId),
+                IsOnline() || game.IsContentComplete());
+  }
+  AddUpdateNewsItem(game);
+  if (released) {
+    KeyValuesPtr message = MakeGameMessage("CreateDesktopShortcut", game);
+    SetKeys(*message, "gameDir", row.GetString("GameDir"), "GameName", row.GetString("GameName"));
+    AddMenuItem("CreateDesktopShortcut", "#TovekUI_GamesDialog_RightClick_CreateDesktopShortcut",
+                std::move(message));
+  }
+  if (!isMod && !game.GetManualURL().empty()) {
+    AddMenuItem("Manual", "#TovekUI_GamesDialog_RightClick_Manual",
+                MakeKeyValues("GameManual", "url", game.GetManualURL()), IsOnline());
+  }
+  if (!isMod && released && game.HasLocalCache()) {
+    AddMenuItem("BackupGame", "#TovekUI_GamesDialog_RightClick_BackupGame",
+                MakeGameMessage("BackupGame", game));
+  }
+  if (!isMod && released) {
+    AddMenuItem("Properties", "#TovekUI_GamesDialog_RightClick_Properties",
+                MakeGameMessage("GameProperties", game));
+  }
+  AddDownloadItem(game);
+}
+
+void CGamesDialog::AddUnownedGameItems(const CGameInfo& game) {
+  if (CDialogManager::CanBuyApp(game.GetAppId())) {
+    AddMenuItem("Purchase", game.IsPreRelease() ? "#Tovek_Games_PreOrder" : "#Tovek_Games_Purchase",
+                MakeGameMessage("OpenSubscriptionDialog", game), IsOnline());
+  }
+  AddUpdateNewsItem(game);
+  AddDownloadItem(game);
+}
+
+void CGamesDialog::AddUpdateNewsItem(const CGameInfo& game) {
+  AddMenuItem("UpdateNews", "#Tovek_GamesDialog_RightClick_UpdateNews",
+              MakeGameMessage("UpdateNews", game), IsOnline());
+}
+
+void CGamesDialog::AddDownloadItem(const CGameInfo& game) {
+  if (!game.CanPreload()) return;
+  AddMenuItem("Download", GetDownloadText(CDialogManager::GetAppStatusCode(game.GetAppId())),
+              MakeGameMessage("OpenPreDownloadDialog", game), IsOnline());
+}
+
+void CGamesDialog::AddMenuItem(std::string_view name, std::string_view text, KeyValuesPtr message,
+                               bool enabled) {
+  const int item = contextMenu_->AddMenuItem(name, text, std::move(message), this);
+  contextMenu_->SetItemEnabled(item, enabled);
+}
+
+void CGamesDialog::ShowMenuAtCursor() {
+  contextMenu_->SetVisible(true);
+  contextMenu_->ForceSolveTraverse();
+  contextMenu_->InvalidateLayout(/*layoutNow=*/true);
+  const Point cursor = GetInput()->GetCursorPos();
+  const Size menu = contextMenu_->GetSize();
+  const Size screen = GetSurface()->GetScreenSize();
+  contextMenu_->SetPos(PlaceAtCursor(cursor.x, menu.wide, screen.wide),
+                       PlaceAtCursor(cursor.y, menu.tall, screen.tall));
+  contextMenu_->RequestFocus();
+  contextMenu_->MoveToFront();
+}

@@ -1,0 +1,28 @@
+#include "TovekUI/shared/Boxes.h"
+
+#include "skarl2/controls/windows/MessageBox.h"
+
+using skarl2::MessageBox;
+
+void ShowBox(std::string_view title, std::string_view text, skarl2::Panel* parent) {
+  (new MessageBox(title, text, parent))->DoModal();
+}
+
+void ShowBoxWithVariable(std::string_view title, std::string_view text, std::string_view variable,
+                         std::string_view value) {
+  auto* box = new MessageBox(title, text);
+  box->SetDialogVariable(variable, value);
+  box->DoModal();
+}
+
+void ShowGameNotReadyOfflineBox() {
+  ShowBox("#TovekUI_OfflineMode_GameNotReady_Title", "#TovekUI_OfflineMode_GameNotReady");
+}
+
+void ShowContentServersBusyBox(const EngineError& error, std::string_view gameName) {
+  const bool noServers =
+      std::string_view(error.description).find("No CS online") != std::string_view::npos;
+  ShowBoxWithVariable("#Tovek_ContentServersBusy_Title",
+                      noServers ? "#Tovek_NoContentServers_Info" : "#Tovek_ContentServersBusy_Info",
+                      "game", gameName);
+}

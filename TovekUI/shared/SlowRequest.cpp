@@ -1,0 +1,50 @@
+#include "TovekUI/shared/SlowRequest.h"
+
+#include <utility>
+
+#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+void SlowRequest::Schedule(const Options& options) {
+  if (progressDialog_) progressDialog_->Close();
+  progressDialog_ = new CTovekProgressDialog(page_.GetWizardPanel(), options.dialogName,
+                                             options.title, options.text);
+  progressDialog_->Activate();
+  if (options.modal) skarl2::GetInput()->SetAppModalPanel(progressDialog_->GetRuntimePanel());
+  EnableWizardButtons(false);
+  dueTime_ = skarl2::GetSystem()->GetFrameTime() + options.delaySeconds;
+  active_ = true;
+  done_ = false;
+}
+
+bool SlowRequest::TakeDue() {
+  if (!dueTime_ || skarl2::GetSystem()->GetFrameTime() < *dueTime_) return false;
+  dueTime_.reset();
+  return true;
+}
+
+void SlowRequest::End() {
+  if (progressDialog_) progressDialog_->Close();
+  progressDialog_ = {};
+  dueTime_.reset();
+  active_ = false;
+  EnableWizardButtons(true);
+}
+
+void SlowRequest::EndAndMoveOn() {
+  End();
+  done_ = true;
+  page_.GetWizardPanel()->OnNextButton();
+}
+
+bool SlowRequest::TakeDone() {
+  return std::exchange(done_, false);
+}
+
+void SlowRequest::EnableWizardButtons(bool enabled) {
+  skarl2::WizardPanel& wizard = *page_.GetWizardPanel();
+  wizard.SetNextButtonEnabled(enabled);
+  wizard.SetFinishButtonEnabled(false);
+  wizard.SetPrevButtonEnabled(enabled);
+  wizard.SetCancelButtonEnabled(enabled);
+}

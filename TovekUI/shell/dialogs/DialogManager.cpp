@@ -1,0 +1,123 @@
+#include "TovekUI/shell/dialogs/DialogManager.h"
+
+#include <algorithm>
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "skarl2/controls/windows/Frame.h"
+
+namespace {
+
+constexpr char kRefusalTitle[] = "#Tovek_TovekErrorTitle";
+
+// Why the account cannot buy the subscription, or null when it can.
+const char* FindPurchaseRefusal(int subscriptionId) {
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  if (!subscription) return "Specified subscription is invalid.";
+  if (!CDialogManager::IsCardPurchasable(subscriptionId)) {
+    return "Specified subscription is not available for credit card purchase.";
+  }
+  if (subscription->IsSubscribed() || GetTovekDoc().IsCyberCafeAccount()) {
+    return "#Tovek_PurchaseError_SubscriptionAlreadyOwned";
+  }
+  if (CDialogManager::AreAllAppsOwned(subscriptionId) && !subscription->RequiresShipping()) {
+    return "#Tovek_PurchaseError_AllAppsInSubscriptionAlreadyOwned";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CDialogManager& GetDialogManager() {
+  static CDialogManager manager;
+  return manager;
+}
+
+void CDialogManager::StartPurchase(int subscriptionId) {
+  if (const char* refusal = FindPurchaseRefusal(subscriptionId)) {
+    const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+    ShowBoxWithVariable(kRefusalTitle, refusal, "subscription",
+                        subscription ? subscription->GetName() : "");
+  } else if (!purchaseWizard_) {
+    subscriptionBeingBought_ = subscriptionId;
+  } else if (subscriptionBeingBought_ == subscriptionId) {
+    purchaseWizard_->Activate();
+  } else {
+    ShowBox(kRefusalTitle, "#Tovek_CannotStartSecondPurchase");
+  }
+}
+
+void CDialogManager::RequestInstall(int appId) {
+  CTovekDoc& document = GetTovekDoc();
+  const CGameInfo* game = document.FindGame(appId);
+  if (!game || game->HasLocalCache() || !game->IsSubscribed() || game->CanPreload()) return;
+
+  if (document.IsOffline()) {
+    ShowGameNotReadyOfflineBox();
+  } else if (game->IsSubscriptionPending() && !document.IsBFSMode()) {
+    ReportEngineError(EngineError::From(EngineCode::kPurchasePending));
+  } else if (installWizard_) {
+    installWizard_->Activate();
+  } else if (!game->GetInstallPageURL()) {
+    OpenInstallWizard(appId);
+  }
+}
+
+void CDialogManager::OpenInstallWizard(int /*appId*/) {}
+
+void CDialogManager::OpenPreloadDialog(int appId) {
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  if (!game || !game->CanPreload()) return;
+}
+
+void CDialogManager::OpenStorefront(int /*gameId*/) {}
+
+void CDialogManager::RefreshStorefront() {}
+
+bool CDialogManager::CanBuyApp(int appId) {
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  if (!game || !(game->IsPurchasable() || game->IsComingSoon())) return false;
+  return std::ranges::any_of(GetTovekDoc().GetSubscriptions(), [appId](const auto& subscription) {
+    return subscription.ContainsApp(appId) && IsCardPurchasable(subscription.GetId());
+  });
+}
+
+bool CDialogManager::IsCardPurchasable(int subscriptionId) {
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  return subscription && subscription->GetBillingType() == BillingType::kCreditCard;
+}
+
+bool CDialogManager::AreAllAppsOwned(int subscriptionId) {
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  return subscription && std::ranges::all_of(GetTovekDoc().GetGames(), [=](const CGameInfo& game) {
+           return game.IsSubscribed() || !subscription->ContainsApp(game.GetAppId());
+         });
+}
+
+int CDialogManager::GetShippingCost(int subscriptionId, std::string_view country) {
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  if (!subscription || !subscription->RequiresShipping()) return 0;
+  return text::EqualsNoCase(country, "United States")
+             ? subscription->GetDomesticShippingCost()
+             : subscription->GetInternationalShippingCost();
+}
+
+AppStatusCode CDialogManager::GetAppStatusCode(int appId) {
+  using enum AppStatusCode;
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  if (!game) return kNone;
+
+  const bool complete = game->GetUpdateProgress() >= 100;
+  if (game->IsSubscribed()) {
+    if (!game->IsPreRelease()) return kOwnedReleased;
+    if (!game->HasLocalCache()) return kPreordered;
+    return complete ? kPreorderedPreloaded : kPreorderedPreloading;
+  }
+  const bool forSale = game->IsPurchasable();
+  if (!game->HasLocalCache()) return forSale ? kForSale : kNotForSale;
+  if (!complete) return forSale ? kPreloadingForSale : kPreloadingNotForSale;
+  if (!game->IsPreRelease()) return kPreloadedReleased;
+  return forSale ? kPreloadedForSale : kPreloadedNotForSale;
+}
