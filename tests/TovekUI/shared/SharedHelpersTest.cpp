@@ -17,7 +17,7 @@ using namespace skarl2;
 
 TEST(SafeNamesTest, OutsideNamesCannotLeaveTheirFolderOrAddSwitches) {
   EXPECT_EQ(MakeSafeName("Glass Orchard: First Frost"), "Glass Orchard First Frost");
-  EXPECT_EQ(MakeSafeName("../..\\Café\n\"x\""), ".Caféx");
+  EXPECT_EQ(MakeSafeName("../..\\Café\n\"x\""), "Caféx");
   EXPECT_EQ(MakeSafeName("./."), "");
 
   EXPECT_EQ(MakeModArguments("nightshift"), "-game nightshift");

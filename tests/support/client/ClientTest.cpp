@@ -56,6 +56,12 @@ void ExpectComplete(Panel& window, std::string_view screenshotName) {
   SaveScreenshot(window, screenshotName);
 }
 
+void AddGame(int appId, std::string_view name, std::string_view moreKeys) {
+  WriteFile(text::Format("Catalogue/Apps/game-%d.qdf", appId),
+            text::Format(R"("app" { "id" "%d" "name" "%s" "program" "sample-game" %s })", appId,
+                         std::string(name).c_str(), std::string(moreKeys).c_str()));
+}
+
 LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
   Renew(GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(), GetGamesUIModule(),
         GetContentProvider());

@@ -28,6 +28,10 @@ std::string AnswerBox(std::string_view buttonName = "OKButton");
 // Saves a screenshot, and fails if a token, an image or a scheme entry has been missed.
 void ExpectComplete(skarl2::Panel& window, std::string_view screenshotName);
 
+// Adds a free game to the catalogue, which must happen before the engine's first call. `moreKeys`
+// is further text of its file.
+void AddGame(int appId, std::string_view name, std::string_view moreKeys = {});
+
 // A base of its own, so that the engine outlives the panels that abort their calls as they go.
 struct WithScriptedEngine {
   ScriptedEngine engine;

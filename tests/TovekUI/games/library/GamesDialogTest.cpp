@@ -1,0 +1,221 @@
+#include <filesystem>
+
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+#include "skarl2/controls/menus/Menu.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sample;
+using namespace skarl2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum Section { kComingSoon = 0, kJustReleased = 1, kMyGames = 2, kTools = 4, kMods = 5 };
+
+class GamesDialogTest : public ClientTest {
+ protected:
+  using ClientTest::ClientTest;
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    Library().SetBounds(100, 20, 360, 720);
+    Library().Activate();
+    Settle();
+  }
+
+  SectionedListPanel& List() { return Find<SectionedListPanel>(Library(), "GamesList"); }
+  Menu& ContextMenu() { return Find<Menu>(Library(), "GamesContextMenu"); }
+
+  std::vector<std::string> Rows(Section section) {
+    std::vector<std::string> names;
+    for (int row = 0; row < List().GetItemCount(); ++row) {
+      const int item = List().GetItemIDFromRow(row);
+      if (List().GetItemSection(item) == section) {
+        names.push_back(List().GetItemData(item)->GetString("GameName"));
+      }
+    }
+    return names;
+  }
+
+  int ItemOf(std::string_view name) {
+    for (int row = 0; row < List().GetItemCount(); ++row) {
+      const int item = List().GetItemIDFromRow(row);
+      if (List().GetItemData(item)->GetString("GameName") == name) return item;
+    }
+    throw std::runtime_error("no row is named " + std::string(name));
+  }
+
+  Point PlaceOf(std::string_view name) {
+    const Rect cell = List().GetCellBounds(ItemOf(name), 1).value();
+    return {cell.x + 40, cell.Center().y};
+  }
+
+  // The names of the items, those that are disabled in brackets.
+  std::vector<std::string> OpenMenu(std::string_view name) {
+    if (ContextMenu().IsVisible()) PressKey(KeyCode::kEscape);
+    Click(List(), PlaceOf(name), MouseCode::kRight);
+    EXPECT_TRUE(ContextMenu().IsVisible());
+    std::vector<std::string> items;
+    for (int i = 0; i < ContextMenu().GetItemCount(); ++i) {
+      const MenuItem& item = *ContextMenu().GetMenuItem(i);
+      const std::string itemName(item.GetName());
+      items.push_back(item.IsEnabled() ? itemName : '(' + itemName + ')');
+    }
+    return items;
+  }
+
+  void Choose(std::string_view row, std::string_view item) {
+    OpenMenu(row);
+    Click(ContextMenu(), item);
+  }
+
+  void AddMod(const std::string& folder, std::string_view description) {
+    WriteFile(fs::path(Game(kModHost).GetAppDir()) / folder / "liblist.gam", description);
+    Refresh();
+  }
+
+  void Post(KeyValuesPtr message) {
+    Root().PostMessage(&Library(), std::move(message));
+    Settle();
+  }
+};
+
+TEST_F(GamesDialogTest, GamesAreListedByStateWithInstalledOnesFirst) {
+  EXPECT_THAT(Rows(kMyGames), ElementsAre("Lantern Tide", "Ember Hollow"));
+  EXPECT_THAT(Rows(kJustReleased), ElementsAre("Skyward Freight"));
+  EXPECT_THAT(Rows(kTools), ElementsAre("Hollow Workshop"));
+  EXPECT_EQ(List().GetItemData(ItemOf("Ember Hollow"))->GetInt("GameImage"), 2 * kModHost + 2);
+
+  engine.Own(kJustReleasedGame);
+  engine.Own(kPreorderOrPreload);
+  Install(kModHost);
+  EXPECT_THAT(Rows(kMyGames), ElementsAre("Ember Hollow", "Lantern Tide", "Skyward Freight"));
+  EXPECT_THAT(Rows(kJustReleased), IsEmpty());
+  EXPECT_THAT(Rows(kComingSoon), testing::Contains("Glass Orchard: First Frost"));
+  EXPECT_EQ(List().GetItemData(ItemOf("Ember Hollow"))->GetInt("GameImage"), 2 * kModHost + 1);
+  EXPECT_THAT(ShownText(Library()), HasSubstr("My games (alice)"));
+}
+
+TEST_F(GamesDialogTest, ModsAreFoldersWithADescription) {
+  AddMod("a", "gamex \"No\"\r\nGAME  \"Titled\" // \"x\"\r\ngame \"Second\"");
+  AddMod("b", "game \"unclosed");
+  AddMod(".hidden", "game \"Hidden\"");
+  AddMod(Game(kFreeGame).GetGameDir(), "game \"A listed game\"");
+  WriteFile(fs::path(Game(kModHost).GetAppDir()) / "c/readme.txt", "");
+  Refresh();
+  EXPECT_THAT(Rows(kMods), ElementsAre("Titled", "b"));
+  EXPECT_EQ(ClientValue("ModInstallPath").GetString(), Game(kModHost).GetAppDir());
+}
+
+TEST_F(GamesDialogTest, ADoubleClickLaunchesAGameOrItsMod) {
+  Install(kModHost);
+  AddMod("Deep Mine", "game \"Mine\"");
+  DoubleClick(List(), PlaceOf("Ember Hollow"));
+  ASSERT_TRUE(WaitUntil([] { return ShownWindows().size() == 1; }));
+  Choose("Mine", "RunGame");
+  ASSERT_TRUE(WaitUntil([] { return ShownWindows().size() == 1; }));
+  EXPECT_THAT(engine.Calls(TovekLaunchApp), ElementsAre("70, 0, ", "70, 0, -game \"Deep Mine\""));
+}
+
+TEST_F(GamesDialogTest, TheMenuOffersWhatTheRowAllows) {
+  Install(kFreeGame);
+  AddMod("mine", "");
+  EXPECT_THAT(OpenMenu("Lantern Tide"),
+              ElementsAre("RunGame", "UpdateNews", "CreateDesktopShortcut", "Manual", "BackupGame",
+                          "Properties"));
+  EXPECT_THAT(OpenMenu("mine"), ElementsAre("RunGame", "UpdateNews", "CreateDesktopShortcut"));
+  EXPECT_THAT(ShownText(ContextMenu()), HasSubstr("Install"));
+  EXPECT_THAT(OpenMenu("Glass Orchard: First Frost"),
+              ElementsAre("Purchase", "UpdateNews", "Download"));
+  EXPECT_THAT(ShownText(ContextMenu()), HasSubstr("Pre-order"));
+  Choose("Lantern Tide", "Manual");
+  EXPECT_THAT(openedOutside, ElementsAre("https://lantern-tide.example/manual"));
+
+  engine.Own(kPreorderOrPreload);
+  GoOffline();
+  EXPECT_THAT(OpenMenu("Glass Orchard: First Frost"), ElementsAre("(UpdateNews)", "(Download)"));
+  EXPECT_THAT(OpenMenu("Ember Hollow"),
+              ElementsAre("(RunGame)", "(UpdateNews)", "CreateDesktopShortcut", "Properties"));
+  EXPECT_EQ(OpenMenu("Lantern Tide").front(), "RunGame");
+}
+
+TEST_F(GamesDialogTest, NearTheCornerTheMenuOpensUpAndLeft) {
+  Library().SetPos(900, 560);
+  Settle();
+  OpenMenu("Skyward Freight");
+  const Point cursor = GetInput()->GetCursorPos();
+  EXPECT_EQ(ContextMenu().GetBounds().Right(), cursor.x);
+  EXPECT_EQ(ContextMenu().GetBounds().Bottom(), cursor.y);
+}
+
+TEST_F(GamesDialogTest, AShortcutStaysOnTheDesktopWhateverItsTitle) {
+  AddMod("deep mine", "game \"../Mine: Two\"");
+  Choose("../Mine: Two", "CreateDesktopShortcut");
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CreateShortcut_Info"));
+  const auto shortcut =
+      GetSystem()->GetShortcutTarget((HomeFolder() / "Desktop/Mine Two.lnk").string());
+  ASSERT_TRUE(shortcut);
+  EXPECT_EQ(shortcut->arguments, "-applaunch 70 -game \"deep mine\"");
+  EXPECT_TRUE(fs::exists(shortcut->icon));
+
+  fs::remove_all(HomeFolder() / "Desktop");
+  WriteFile(HomeFolder() / "Desktop", "in the way");
+  Choose("Lantern Tide", "CreateDesktopShortcut");
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CreateShortcut_FailedInfo"));
+}
+
+TEST_F(GamesDialogTest, TheAccountIsRefreshedWhileAPurchaseIsPending) {
+  bool isPending = true;
+  engine.Replace(TovekIsSubscribed, [&](int32_t id, bool* subscribed, bool* pending, EngineError*) {
+    *subscribed = false;
+    *pending = id == kPreorderSubscription || (isPending && id == kPaidGameSubscription);
+    return true;
+  });
+  const auto waitTenMinutes = [] {
+    Automation().AdvanceClock(601'000);
+    Settle();
+  };
+  Refresh();
+  Post(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1));
+  GetTovekDoc().RefreshAfterLogin();
+  waitTenMinutes();
+  EXPECT_EQ(engine.CallCount(TovekRefreshAccountInfo), 2);
+
+  isPending = false;
+  Refresh();
+  waitTenMinutes();
+  EXPECT_EQ(engine.CallCount(TovekRefreshAccountInfo), 0);
+}
+
+TEST_F(GamesDialogTest, WithoutADefaultModuleTheTrayOpensOneRootDialog) {
+  Post(MakeKeyValues("NotifyTrayIconDblClicked"));
+  Post(MakeKeyValues("ShowSettingsPage"));
+  EXPECT_TRUE(ShownWindow<CTovekRootDialog>());
+  EXPECT_EQ(ShownWindows().size(), 2u);
+}
+
+class GamesDialogLookTest : public GamesDialogTest {
+ protected:
+  GamesDialogLookTest() : GamesDialogTest(Fonts::kReal) {}
+};
+
+TEST_F(GamesDialogLookTest, NothingIsMissing) {
+  Install(kFreeGame);
+  AddMod("nightshift", "game \"Night Shift\"");
+  Library().SetSize(384, 486);
+  Settle();
+  Click(List(), PlaceOf("Lantern Tide"));
+  ExpectComplete(Library(), "library");
+  OpenMenu("Lantern Tide");
+  ExpectComplete(Library(), "library-menu");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <cstring>
+
+#include "Interfaces/InterfaceRegistration.h"
+#include "Interfaces/module/IAppInformation.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "host/os/Environment.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace test {
+namespace {
+
+using namespace sample;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kOwnGame = 500;
+
+class DocumentTest : public LoggedOutClientTest {
+ protected:
+  CTovekDoc& document = GetTovekDoc();
+};
+
+TEST_F(DocumentTest, ALogInFillsGamesInTheirOrderWithDefaults) {
+  AddGame(kOwnGame, "A: Tool", R"("state" "ESTATETOOL" "order" "1")");
+  LogIn();
+  EXPECT_EQ(os::GetEnvironment("TovekUser"), "alice");
+  EXPECT_FALSE(document.IsGame(kPlatform));
+  EXPECT_FALSE(document.IsGame(kSharedSounds));
+  EXPECT_TRUE(document.IsKnownApp(kSharedSounds));
+  EXPECT_FALSE(document.HasSubscription(CTovekDoc::GetUnlistedSubscriptionId()));
+  EXPECT_TRUE(std::ranges::is_sorted(document.GetGames(), {}, &CGameInfo::GetOrder));
+
+  const CGameInfo& game = *document.GetGame(0);
+  EXPECT_EQ(game.GetAppId(), kOwnGame);
+  EXPECT_EQ(game.GetFileName(), "A Tool");
+  EXPECT_TRUE(game.IsTool());
+  EXPECT_FALSE(game.HasServers());
+
+  const auto& information =
+      *static_cast<IAppInformation*>(GetOwnFactory()(IAppInformation::kVersion, nullptr));
+  const AppInformationEntry host = information.GetGameInformation(document.FindGameIndex(kModHost));
+  EXPECT_TRUE(host.hasServers && host.subscribed);
+  EXPECT_EQ(host.serverBrowserName, "Ember Hollow");
+  EXPECT_EQ(information.GetGameInformation(information.GetGameCount()).appId, 0);
+}
+
+TEST_F(DocumentTest, ReleaseStatesDecideWhatCanBeBoughtAndPreloaded) {
+  LogIn();
+  const struct {
+    int appId;
+    bool visible, preRelease, canPreload, purchasable;
+  } kCases[] = {
+      {kFreeGame, true, false, false, false},
+      {kJustReleasedGame, true, false, false, true},
+      {kPreorderOrPreload, true, true, true, true},
+      {kPreorderThenPreload, true, true, false, true},
+      {kPreloadOnlyGame, true, true, true, false},
+      {kComingSoonGame, true, true, false, true},
+      {kUnavailableGame, false, false, false, false},
+  };
+  for (const auto& expected : kCases) {
+    SCOPED_TRACE(expected.appId);
+    const CGameInfo& game = Game(expected.appId);
+    EXPECT_EQ(game.IsVisible(), expected.visible);
+    EXPECT_EQ(game.IsPreRelease(), expected.preRelease);
+    EXPECT_EQ(game.CanPreload(), expected.canPreload);
+    EXPECT_EQ(game.IsPurchasable(), expected.purchasable);
+  }
+  engine.Own(kPreorderThenPreload);
+  Refresh();
+  EXPECT_TRUE(Game(kPreorderThenPreload).CanPreload());
+}
+
+TEST_F(DocumentTest, AFailedRefreshKeepsWhatWasFilled) {
+  LogIn();
+  const int appCount = document.GetAppRecordCount();
+  engine.Fail(TovekEnumerateApp, EngineCode::kUnknown);
+  engine.Fail(TovekIsAppSubscribed, EngineCode::kNotSubscribed);
+  engine.Fail(TovekEnumerateSubscription, EngineCode::kUnknown);
+  EXPECT_TRUE(document.RefreshSubscriptions());
+  EXPECT_EQ(document.GetAppRecordCount(), appCount - 1);
+  EXPECT_FALSE(document.GetAppRecord(0)->IsSubscribed());
+  EXPECT_EQ(document.GetSubscriptionName(0), "");
+
+  engine.Fail(TovekGetAppIds, EngineCode::kUnknown, "no ids");
+  EXPECT_FALSE(document.RefreshAppData());
+  EXPECT_EQ(document.FindGame(kFreeGame), nullptr);
+}
+
+TEST_F(DocumentTest, AFailedAppFolderIsAskedForAgain) {
+  LogIn();
+  engine.Fail(TovekGetAppDir, EngineCode::kUnknown);
+  EXPECT_EQ(Game(kFreeGame).GetAppDir(), "");
+  EXPECT_NE(Game(kFreeGame).GetAppDir(), "");
+}
+
+TEST_F(DocumentTest, CacheSizesAreAskedForOnceAndOnlyForOwnedApps) {
+  LogIn();
+  EXPECT_GT(Game(kFreeGame).GetMissingCacheSize(), Game(kFreeGame).GetPrimaryCacheFullSize());
+  Install(kFreeGame);
+  EXPECT_FALSE(Game(kPaidGame).HasLocalCache());
+  EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
+  EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
+  EXPECT_EQ(engine.CallCount(TovekGetAppCacheSize), 1);
+  EXPECT_EQ(Game(kFreeGame).GetMissingCacheSize(), 0);
+  EXPECT_TRUE(Game(kFreeGame).IsContentComplete());
+  EXPECT_FALSE(Game(kModHost).IsContentComplete());
+}
+
+TEST_F(DocumentTest, ASharedCacheGoesWithItsLastGame) {
+  LogIn();
+  Install(kFreeGame);
+  Install(kModHost);
+  Game(kFreeGame).DeleteUnsharedCaches();
+  EXPECT_FALSE(Game(kFreeGame).HasLocalCache());
+  EXPECT_NE(document.FindAppRecord(kSharedSounds)->GetCacheSize(), 0);
+  Game(kModHost).DeleteUnsharedCaches();
+  EXPECT_EQ(document.FindAppRecord(kSharedSounds)->GetCacheSize(), 0);
+}
+
+TEST_F(DocumentTest, LanguageCachesFollowTheLanguage) {
+  AddGame(kOwnGame, "Loop", R"("dependantOnApp" "500")");
+  LogIn();
+  ClientValue("Language").SetString("French");
+  document.CheckLanguageState();
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kFrenchPack));
+  engine.ForgetCalls();
+  document.CheckLanguageState();
+  EXPECT_THAT(engine.History(), IsEmpty());
+
+  ClientValue("Language").SetString("english");
+  engine.Fail(TovekRemoveAppDependency, EngineCode::kUnknown, "", ScriptedEngine::kAlways);
+  document.CheckLanguageState();
+  EXPECT_EQ(engine.CallCount(TovekRemoveAppDependency), 1);
+
+  ScriptOf(TovekRemoveAppDependency).failures.clear();
+  document.MarkLanguageChanged();
+  document.SaveStateIfChanged();
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Not(Contains(kFrenchPack)));
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kSharedSounds));
+}
+
+TEST_F(DocumentTest, NewsIsUnseenOnlyWhenItsVersionChanges) {
+  AddGame(kOwnGame, "Newsy", R"("UpdateNewsVersion" "4")");
+  LogIn();
+  EXPECT_TRUE(Game(kOwnGame).HasSeenUpdateNews());
+  EXPECT_EQ(AppValue(kOwnGame, "UpdateNewsVersion").GetInt(), 4);
+  AppValue(kOwnGame, "UpdateNewsVersion").SetInt(3);
+  EXPECT_FALSE(Game(kOwnGame).HasSeenUpdateNews());
+}
+
+TEST_F(DocumentTest, MessagesAreForTheAccountsThatMeetTheirConditions) {
+  WriteFile("Catalogue/Apps/tovek.qdf", R"("app" { "id" "3" "name" "Tovek"
+      "Msg1Name" "have"      "Msg1HaveAppId" "40"
+      "Msg2Name" "lack"      "Msg2NotHaveAppId" "40"
+      "Msg3Name" "have-sub"  "Msg3HaveSubId" "6"
+      "Msg4Name" "lack-sub"  "Msg4NotHaveSubId" "6"
+      "Msg5Name" "unknown"   "Msg5HaveAppId" "999"
+      "Msg7Name" "after-gap" })");
+  const auto shown = [this] {
+    std::vector<std::string> names;
+    for (int i = 0; i < document.GetMessageCount(); ++i) {
+      if (document.IsMessageForUser(i)) names.push_back(document.GetMessageName(i));
+    }
+    return names;
+  };
+  LogIn();
+  EXPECT_THAT(shown(), ElementsAre("lack", "lack-sub", "unknown"));
+  engine.Subscribe(kPaidGameSubscription);
+  Refresh();
+  EXPECT_THAT(shown(), ElementsAre("have", "have-sub", "unknown"));
+}
+
+TEST_F(DocumentTest, DiscountsNeedAQualifierAndStopAtZero) {
+  const auto price = [this] {
+    return document.FindSubscription(kJustReleasedSubscription)->GetDiscountedPrice();
+  };
+  LogIn();
+  EXPECT_EQ(price(), 2995);
+  engine.Subscribe(kPaidGameSubscription);
+  Refresh();
+  EXPECT_EQ(price(), 2495);
+
+  engine.Replace(TovekEnumerateSubscriptionDiscount,
+                 [](int32_t, int32_t, EngineSubscriptionDiscount* discount, EngineError*) {
+                   *discount = {.amount = 9999, .qualifierCount = 1};
+                   std::memset(discount->name, 'x', sizeof discount->name);
+                   return true;
+                 });
+  Refresh();
+  EXPECT_EQ(price(), 0);
+}
+
+}  // namespace
+}  // namespace test
