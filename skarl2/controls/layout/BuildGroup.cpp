@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/layout/BuildMode.h"
 #include "skarl2/controls/layout/EditablePanel.h"
+#include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
 
@@ -143,6 +144,10 @@ bool BuildGroup::SaveControlSettings() {
   KeyValues settings(resourceName_);
   GetDialogSettings(settings);
   if (settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_)) return true;
+
+  (new MessageBox("BuildMode - Error saving file",
+                  "Error: Could not save changes.  File is most likely read only."))
+      ->DoModal();
   return false;
 }
 

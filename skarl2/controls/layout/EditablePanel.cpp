@@ -1,6 +1,7 @@
 #include "skarl2/controls/layout/EditablePanel.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/editor/BuildModeDialog.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/ControlFactory.h"
 
@@ -65,6 +66,11 @@ void EditablePanel::OnSizeChanged(int wide, int tall) {
 }
 
 bool EditablePanel::RequestInfo(KeyValues& request) {
+  if (text::EqualsNoCase(request.GetName(), "BuildDialog")) {
+    auto* group = static_cast<BuildGroup*>(request.GetPtr("BuildGroupPtr"));
+    request.Set<Panel*>("PanelPtr", group ? new BuildModeDialog(*group) : nullptr);
+    return true;
+  }
   if (text::EqualsNoCase(request.GetName(), "ControlFactory")) {
     if (auto control = CreateControlByName(request.GetString("ControlName"))) {
       request.SetPtr("PanelPtr", control.release());
