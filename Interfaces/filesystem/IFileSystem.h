@@ -47,7 +47,9 @@ class IFileSystem : public IBaseInterface {
   virtual std::vector<FoundFile> FindFiles(std::string_view wildcard,
                                            std::string_view pathId = {}) const = 0;
 
-  // The full path of a file or folder that exists. Every file is on disk, ready to be opened.
+  // Makes a file available on disk; false when it cannot be had. Local files always are.
+  virtual bool GetLocalCopy(std::string_view name) { return FileExists(name); }
+  // The full path of a file or folder that exists.
   virtual std::optional<std::string> GetLocalPath(std::string_view name,
                                                   std::string_view pathId = {}) const = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,5 +27,9 @@ inline constexpr std::string_view kRequestAppPath =
 
 // Followed by a user name and a password, which must go no further than the log-in dialog.
 inline constexpr std::string_view kLoginSwitch = "-login";
+inline constexpr std::size_t kLoginValueCount = 2;
+
+// As the first argument, asks every running client to quit.
+inline constexpr std::string_view kTerminateSwitch = "-terminate";
 
 }  // namespace client_entry

@@ -44,9 +44,27 @@ bool HasSwitch(std::string_view name) {
 }
 
 std::optional<std::string> GetSwitchValue(std::string_view name) {
+  const std::span<const std::string> values = GetSwitchValues(name, 1);
+  if (values.empty()) return std::nullopt;
+  return values.front();
+}
+
+std::span<const std::string> GetSwitchValues(std::string_view name, std::size_t count) {
   const std::span<const std::string> words = FromSwitch(name);
-  if (words.size() < 2) return std::nullopt;
-  return words[1];
+  return words.empty() ? words : words.subspan(1, std::min(count, words.size() - 1));
+}
+
+std::vector<std::string> WithoutSwitch(std::span<const std::string> words, std::string_view name,
+                                       std::size_t valueCount) {
+  std::vector<std::string> kept;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    if (text::EqualsNoCase(words[index], name)) {
+      index += valueCount;
+    } else {
+      kept.push_back(words[index]);
+    }
+  }
+  return kept;
 }
 
 std::string GetCommandLine() {

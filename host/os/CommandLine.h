@@ -16,6 +16,13 @@ void SetArguments(std::vector<std::string> arguments);
 bool HasSwitch(std::string_view name);
 std::optional<std::string> GetSwitchValue(std::string_view name);
 
+// Up to `count` arguments after the switch.
+std::span<const std::string> GetSwitchValues(std::string_view name, std::size_t count);
+
+// The words without any use of the switch and the `valueCount` words after it.
+std::vector<std::string> WithoutSwitch(std::span<const std::string> words, std::string_view name,
+                                       std::size_t valueCount);
+
 // The arguments as one line.
 std::string GetCommandLine();
 

@@ -11,12 +11,16 @@
 
 namespace os {
 
-Library Library::Load(std::string_view name) {
+std::string Library::FileName(std::string_view name) {
   constexpr std::string_view kForeignEnding = ".dll";
-  if (text::EndsWithNoCase(name, kForeignEnding)) name.remove_suffix(kForeignEnding.size());
+  if (!text::EndsWithNoCase(name, kForeignEnding)) return std::string(name);
+  name.remove_suffix(kForeignEnding.size());
+  return std::string(name) + ".so";
+}
 
+Library Library::Load(std::string_view name) {
   Library library;
-  for (const std::string& candidate : {std::string(name) + ".so", std::string(name)}) {
+  for (const std::string& candidate : {FileName(name), std::string(name) + ".so"}) {
     const std::filesystem::path file = ResolvePath(candidate, ClientFolder());
     std::error_code ignored;
     if (!is_regular_file(file, ignored) || !IsInsideFolder(file, ClientFolder())) continue;

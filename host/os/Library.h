@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "Interfaces/Interface.h"
@@ -16,6 +17,9 @@ class Library {
   // By a name relative to the client's folder, or a full path inside it; a library elsewhere is
   // refused. ".dll" means ".so", which is also tried as an added ending. Empty on failure.
   static Library Load(std::string_view name);
+
+  // The name with ".so" in place of ".dll".
+  static std::string FileName(std::string_view name);
 
   explicit operator bool() const { return handle_ != nullptr; }
 

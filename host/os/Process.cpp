@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,16 +30,18 @@ std::string AsOpenerArgument(std::string_view target) {
   return hasScheme ? std::string(target) : absolute(ResolvePath(target), ignored).native();
 }
 
-}  // namespace
-
-bool StartDetachedProcess(std::span<const std::string> arguments,
-                          const std::filesystem::path& workingFolder) {
-  if (arguments.empty()) return false;
+// Points into the arguments.
+std::vector<char*> AsArgumentVector(std::span<const std::string> arguments) {
   std::vector<char*> words;
   for (const std::string& argument : arguments)
     words.push_back(const_cast<char*>(argument.c_str()));
   words.push_back(nullptr);
+  return words;
+}
 
+std::optional<pid_t> Spawn(std::span<const std::string> arguments,
+                           const std::filesystem::path& workingFolder) {
+  if (arguments.empty()) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -49,15 +52,39 @@ bool StartDetachedProcess(std::span<const std::string> arguments,
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
   pid_t child = 0;
+  const std::vector<char*> words = AsArgumentVector(arguments);
   const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    SetLastErrorFromErrno(error);
-    return false;
-  }
-  std::thread([child] { TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0)); }).detach();
-  return true;
+  if (error == 0) return child;
+  SetLastErrorFromErrno(error);
+  return std::nullopt;
+}
+
+std::optional<int> WaitForExit(pid_t child) {
+  int status = 0;
+  if (TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) < 0 || !WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+bool StartDetachedProcess(std::span<const std::string> arguments,
+                          const std::filesystem::path& workingFolder) {
+  const std::optional<pid_t> child = Spawn(arguments, workingFolder);
+  if (child) std::thread(WaitForExit, *child).detach();
+  return child.has_value();
+}
+
+std::optional<int> RunProcess(std::span<const std::string> arguments) {
+  const std::optional<pid_t> child = Spawn(arguments, {});
+  return child ? WaitForExit(*child) : std::nullopt;
+}
+
+void ReplaceProcess(std::span<const std::string> arguments) {
+  if (arguments.empty()) return;
+  execv(arguments.front().c_str(), AsArgumentVector(arguments).data());
+  SetLastErrorFromErrno(errno);
 }
 
 bool OpenOutside(std::string_view target) {

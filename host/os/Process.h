@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ namespace os {
 // for on the PATH. False when it cannot be run.
 bool StartDetachedProcess(std::span<const std::string> arguments,
                           const std::filesystem::path& workingFolder = {});
+
+// Runs a program to its end and answers its exit status; none when it cannot be run or is killed.
+std::optional<int> RunProcess(std::span<const std::string> arguments);
+
+// Puts a program in the place of this process. Returns only on failure.
+void ReplaceProcess(std::span<const std::string> arguments);
 
 // Hands an address, file or folder to the desktop.
 bool OpenOutside(std::string_view target);

@@ -37,3 +37,6 @@ CEngineErrorReporter& GetEngineErrorReporter();
 inline bool ReportEngineError(const EngineError& error, unsigned flags = kReportPlain) {
   return GetEngineErrorReporter().ReportEngineError(error, flags);
 }
+
+// Only writes to the error log, for when no box can be shown.
+void LogEngineError(const EngineError& error);

@@ -46,7 +46,8 @@ class CTovekGamesUIModule : public ISkarlModule, public IRunGameEngine {
                              bool newerEngine) override;
 
  private:
-  void ShowBoxWithCommand(std::string_view tokenStem, std::string_view command);
+  void ShowBoxWithCommand(std::string_view title, std::string_view text, std::string_view button,
+                          std::string_view command);
 
   skarl2::PanelHandle gamesDialog_;
   IRunGameEngine* runGameEngine_ = nullptr;

@@ -33,6 +33,9 @@ enum class StartupState {
 // running client in each frame.
 class CTovekStartup {
  public:
+  // Held by a process that waits for the user interface.
+  static constexpr std::string_view kWaitMutexName = "QuarnPlatformWaitMutex";
+
   // For the main loop, in this order.
   bool Initialize(std::span<const InterfaceFactory> factories);
   void BeginStartup();
@@ -83,11 +86,12 @@ class CTovekStartup {
 
   // Loading.
   void ShowStartupProgress(std::string_view user);
+  void CloseProgressBox();
   LoadResult LoadContent();
   LoadResult MountAndPreload();
   LoadResult MountFilesystem();
-  EngineError MountWithRecovery();
-  bool WaitForResources();
+  std::optional<EngineError> MountWithRecovery();  // None when the log-in has expired.
+  bool WaitForResources();                         // False when the user cancels.
   void Unmount();
 
   // Running.

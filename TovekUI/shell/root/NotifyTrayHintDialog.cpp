@@ -1,0 +1,23 @@
+#include "TovekUI/shell/root/NotifyTrayHintDialog.h"
+
+#include "TovekUI/shell/document/TovekDoc.h"
+
+namespace {
+
+constexpr skarl2::Size kSize = {320, 240};
+
+}  // namespace
+
+CNotifyTrayHintDialog::CNotifyTrayHintDialog() : Frame(nullptr, "NotifyTrayHintDialog") {
+  SetSize(kSize.wide, kSize.tall);
+  SetTitle("#TovekRoot_Title");
+  SetSizeable(false);
+  SetDeleteSelfOnClose(true);
+  LoadControlSettings("Tovek/Cached/NotifyTrayHintDialog.res");
+}
+
+void CNotifyTrayHintDialog::OnClose() {
+  // First, since closing may delete the dialog at once.
+  GetTovekDoc().SetShowTrayHint(GetControlInt("DontShowAgainCheck") != 1);
+  Frame::OnClose();
+}

@@ -1,0 +1,181 @@
+#include "TovekUI/shell/root/PlatformMainPanel.h"
+
+#include <utility>
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/menus/Menu.h"
+
+using skarl2::GetSurface;
+using skarl2::MakeKeyValues;
+
+namespace {
+
+constexpr std::string_view kNormalIcon = "Public/tovek_tray";
+constexpr std::string_view kWorkingIcon = "Public/tovek_updating";
+constexpr std::string_view kOfflineIcon = "Public/tovek_offline";
+
+// How long a click on the tray icon waits for its second half.
+constexpr float kDoubleClickSeconds = 0.5f;
+
+// Where a menu begins that opens at a point, towards the side that has room for it.
+int PlaceMenu(int point, int menuExtent, int screenExtent) {
+  return point < screenExtent - menuExtent ? point : point - menuExtent;
+}
+
+}  // namespace
+
+CPlatformMainPanel::CPlatformMainPanel() : Panel(nullptr, "PlatformMainPanel") {}
+
+const skarl2::ClassMessageMap& CPlatformMainPanel::GetMessageMap() const {
+  using Self = CPlatformMainPanel;
+  static const auto& map = skarl2::DefineMessageMap(
+      "CPlatformMainPanel", Panel::GetMessageMap(),
+      {
+          {"TaskbarRestart", &Self::OnTaskbarRestart},
+          {"NotifyIconMsg", &Self::OnNotifyIconMsg, "msg"},
+          {"ActivatePlatformModule", &Self::OnActivatePlatformModule, "moduleIndex"},
+          {"PlatformModulesLoaded", &Self::OnPlatformModulesLoaded},
+          {"MenuClose", &Self::OnMenuClose},
+          {"Quit", &Self::OnQuit},
+          {"QuitRestart", &Self::OnQuitRestart},
+          {"QuitLogOut", &Self::OnQuitLogOut},
+          {"Exit", &Self::OnExit},
+          {"CheckForOpenContextMenu", &Self::OnCheckForOpenContextMenu},
+          {"SetNotifyIcon", &Self::OnSetNotifyIcon, "frame"},
+          {"WindowsEndSession", &Self::OnWindowsEndSession},
+      });
+  return map;
+}
+
+void CPlatformMainPanel::CreateContextMenu() {
+  contextMenu_ = new skarl2::Menu(this, "ContextMenu");
+  contextMenu_->SetVisible(false);
+  contextMenu_->AddActionSignalTarget(this);
+}
+
+void CPlatformMainPanel::OnTaskbarRestart() {
+  RemoveTrayIcon();
+  SetTrayIcon(GetTovekDoc().IsOffline() ? kOfflineIcon : kNormalIcon, "Tovek");
+}
+
+void CPlatformMainPanel::OnSetNotifyIcon(TrayState state) {
+  if (std::exchange(trayState_, state) == state) return;
+  switch (state) {
+    case TrayState::kNormal:
+      return SetTrayIcon(kNormalIcon, "Tovek");
+    case TrayState::kWorking:
+      return SetTrayIcon(kWorkingIcon, "Tovek - working");
+    default:
+      return SetTrayIcon(kOfflineIcon, "Tovek - offline");
+  }
+}
+
+void CPlatformMainPanel::SetTrayIcon(std::string_view image, std::string_view tooltip) {
+  GetSurface()->SetNotifyIcon(GetRuntimePanel(), skarl2::GetSchemeManager()->GetIconImage(image),
+                              GetRuntimePanel(), tooltip);
+}
+
+void CPlatformMainPanel::RemoveTrayIcon() {
+  GetSurface()->SetNotifyIcon(GetRuntimePanel(), nullptr, skarl2::kNoPanel, {});
+}
+
+void CPlatformMainPanel::OnNotifyIconMsg(std::string_view event) {
+  if (text::EqualsNoCase(event, "LBUTTONDBLCLK")) {
+    GetModuleLoader().PostMessageToModules(*MakeKeyValues("NotifyTrayIconDblClicked"));
+    pendingClick_.reset();
+  } else if (text::EqualsNoCase(event, "WM_LBUTTONDOWN")) {
+    PostMessage(this, MakeKeyValues("CheckForOpenContextMenu"), kDoubleClickSeconds);
+    pendingClick_ = skarl2::GetInput()->GetCursorPos();
+  } else if (text::EqualsNoCase(event, "CONTEXTMENU")) {
+    ShowContextMenu(skarl2::GetInput()->GetCursorPos());
+    pendingClick_.reset();
+  }
+}
+
+void CPlatformMainPanel::OnCheckForOpenContextMenu() {
+  if (const auto click = std::exchange(pendingClick_, std::nullopt)) ShowContextMenu(*click);
+}
+
+void CPlatformMainPanel::ShowContextMenu(skarl2::Point at) {
+  contextMenu_->SetVisible(true);
+  GetSurface()->SetForegroundWindow(contextMenu_->GetRuntimePanel());
+  GetSurface()->SetAsTopMost(contextMenu_->GetRuntimePanel(), true);
+  contextMenu_->ForceSolveTraverse();
+  contextMenu_->InvalidateLayout(/*layoutNow=*/true);
+  const skarl2::Size menu = contextMenu_->GetSize();
+  const skarl2::Size screen = GetSurface()->GetScreenSize();
+  contextMenu_->SetPos(PlaceMenu(at.x, menu.wide, screen.wide),
+                       PlaceMenu(at.y, menu.tall, screen.tall));
+}
+
+void CPlatformMainPanel::OnMenuClose() {
+  if (contextMenu_) contextMenu_->SetVisible(false);
+}
+
+void CPlatformMainPanel::OnPlatformModulesLoaded() {
+  contextMenu_->DeleteAllItems();
+  OnTaskbarRestart();
+  const CSkarlSystemModuleLoader& loader = GetModuleLoader();
+  for (int index = 0; index < loader.GetModuleCount(); ++index) {
+    if (loader.IsModuleHidden(index)) continue;
+    contextMenu_->AddMenuItem(loader.GetModuleLabel(index),
+                              MakeKeyValues("ActivatePlatformModule", "moduleIndex", index), this);
+  }
+  contextMenu_->AddMenuItem("Exit", "#Tovek_ExitTovek", MakeKeyValues("Exit"), this);
+}
+
+void CPlatformMainPanel::OnActivatePlatformModule(int index) {
+  GetModuleLoader().ActivateModule(index);
+}
+
+void CPlatformMainPanel::OnQuit() {
+  constexpr int kClientAlone = 1;
+  EngineError ignored;
+  if (TovekNumAppsRunning(&ignored) > kClientAlone) {
+    ShowBox("#Tovek_AllAppsMustBeClosedToQuit_Title", "#Tovek_AllAppsMustBeClosedToQuit_Info");
+  } else {
+    StopRuntime();
+  }
+}
+
+void CPlatformMainPanel::OnQuitRestart() {
+  GetModuleLoader().RequestRestart();
+  OnQuit();
+}
+
+void CPlatformMainPanel::OnQuitLogOut() {
+  GetSurface()->SetCursor(skarl2::CursorCode::kBusy);
+  ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekLogout));
+  GetSurface()->SetCursor(skarl2::CursorCode::kNone);
+  OnQuit();
+}
+
+void CPlatformMainPanel::OnExit() {
+  if (ClientValue("NoSavePersonalInfo").IsOn()) {
+    OnQuitLogOut();
+  } else {
+    OnQuit();
+  }
+}
+
+void CPlatformMainPanel::OnWindowsEndSession() {
+  if (std::exchange(sessionEnded_, true)) return;
+  OnQuit();
+  GetTovekStartup().Shutdown();
+  EngineError ignored;
+  TovekShutdownEngine(&ignored);
+  StopRuntime();
+}
+
+void CPlatformMainPanel::StopRuntime() {
+  RemoveTrayIcon();
+  SetVisible(false);
+  skarl2::GetSkarl()->Stop();
+}

@@ -1,0 +1,20 @@
+#include "TovekUI/shell/root/Quit.h"
+
+#include "skarl2/controls/core/Toolkit.h"
+
+void PostToRootPanel(skarl2::KeyValuesPtr message, float delaySeconds) {
+  skarl2::GetSkarl()->PostMessage(skarl2::GetSurface()->GetRootPanel(), std::move(message),
+                                  skarl2::kNoPanel, delaySeconds);
+}
+
+void PostQuit(float delaySeconds) {
+  PostToRootPanel(skarl2::MakeKeyValues("Quit"), delaySeconds);
+}
+
+void PostQuitAndRestart(float delaySeconds) {
+  PostToRootPanel(skarl2::MakeKeyValues("QuitRestart"), delaySeconds);
+}
+
+void PostLogOutAndQuit(float delaySeconds) {
+  PostToRootPanel(skarl2::MakeKeyValues("QuitLogOut"), delaySeconds);
+}

@@ -1,0 +1,97 @@
+// What the start-up object does for the running client.
+
+#include <utility>
+
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/startup/Notifications.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+
+bool CTovekStartup::RunFrame() {
+  if (shutDown_) return modulesActive_;
+  while (const std::optional<NotificationEntry> entry = PopNotification())
+    HandleNotification(*entry);
+  if (accountRefresh_.IsPending()) accountRefresh_.Poll();
+  return TryResumeModules();
+}
+
+void CTovekStartup::HandleNotification(const NotificationEntry& entry) {
+  CTovekDoc& doc = GetTovekDoc();
+  const bool hasApps = doc.GetAppRecordCount() > 0;
+  switch (entry.code) {
+    case EngineNotification::kAppsChanged:
+      if (!hasApps) break;
+      doc.RefreshAfterLogin();
+      GetGamesUIModule().RefreshGamesList();
+      break;
+    case EngineNotification::kMustRestart:
+      GetGamesUIModule().ShowMustRestartBox();
+      break;
+    case EngineNotification::kSubscriptionReceipt:
+      if (doc.GetGameCount() > 0) HandleSubscriptionReceipt(entry.value);
+      break;
+    case EngineNotification::kConnectionLost:
+      GetGamesUIModule().ShowConnectionLostBox(entry.value);
+      break;
+    case EngineNotification::kCacheWorkInFront:
+      if (hasApps) RunCacheWork(entry.value, /*activate=*/true, /*decrypt=*/true);
+      break;
+    case EngineNotification::kCacheWorkInBackground:
+      if (hasApps) RunCacheWork(entry.value, /*activate=*/false, /*decrypt=*/false);
+      break;
+    default:
+      break;
+  }
+}
+
+void CTovekStartup::HandleSubscriptionReceipt(int subscriptionId) {
+  constexpr int kNoSubscription = -1;
+  if (subscriptionId == kNoSubscription) return;
+  WaitForAccountRefresh();
+}
+
+void CTovekStartup::StartAccountRefresh() {
+  if (!accountRefresh_.IsPending()) accountRefresh_.Start(TovekRefreshAccountInfo);
+}
+
+void CTovekStartup::WaitForAccountRefresh() {
+  if (accountRefresh_.IsPending())
+    ReportEngineError(accountRefresh_.Wait(EngineBlockingMode::kShared));
+}
+
+void CTovekStartup::RunCacheWork(int, bool, bool, skarl2::Panel*, skarl2::KeyValuesPtr) {}
+
+bool CTovekStartup::IsCacheWorkDialogVisible() const {
+  return false;
+}
+
+void CTovekStartup::OpenBackupWizard(int appId) {
+  constexpr float kCompletePercent = 100;
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  if (game && game->GetUpdateProgress() < kCompletePercent) {
+    return ShowBoxWithVariable("#Tovek_BackupRequiresFullCache_Title",
+                               "#Tovek_BackupRequiresFullCache_Info", "game", game->GetName());
+  }
+}
+
+void CTovekStartup::SuspendModulesForGame() {
+  if (!std::exchange(modulesActive_, false)) return;
+  GetModuleLoader().SuspendModules();
+  if (uiMutex_) uiMutex_->Unlock();
+}
+
+bool CTovekStartup::TryResumeModules() {
+  if (!modulesActive_ && waitMutex_ && waitMutex_->TryLock()) {
+    if (uiMutex_->TryLock()) ResumeModules();
+    waitMutex_->Unlock();
+  }
+  return modulesActive_;
+}
+
+void CTovekStartup::ResumeModules() {
+  if (!std::exchange(modulesActive_, true)) GetModuleLoader().ResumeModules();
+}

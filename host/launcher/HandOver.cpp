@@ -1,0 +1,47 @@
+#include "host/launcher/HandOver.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Interfaces/module/ClientEntry.h"
+#include "host/os/CommandLine.h"
+#include "host/os/MessageWindow.h"
+#include "host/os/NamedMutex.h"
+#include "host/os/Registry.h"
+
+namespace launcher {
+
+namespace {
+
+using namespace client_entry;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 5s;
+constexpr auto kPollInterval = 10ms;
+
+// Gives up quietly: a busy client still finds the request later.
+template <typename Condition>
+void WaitFor(Condition condition) {
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (!condition() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(kPollInterval);
+}
+
+}  // namespace
+
+bool HandOverToRunningClient(std::span<const std::string> arguments) {
+  constexpr os::WindowMessage kAreYouThere;
+  if (!os::PostToWindow(kWindowClass, kAreYouThere)) return false;
+
+  // The registry holds one request, so senders take turns until the client has cleared theirs.
+  os::NamedMutex turn("TovekHandOverMutex");
+  WaitFor([&] { return turn.TryLock(); });
+  os::registry::SetString(kRequestAppPath, "");
+  os::registry::SetString(kRequestCommandLine, os::JoinCommandLine(os::WithoutSwitch(
+                                                   arguments, kLoginSwitch, kLoginValueCount)));
+  if (!os::PostToWindow(kWindowClass, {.id = kLaunchRequestMessage})) return false;
+  WaitFor([] { return os::registry::GetString(kRequestCommandLine).value_or("").empty(); });
+  return true;
+}
+
+}  // namespace launcher

@@ -1,0 +1,107 @@
+// The executable: prepares the process and runs the client's library in it.
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "Interfaces/Text.h"
+#include "Interfaces/module/ClientEntry.h"
+#include "host/launcher/HandOver.h"
+#include "host/launcher/SystemBox.h"
+#include "host/os/Environment.h"
+#include "host/os/Folders.h"
+#include "host/os/Library.h"
+#include "host/os/Process.h"
+#include "host/os/Registry.h"
+
+namespace launcher {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+std::atomic<bool> hadFatalError = false;
+
+os::BoxAnswer OnSystemBox(const os::SystemBox& box) {
+  if (box.title == client_entry::kFatalBoxTitle) hadFatalError = true;
+  return ShowSystemBox(box);
+}
+
+int Fail(const std::string& text) {
+  os::ShowMessageBox({client_entry::kFatalBoxTitle, text});
+  return EXIT_FAILURE;
+}
+
+// The current folder is about to change.
+void MakeFileNamesAbsolute(Arguments& arguments) {
+  std::error_code ignored;
+  for (std::size_t index = 1; index < arguments.size(); ++index) {
+    std::string& word = arguments[index];
+    if (text::EqualsNoCase(word, client_entry::kLoginSwitch)) {
+      index += client_entry::kLoginValueCount;
+    } else if (fs::is_regular_file(word, ignored)) {
+      word = fs::absolute(word, ignored).lexically_normal();
+    }
+  }
+}
+
+bool EnterDataFolder() {
+  std::error_code error;
+  fs::current_path(os::DataFolder(), error);
+  os::SetEnvironment("TovekInstallPath", os::DataFolder().native());
+  return !error;
+}
+
+// A new user lands in the library rather than in the menu.
+void ChooseDefaultDialogOnce() {
+  constexpr std::string_view kValue =
+      "HKEY_CURRENT_USER\\Software\\Quarn\\Tovek\\TovekDefaultDialog";
+  if (!os::registry::GetString(kValue)) os::registry::SetString(kValue, "#App_Games");
+}
+
+int RunClient(Arguments arguments) {
+  const os::Library library = os::Library::Load(client_entry::kLibrary);
+  const auto run = library.FindExport<client_entry::MainFunction>(client_entry::kMainExportName);
+  if (!run)
+    return Fail("Fatal Error: Could not load TovekUI.so from " + os::ClientFolder().native());
+
+  std::vector<char*> words;
+  for (std::string& argument : arguments)
+    words.push_back(argument.data());
+  words.push_back(nullptr);
+  if (run(static_cast<int>(arguments.size()), words.data()) == client_entry::kRestart) {
+    // Without the arguments, as what they asked for has been done.
+    os::ReplaceProcess(std::span(arguments).first(1));
+    return Fail("Fatal Error: Could not restart " + arguments.front());
+  }
+  return hadFatalError ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int Launch(Arguments arguments) {
+  os::SetMessageBoxHandler(OnSystemBox);
+  if (arguments.empty()) arguments.emplace_back();
+  arguments.front() = os::ExecutablePath();
+  MakeFileNamesAbsolute(arguments);
+  if (!EnterDataFolder())
+    return Fail("Fatal Error: Could not use the folder " + os::DataFolder().native());
+
+  if (arguments.size() > 1 && text::StartsWithNoCase(arguments[1], client_entry::kTerminateSwitch))
+    return RunClient(arguments);
+  if (HandOverToRunningClient(arguments)) return EXIT_SUCCESS;
+  if (!HasDesktop() && !os::GetEnvironment("QT_QPA_PLATFORM")) {
+    return Fail(
+        "There is no display to show Tovek on. Start it from a desktop session, or set DISPLAY.");
+  }
+  ChooseDefaultDialogOnce();
+  return RunClient(arguments);
+}
+
+}  // namespace
+
+}  // namespace launcher
+
+int main(int argc, char** argv) {
+  return launcher::Launch({argv, argv + argc});
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/os/MessageBox.h"
+
+namespace launcher {
+
+// Whether the environment names a desktop to show windows on.
+bool HasDesktop();
+
+// Shows the box on that desktop and waits for the answer. Without one, it is the first button.
+os::BoxAnswer ShowSystemBox(const os::SystemBox& box);
+
+}  // namespace launcher
