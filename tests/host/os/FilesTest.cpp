@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/os/Files.h"
+#include "host/os/Folders.h"
+#include "host/os/LastError.h"
+#include "host/os/Library.h"
+#include "host/os/Paths.h"
+#include "tests/support/PrivateHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+std::vector<std::string> NamesOf(std::string_view wildcard) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : os::FindFiles(wildcard))
+    names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(PathsTest, FindsTheSpellingOnDisk) {
+  for (const char* file : {"tovek", "Tovek/Cached/Page.res", "twin", "Twin"})
+    test::WriteFile(file, "");
+
+  EXPECT_EQ(os::ResolvePath("tovek\\CACHED/page.RES"), "Tovek/Cached/Page.res");
+  EXPECT_EQ(os::ResolvePath("tovek"), "tovek");
+  EXPECT_EQ(os::ResolvePath("twin"), "twin");
+  EXPECT_EQ(os::ResolvePath("Twin"), "Twin");
+  EXPECT_EQ(os::ResolvePath("tovek/New/File.txt"), "Tovek/New/File.txt");
+  EXPECT_EQ(os::ResolvePath(".\\cached", "Tovek"), "Tovek/Cached");
+  EXPECT_EQ(os::ResolvePath(test::DataFolder().native() + "\\TOVEK\\", "elsewhere"),
+            test::DataFolder() / "Tovek");
+}
+
+TEST(PathsTest, SearchesByWildcard) {
+  for (const char* file : {"Skins/b.TXT", "Skins/A.txt", "Skins/a.txt.old", "Skins/plain/x"})
+    test::WriteFile(file, "");
+
+  EXPECT_THAT(NamesOf("skins\\*.*"), ElementsAre("A.txt", "a.txt.old", "b.TXT", "plain"));
+  EXPECT_THAT(NamesOf("skins/*.txt"), ElementsAre("A.txt", "b.TXT"));
+  EXPECT_THAT(NamesOf("skins/?.t*d"), ElementsAre("a.txt.old"));
+  EXPECT_THAT(NamesOf("missing/*"), ElementsAre());
+}
+
+TEST(PathsTest, InsideMeansWholeComponentsAndRealPlaces) {
+  test::WriteFile("games/a", "");
+  fs::create_directory_symlink(test::HomeFolder(), "games/out");
+
+  EXPECT_TRUE(os::IsInsideFolder("games/a", "games"));
+  EXPECT_TRUE(os::IsInsideFolder("games/new/b", "games/"));
+  for (const char* path : {"games2/a", "games/../a", "games/out/a", ""})
+    EXPECT_FALSE(os::IsInsideFolder(path, "games")) << path;
+}
+
+TEST(FilesTest, AFailedReplacementLeavesTheOldFileAndNoLitter) {
+  ASSERT_TRUE(os::ReplaceFile("new/folder/file", "old", os::FileMode::kOwnerOnly));
+  EXPECT_EQ(fs::status("new/folder/file").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit fullDisk = {8, before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  const bool replaced = os::ReplaceFile("new/folder/file", "more than eight bytes");
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(os::ReadFile("new/folder/file"), "old");
+  EXPECT_THAT(NamesOf("new/folder/*"), ElementsAre("file"));
+}
+
+TEST(FilesTest, AFailedReadSaysWhy) {
+  EXPECT_EQ(os::ReadFile("missing"), std::nullopt);
+  EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
+  EXPECT_EQ(os::ReadFile("."), std::nullopt);
+  EXPECT_EQ(os::GetLastError(), os::kErrorAccessDenied);
+}
+
+TEST(FilesTest, DiskSpaceIsThatOfTheNearestFolderThatExists) {
+  EXPECT_GT(os::GetDiskSpace(".").totalBytes, 0u);
+  EXPECT_EQ(os::GetDiskSpace("not\\there\\yet").totalBytes, os::GetDiskSpace(".").totalBytes);
+}
+
+TEST(FoldersTest, TheDesktopFollowsTheUsersSetting) {
+  EXPECT_EQ(os::DesktopFolder(), std::nullopt);
+  fs::create_directory(test::HomeFolder() / "Bureau");
+  test::WriteFile(os::ConfigHome() / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+  EXPECT_EQ(os::DesktopFolder(), test::HomeFolder() / "Bureau");
+}
+
+TEST(LibraryTest, LoadsOnlyFromTheClientsFolder) {
+  EXPECT_TRUE(os::Library::Load("BIN\\filesystem_tovek.dll").GetFactory());
+  EXPECT_TRUE(os::Library::Load("bin/FileSystem_Tovek").GetFactory());
+
+  const fs::path stray = test::DataFolder() / "stray.so";
+  fs::copy_file(os::ClientFolder() / "bin/FileSystem_Tovek.so", stray);
+  for (const fs::path& name :
+       {stray, stray.filename(), relative(stray, os::ClientFolder()), fs::path("libc.so.6")}) {
+    EXPECT_FALSE(os::Library::Load(name.native())) << name;
+  }
+}
+
+}  // namespace

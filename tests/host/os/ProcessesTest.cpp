@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/os/CommandLine.h"
+#include "host/os/Environment.h"
+#include "host/os/Folders.h"
+#include "host/os/MessageWindow.h"
+#include "host/os/NamedMutex.h"
+#include "host/os/Process.h"
+#include "skarl2/controls/data/ParseToken.h"
+#include "tests/support/PrivateHome.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Words = std::vector<std::string>;
+
+TEST(CommandLineTest, ALineReadsBackWordForWord) {
+  const Words words = {"/my games/tovek", "", "tovek://run/1", "//x", "/*", "café", "a'b", "-x"};
+  const std::string line = os::JoinCommandLine(words);
+
+  Words tokens;
+  for (auto token = skarl2::ParseToken(line); token; token = skarl2::ParseToken(token->rest))
+    tokens.emplace_back(token->text);
+  EXPECT_EQ(tokens, words);
+  EXPECT_EQ(os::SplitCommandLine(line), words);
+}
+
+TEST(CommandLineTest, AQuoteInALinkAddsNoSwitch) {
+  const Words words = {R"(tovek://run/1" -shutdown ")"};
+  EXPECT_THAT(os::SplitCommandLine(os::JoinCommandLine(words)),
+              ElementsAre("tovek://run/1%22 -shutdown %22"));
+}
+
+TEST(CommandLineTest, ASwitchIsAWholeArgument) {
+  os::SetArguments({"-silent", "/my-login/x", "-SCRIPT", "smoke", "-last"});
+  EXPECT_FALSE(os::HasSwitch("-silent"));
+  EXPECT_FALSE(os::HasSwitch("-login"));
+  EXPECT_EQ(os::GetSwitchValue("-script"), "smoke");
+  EXPECT_EQ(os::GetSwitchValue("-last"), std::nullopt);
+}
+
+TEST(NamedMutexTest, HasOneOwnerAtATime) {
+  os::NamedMutex waiting("/a/long/name");
+  {
+    os::NamedMutex owner("/a/long/name");
+    EXPECT_TRUE(owner.TryLock());
+    EXPECT_FALSE(waiting.TryLock());
+    EXPECT_TRUE(os::NamedMutex("another").TryLock());
+  }
+  EXPECT_TRUE(waiting.TryLock());
+  waiting.Unlock();
+  EXPECT_TRUE(os::NamedMutex("/a/long/name").TryLock());
+}
+
+TEST(MessageWindowTest, GetsItsOwnMessagesAndBroadcastsInOrder) {
+  constexpr std::size_t kLongerThanAnAddress = 150;
+  os::SetEnvironment("XDG_DATA_HOME",
+                     (test::HomeFolder() / std::string(kLongerThanAnAddress, 'x')).native());
+  std::vector<unsigned> first, second;
+  const os::MessageWindow a("First", [&](const auto& message) { first.push_back(message.id); });
+  const os::MessageWindow b("Second", [&](const auto& message) { second.push_back(message.id); });
+
+  EXPECT_TRUE(os::PostToWindow("First", {.id = 1}));
+  os::BroadcastToWindows({.id = 2});
+  EXPECT_FALSE(os::PostToWindow("Third", {.id = 3}));
+  os::DispatchWindowMessages();
+
+  EXPECT_THAT(first, ElementsAre(1, 2));
+  EXPECT_THAT(second, ElementsAre(2));
+}
+
+TEST(MessageWindowTest, TheWindowOfADeadProcessIsGone) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const os::MessageWindow window("Crashed", {});
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+
+  EXPECT_FALSE(is_empty(os::RuntimeFolder()));
+  EXPECT_FALSE(os::PostToWindow("Crashed", {}));
+  EXPECT_TRUE(is_empty(os::RuntimeFolder()));
+}
+
+TEST(ProcessTest, ArgumentsReachTheProgramUntouched) {
+  EXPECT_EQ(os::RunProcess(Words{"touch", "a b; touch $c"}), 0);
+  EXPECT_TRUE(std::filesystem::exists("a b; touch $c"));
+  EXPECT_EQ(os::RunProcess(Words{"false"}), 1);
+  EXPECT_FALSE(os::StartDetachedProcess(Words{"./missing"}));
+}
+
+}  // namespace
