@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/runtime/Automation.h"
+#include "host/runtime/core/Clock.h"
+#include "host/runtime/core/Journal.h"
+#include "host/runtime/core/PanelTree.h"
+#include "host/runtime/core/Skarl.h"
+#include "host/runtime/desktop/Desktop.h"
+#include "host/runtime/drawing/Canvas.h"
+#include "host/runtime/drawing/FontTable.h"
+#include "host/runtime/drawing/Surface.h"
+#include "host/runtime/input/Input.h"
+#include "host/runtime/schemes/SchemeManager.h"
+#include "host/runtime/system/Localize.h"
+#include "host/runtime/system/System.h"
+#include "host/runtime/windows/WindowStack.h"
+
+namespace skarl2::runtime {
+
+// All the state of the GUI runtime. Its components reach each other through this object.
+struct Runtime {
+  // The runtime of the process, built on first use. Its address never changes.
+  static Runtime& Get();
+  // Puts a fresh runtime in the place of the present one.
+  static void Reset();
+
+  IFileSystem* fileSystem = nullptr;  // Known from `ISkarl::Init` on.
+  Clock clock;
+  Journal journal;
+  Desktop desktop{*this};
+  FontTable fonts;
+  Canvas canvas;
+  PanelTree tree{*this};
+  WindowStack windows{*this};
+  Input input{*this};
+  Surface surface{*this};
+  SchemeManager schemes{*this};
+  Localize localize{*this};
+  System system{*this};
+  Skarl skarl{*this};
+  Automation automation{*this};
+};
+
+}  // namespace skarl2::runtime

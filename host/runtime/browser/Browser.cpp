@@ -1,0 +1,213 @@
+#include "host/runtime/browser/Browser.h"
+
+#include <utility>
+
+#include <QStringDecoder>
+
+#include "host/os/Process.h"
+#include "host/runtime/Runtime.h"
+#include "host/runtime/browser/Page.h"
+#include "host/runtime/core/Rects.h"
+#include "host/runtime/drawing/Conversions.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+constexpr Size kMaxViewSize = {8192, 8192};
+
+bool NamesNewWindow(const QString& target) {
+  return !target.isEmpty() &&
+         !QStringList{"_self", "_top", "_parent"}.contains(target, Qt::CaseInsensitive);
+}
+
+QString Decode(const QByteArray& content) {
+  QStringDecoder decoder(QStringConverter::encodingForHtml(content).value_or(QStringDecoder::Utf8));
+  return decoder(content);
+}
+
+}  // namespace
+
+// The rendered view, as an image for the panel.
+class Browser::ViewImage final : public IImage {
+ public:
+  explicit ViewImage(Canvas& canvas) : canvas_(canvas) {}
+
+  void SetPicture(QImage picture) { picture_ = std::move(picture); }
+
+  // IImage:
+  void Paint() override { canvas_.DrawImage(pos_, picture_); }
+  void SetPos(int x, int y) override { pos_ = {x, y}; }
+  Size GetContentSize() override { return GetSize(); }
+  Size GetSize() const override {
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    return {size.width(), size.height()};
+  }
+  void SetSize(int, int) override {}
+  void SetColor(Color) override {}
+
+ private:
+  Canvas& canvas_;
+  QImage picture_;
+  Point pos_;
+};
+
+Browser::Browser(Runtime& runtime, IHTMLEvents& events, RuntimePanel panel)
+    : runtime_(runtime),
+      events_(&events),
+      panel_(panel),
+      image_(std::make_unique<ViewImage>(runtime.canvas)) {}
+
+Browser::~Browser() = default;
+
+void Browser::Update() {
+  if (!events_) return;
+  if (const auto arrival = std::exchange(arrival_, std::nullopt)) {
+    Show(*arrival);
+    events_->OnFinishURL();
+    return;
+  }
+  const bool arrivals = page_ && page_->TakeArrivals();
+  if (arrivals) NoteNewLook();
+  const std::optional<Size> size = GetDocumentSize();
+  if (std::exchange(announcedSize_, size) != size || arrivals) events_->OnUpdate();
+}
+
+void Browser::Render() {
+  if (page_ && std::exchange(stale_, false))
+    image_->SetPicture(page_->Render(view_, runtime_.desktop.GetPixelRatio()));
+}
+
+void Browser::OpenURL(std::string_view url) {
+  const auto keepAlive = shared_from_this();
+  if (events_->OnStartURL(url, {}, true)) Load(ParseAddress(url));
+}
+
+void Browser::StopLoading() {
+  fetcher_.reset();
+  arrival_.reset();
+}
+
+void Browser::Refresh() {
+  if (!address_.isEmpty()) Load(address_);
+}
+
+void Browser::Clear() {
+  StopLoading();
+  address_.clear();
+  pressedLink_ = nullptr;
+  page_.reset();
+  NoteNewLook();
+}
+
+void Browser::Print() {
+  if (!page_) return;
+  runtime_.skarl.DPrintf("Printing %s\n", qUtf8Printable(address_.toString()));
+  if (!runtime_.desktop.IsHeadless()) page_->OfferPrinting();
+}
+
+void Browser::SetRect(Rect view) {
+  view = Intersection(view, {view.x, view.y, kMaxViewSize.wide, kMaxViewSize.tall});
+  const Rect before = std::exchange(view_, view);
+  if (before == view) return;
+  if (page_ && before.wide != view.wide) page_->setTextWidth(view.wide);
+  NoteNewLook();
+}
+
+std::optional<Size> Browser::GetDocumentSize() {
+  if (!page_) return std::nullopt;
+  const QSize size = page_->size().toSize();
+  return Size{size.width(), size.height()};
+}
+
+void Browser::OnMouse(MouseCode code, MouseAction action, Point point) {
+  const bool inView = page_ && Rect{0, 0, view_.wide, view_.tall}.Contains(point);
+  const Link* link = inView ? page_->FindLinkAt(point + TopLeft(view_)) : nullptr;
+  if (action == MouseAction::kMove) {
+    if (std::exchange(overLink_, link != nullptr) == (link != nullptr)) return;
+    link ? events_->OnLink() : events_->OffLink();
+  } else if (code == MouseCode::kLeft) {
+    const bool press = action == MouseAction::kPress;
+    const Link* pressed = std::exchange(pressedLink_, press ? link : nullptr);
+    if (!press && link && link == pressed) Follow(*link);
+  }
+}
+
+void Browser::OnKeyCode(KeyCode code) {
+  if (code == KeyCode::kF5) Refresh();
+}
+
+IImage* Browser::GetBitmap() {
+  if (!page_ || !visible_) return nullptr;
+  Render();
+  return image_.get();
+}
+
+void Browser::Load(const QUrl& address) {
+  StopLoading();
+  address_ = address;
+  fetcher_ = std::make_unique<Fetcher>();
+  fetcher_->Fetch(address, [this](const QUrl& from, std::optional<QByteArray> content) {
+    arrival_ = {from, std::move(content)};
+  });
+}
+
+void Browser::Show(const Arrival& arrival) {
+  const bool blank = arrival.address.isEmpty() || arrival.address.scheme() == u"about";
+  QString source;
+  if (!blank) source = arrival.content ? Decode(*arrival.content) : GetErrorPage();
+  const bool fromWeb = arrival.content && IsWebAddress(arrival.address);
+  pressedLink_ = nullptr;
+  page_ = std::make_unique<Page>(arrival.address, source, GetStyle(!fromWeb));
+  page_->setTextWidth(view_.wide);
+  NoteNewLook();
+  if (page_->PrintsOnLoad() && !fromWeb) Print();
+}
+
+void Browser::Follow(Link link) {
+  if (link.prints) return Print();
+  if (link.address.isEmpty() || link.address.startsWith('#')) return;
+  const QUrl& here = page_->GetAddress();
+  const QUrl address = here.resolved(QUrl(link.address));
+  if (address.isLocalFile() && !here.isLocalFile()) return;
+
+  // The panel sees a full address as it was written, since it may be of a protocol of its own.
+  const QString spelling = link.address.contains(u"://") ? link.address : address.toString();
+  const auto keepAlive = shared_from_this();
+  if (!events_->OnStartURL(spelling.toStdString(), link.target.toStdString(), false)) return;
+  if (address.scheme() == u"mailto" || (IsWebAddress(address) && NamesNewWindow(link.target))) {
+    os::OpenOutside(address.toEncoded().toStdString());
+  } else {
+    Load(address);
+  }
+}
+
+void Browser::NoteNewLook() {
+  stale_ = true;
+  runtime_.surface.RequestRepaint(panel_);
+}
+
+QString Browser::GetErrorPage() const {
+  const auto text = [&](std::string_view token) {
+    return ToQt(runtime_.localize.FindToken(token).value_or(u"")).toHtmlEscaped();
+  };
+  return QString("<br><p align=center><b>%1</b><br>%2</p>")
+      .arg(text("#Browser_PageUnavailable"), text("#Browser_PageUnavailableAdvice"));
+}
+
+// Pages from the web expect dark text on white; our own follow the scheme.
+PageStyle Browser::GetStyle(bool ownPage) const {
+  PageStyle style;
+  IScheme* scheme = runtime_.schemes.GetIScheme(runtime_.tree.GetScheme(panel_));
+  if (!scheme) return style;
+  if (const Font* font = runtime_.fonts.Find(scheme->GetFont("Default")))
+    style.font = font->GetFace();
+  if (ownPage) {
+    style.background = ToQt(scheme->GetColor("BgColor", {}));
+    style.text = ToQt(scheme->GetColor("BaseText", {}));
+    style.link = ToQt(scheme->GetColor("BrightBaseText", {}));
+  }
+  return style;
+}
+
+}  // namespace skarl2::runtime

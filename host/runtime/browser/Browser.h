@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QImage>
+#include <QUrl>
+
+#include "Interfaces/runtime/HTMLBrowserWindow.h"
+#include "Interfaces/runtime/Handles.h"
+
+namespace skarl2::runtime {
+
+class Fetcher;
+class Page;
+struct Link;
+struct PageStyle;
+struct Runtime;
+
+// Shows one page at a time to a panel. Any event may be the panel's end, so each is the last thing
+// that an operation does, or the operation keeps the browser alive.
+class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_this<Browser> {
+ public:
+  Browser(Runtime& runtime, IHTMLEvents& events, RuntimePanel panel);
+  virtual ~Browser();
+
+  // Shows what has arrived since the last frame, and tells the panel.
+  void Update();
+  void Render();
+  // No event follows.
+  void Detach() { events_ = nullptr; }
+
+  // HTMLBrowserWindow:
+  void OpenURL(std::string_view url) override;
+  void StopLoading() override;
+  void Refresh() override;
+  void Clear() override;
+  void Print() override;
+  void SetRect(Rect view) override;
+  std::optional<Size> GetDocumentSize() override;
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void OnMouse(MouseCode code, MouseAction action, Point point) override;
+  void OnKeyCode(KeyCode code) override;
+  IImage* GetBitmap() override;
+
+ private:
+  class ViewImage;
+
+  struct Arrival {
+    QUrl address;
+    std::optional<QByteArray> content;
+  };
+
+  void Load(const QUrl& address);
+  void Show(const Arrival& arrival);
+  void Follow(Link link);
+  void NoteNewLook();
+  QString GetErrorPage() const;
+  PageStyle GetStyle(bool ownPage) const;
+
+  Runtime& runtime_;
+  IHTMLEvents* events_;
+  RuntimePanel panel_;
+  QUrl address_;
+  std::optional<Arrival> arrival_;
+  std::unique_ptr<Fetcher> fetcher_;
+  std::unique_ptr<Page> page_;
+  std::unique_ptr<ViewImage> image_;
+  Rect view_;
+  std::optional<Size> announcedSize_;
+  const Link* pressedLink_ = nullptr;  // Of `page_`.
+  bool overLink_ = false;
+  bool visible_ = true;
+  bool stale_ = true;
+};
+
+}  // namespace skarl2::runtime

@@ -1,0 +1,215 @@
+#include "host/runtime/core/Skarl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Interfaces/Text.h"
+#include "Interfaces/filesystem/IFileSystem.h"
+#include "host/runtime/Runtime.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+// Input ends a sleep at once. Without it, frames come at the busy pace for a while after something
+// has happened, and otherwise just often enough for those who poll.
+constexpr Millis kBusyFrameInterval{10};
+constexpr Millis kIdleFrameInterval{50};
+constexpr Millis kBusyPeriod{100};
+
+// Panels that answer each other for ever must not keep the frame from painting.
+constexpr int kMaxMessagesPerDelivery = 100'000;
+// Layout may make panels, which need a scheme and a layout of their own before they are painted.
+constexpr int kMaxSolvePasses = 3;
+
+constexpr char kDebugVariable[] = "TOVEK_DEBUG";
+
+}  // namespace
+
+void Skarl::Send(RuntimePanel target, KeyValuesPtr message, RuntimePanel sender) {
+  receivers_.push_back(target);
+  runtime_.tree.SendMessage(target, *message, sender);
+  receivers_.pop_back();
+}
+
+void Skarl::DeliverMessages() {
+  int budget = kMaxMessagesPerDelivery;
+  do {
+    while (IsMessageDue() && budget-- > 0) {
+      PostedMessage message = std::move(messages_.extract(messages_.begin()).mapped());
+      NoteActivity();
+      runtime_.windows.NoteChange(message.target);
+      Send(message.target, std::move(message.content), message.sender);
+    }
+  } while (runtime_.input.UpdateFocus() && budget-- > 0);
+}
+
+void Skarl::Solve(RuntimePanel panel) {
+  PanelTree& tree = runtime_.tree;
+  for (int pass = 0; pass < kMaxSolvePasses; ++pass) {
+    const RuntimePanel newest = PanelTree::Newest();
+    // Children first, so that a parent has the last word on their look.
+    for (RuntimePanel each : tree.GetSubtree(panel, PanelTree::Order::kChildrenFirst))
+      tree.Call(each, &IClientPanel::PerformApplySchemeSettings);
+    for (RuntimePanel each : tree.GetSubtree(panel, PanelTree::Order::kParentsFirst))
+      tree.Call(each, &IClientPanel::Think);
+    if (newest == PanelTree::Newest()) break;
+  }
+}
+
+void Skarl::NoteActivity() {
+  lastActivity_ = runtime_.clock.Now();
+}
+
+bool Skarl::Init(std::span<const InterfaceFactory> factories) {
+  for (InterfaceFactory factory : factories) {
+    if (factory && !runtime_.fileSystem)
+      runtime_.fileSystem = static_cast<IFileSystem*>(factory(IFileSystem::kVersion, nullptr));
+  }
+  runtime_.desktop.Connect();
+  return runtime_.fileSystem != nullptr;
+}
+
+void Skarl::Shutdown() {
+  running_ = false;
+  DeleteAllPanels();
+  runtime_.system.SaveUserConfig();
+  Runtime::Reset();  // Destroys this object.
+}
+
+void Skarl::RunFrame() {
+  Clock& clock = runtime_.clock;
+  runtime_.desktop.TakeEvents(clock.IsManual() ? Millis(0) : NextFrameTime() - clock.Now());
+  clock.BeginFrame();
+  runtime_.input.RunFrame();
+  runtime_.surface.UpdateBrowsers();
+  DeliverMessages();
+  SendTicks();
+  for (RuntimePanel root : runtime_.windows.GetRoots())
+    Solve(root);
+  runtime_.windows.Present();
+  DeleteDoomedPanels();
+}
+
+RuntimePanel Skarl::AllocPanel() {
+  return runtime_.tree.Allocate();
+}
+
+void Skarl::FreePanel(RuntimePanel panel) {
+  ticks_.erase(panel);
+  runtime_.tree.Free(panel);
+}
+
+SerialHandle Skarl::PanelToHandle(RuntimePanel panel) const {
+  return runtime_.tree.Exists(panel) ? static_cast<SerialHandle>(panel) : SerialHandle::kNone;
+}
+
+RuntimePanel Skarl::HandleToPanel(SerialHandle handle) const {
+  const auto panel = static_cast<RuntimePanel>(handle);
+  return runtime_.tree.Exists(panel) ? panel : kNoPanel;
+}
+
+void Skarl::PostMessage(RuntimePanel target, KeyValuesPtr message, RuntimePanel sender,
+                        float delaySeconds) {
+  if (!message || !runtime_.tree.Exists(target)) return;
+  const std::chrono::duration<float> delay(delaySeconds > 0 ? delaySeconds : 0);
+  messages_.emplace(runtime_.clock.Now() + std::chrono::round<Millis>(delay),
+                    PostedMessage{target, sender, std::move(message)});
+}
+
+void Skarl::AddTickSignal(RuntimePanel panel, int intervalMillis) {
+  if (!runtime_.tree.Exists(panel)) return;
+  const Millis interval(std::max(intervalMillis, 0));
+  const Millis due = runtime_.clock.Now() + interval;
+  TickSignal& tick = ticks_.try_emplace(panel, TickSignal{interval, due}).first->second;
+  tick = {interval, std::min(tick.due, due)};
+}
+
+void Skarl::DPrintf(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = text::FormatList(format, arguments);
+  va_end(arguments);
+  runtime_.journal.NoteDebugOutput(line);
+  if (std::getenv(kDebugVariable)) std::fputs(line.c_str(), stderr);
+}
+
+void Skarl::ErrorPrintf(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = text::FormatList(format, arguments);
+  va_end(arguments);
+  runtime_.journal.NoteDebugOutput(line);
+  if (!runtime_.journal.listening) std::fputs(line.c_str(), stderr);
+}
+
+Millis Skarl::NextFrameTime() const {
+  const Millis lastFrame = runtime_.clock.FrameStart();
+  if (runtime_.input.HasEvents()) return lastFrame;
+  const bool busy = lastFrame - lastActivity_ < kBusyPeriod || runtime_.windows.NeedsPaint();
+  Millis next = lastFrame + (busy ? kBusyFrameInterval : kIdleFrameInterval);
+  if (!messages_.empty()) next = std::min(next, messages_.begin()->first);
+  for (const auto& [panel, tick] : ticks_) {
+    if (tick.interval > Millis(0)) next = std::min(next, tick.due);
+  }
+  return next;
+}
+
+bool Skarl::IsMessageDue() const {
+  return !messages_.empty() && messages_.begin()->first <= runtime_.clock.Now();
+}
+
+void Skarl::SendTicks() {
+  const Millis now = runtime_.clock.Now();
+  std::vector<RuntimePanel> due;
+  for (auto& [panel, tick] : ticks_) {
+    if (tick.due > now) continue;
+    tick.due = now + tick.interval;
+    due.push_back(panel);
+  }
+  for (RuntimePanel panel : due) {
+    // A panel that runs frames from inside a handler is not ready for its next tick.
+    if (std::ranges::find(receivers_, panel) == receivers_.end())
+      Send(panel, MakeKeyValues("Tick"));
+  }
+}
+
+void Skarl::DeleteDoomedPanels() {
+  std::vector<RuntimePanel> inUse;
+  while (!doomed_.empty()) {
+    const RuntimePanel panel = doomed_.front();
+    doomed_.pop_front();
+    DeliverMessages();
+    // A frame that runs inside a handler must not pull the panel from under it.
+    const auto liesInPanel = [&](RuntimePanel each) {
+      return runtime_.tree.HasParent(each, panel);
+    };
+    if (std::ranges::any_of(receivers_, liesInPanel)) {
+      inUse.push_back(panel);
+    } else {
+      runtime_.tree.DeleteClientPanel(panel);
+    }
+  }
+  doomed_.assign(inUse.begin(), inUse.end());
+}
+
+void Skarl::DeleteAllPanels() {
+  PanelTree& tree = runtime_.tree;
+  while (!doomed_.empty()) {
+    const RuntimePanel panel = doomed_.front();
+    doomed_.pop_front();
+    tree.DeleteClientPanel(panel);
+  }
+  // A panel without auto-delete may belong to another panel, which gets its chance first.
+  for (auto left = tree.GetParentless(); !left.empty(); left = tree.GetParentless()) {
+    const auto unowned =
+        std::ranges::find_if(left, [&](RuntimePanel each) { return tree.IsAutoDeleteSet(each); });
+    const RuntimePanel panel = unowned != left.end() ? *unowned : left.front();
+    tree.DeleteClientPanel(panel);
+    FreePanel(panel);
+  }
+}
+
+}  // namespace skarl2::runtime

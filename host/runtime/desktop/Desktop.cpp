@@ -1,0 +1,142 @@
+#include "host/runtime/desktop/Desktop.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+#include "host/runtime/Runtime.h"
+#include "host/runtime/desktop/DesktopWindow.h"
+#include "host/runtime/drawing/Conversions.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+constexpr char kBroadcastWindowClass[] = "SkarlSurface";
+// The keyboard is nobody's for a moment while it passes between two of our windows.
+constexpr Millis kFocusHandoverTime{80};
+
+constinit std::atomic<bool> sessionEnding = false;
+
+// A second signal ends the process as usual, in case the first does not.
+void WatchForSessionEnd() {
+  static bool watching = false;
+  if (std::exchange(watching, true)) return;
+  struct sigaction action = {};
+  action.sa_handler = [](int) { sessionEnding = true; };
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    sigaction(number, &action, nullptr);
+}
+
+void StartQt() {
+  // Windows place themselves, which only X11 allows; other desktops offer it alongside their own.
+  static char program[] = "tovek", option[] = "-platform", platform[] = "xcb";
+  static char* arguments[] = {program, option, platform, nullptr};
+  static int count = std::getenv("QT_QPA_PLATFORM") ? 1 : 3;
+  [[maybe_unused]] static auto* application = new QApplication(count, arguments);
+  QApplication::setApplicationName("Tovek");
+  QApplication::setQuitOnLastWindowClosed(false);
+  std::setlocale(LC_NUMERIC, "C");  // Qt has taken the user's.
+}
+
+}  // namespace
+
+void Desktop::Connect() {
+  if (!qApp) StartQt();
+  if (broadcasts_) return;
+  broadcasts_.emplace(kBroadcastWindowClass, [this](const os::WindowMessage& message) {
+    if (message.id == os::kShutdownPlatformMessage) TellRoot("Quit");
+  });
+}
+
+bool Desktop::IsHeadless() const {
+  return !qApp || QGuiApplication::platformName() == u"offscreen";
+}
+
+void Desktop::TakeEvents(Millis wait) {
+  if (!qApp) return;
+  if (!runtime_.clock.IsManual()) WatchForSessionEnd();
+  if (wait > Millis(0)) {
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    alarm.start(wait);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } else {
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  WatchKeyboardFocus();
+  os::DispatchWindowMessages();
+  if (sessionEnding.exchange(false)) TellRoot("WindowsEndSession");
+}
+
+Size Desktop::GetScreenSize() const {
+  if (screen_) return screen_->size;
+  const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
+  if (!screen) return {};
+  // Callers measure from the origin, so the screen reaches to the far corner of all monitors.
+  const Rect all = FromQt(screen->virtualGeometry());
+  return {all.Right(), all.Bottom()};
+}
+
+Rect Desktop::GetWorkspace() const {
+  if (screen_) return screen_->workspace;
+  if (!qApp) return {};
+  // That of the monitor on which the user works.
+  const QWindow* window = QGuiApplication::focusWindow();
+  const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? FromQt(screen->availableGeometry()) : Rect();
+}
+
+double Desktop::GetPixelRatio() const {
+  return qApp ? qApp->devicePixelRatio() : 1;
+}
+
+std::optional<Point> Desktop::QueryCursorPos() const {
+  if (IsHeadless()) return std::nullopt;
+  const QPoint position = QCursor::pos();
+  return Point{position.x(), position.y()};
+}
+
+void Desktop::SetClipboard(std::u16string_view text) {
+  if (IsHeadless()) {
+    headlessClipboard_ = text;
+  } else {
+    QGuiApplication::clipboard()->setText(ToQt(text).replace("\r\n", "\n"));
+  }
+}
+
+std::u16string Desktop::GetClipboard() const {
+  return IsHeadless() ? headlessClipboard_ : QGuiApplication::clipboard()->text().toStdU16String();
+}
+
+void Desktop::SetApplicationIcon(const QImage& icon) {
+  if (!IsHeadless()) QGuiApplication::setWindowIcon(QPixmap::fromImage(icon));
+}
+
+void Desktop::WatchKeyboardFocus() {
+  const Millis now = runtime_.clock.Now();
+  if (dynamic_cast<DesktopWindow*>(QGuiApplication::focusWindow())) {
+    lastHadFocus_ = now;
+  } else if (lastHadFocus_ && now - *lastHadFocus_ > kFocusHandoverTime) {
+    lastHadFocus_.reset();
+    runtime_.input.Queue(WindowFocus{kNoPanel});
+  }
+}
+
+void Desktop::TellRoot(std::string_view message) {
+  runtime_.skarl.PostMessage(runtime_.windows.GetRoot(), MakeKeyValues(message));
+}
+
+}  // namespace skarl2::runtime

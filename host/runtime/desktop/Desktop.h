@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QImage>
+
+#include "Interfaces/runtime/Geometry.h"
+#include "host/os/MessageWindow.h"
+#include "host/runtime/core/Clock.h"
+
+namespace skarl2::runtime {
+
+struct Runtime;
+
+// The connection to the desktop: its events, its screen and its clipboard. On Qt's offscreen
+// platform it is headless: windows are only painted, and all input comes from automation.
+class Desktop {
+ public:
+  explicit Desktop(Runtime& runtime) : runtime_(runtime) {}
+
+  // Starts Qt, once for the process.
+  void Connect();
+  bool IsHeadless() const;
+  // Waits for an event for at most that long, and queues what has come for the frame.
+  void TakeEvents(Millis wait);
+
+  Size GetScreenSize() const;
+  Rect GetWorkspace() const;
+  void OverrideScreen(Size size, Rect workspace) { screen_ = {size, workspace}; }
+  double GetPixelRatio() const;
+  std::optional<Point> QueryCursorPos() const;
+
+  void SetClipboard(std::u16string_view text);
+  std::u16string GetClipboard() const;
+  // The icon of every window.
+  void SetApplicationIcon(const QImage& icon);
+
+ private:
+  struct Screen {
+    Size size;
+    Rect workspace;
+  };
+
+  void WatchKeyboardFocus();
+  void TellRoot(std::string_view message);
+
+  Runtime& runtime_;
+  std::optional<os::MessageWindow> broadcasts_;
+  std::optional<Screen> screen_;
+  std::u16string headlessClipboard_;
+  std::optional<Millis> lastHadFocus_;
+};
+
+}  // namespace skarl2::runtime

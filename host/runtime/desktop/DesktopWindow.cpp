@@ -1,0 +1,172 @@
+#include "host/runtime/desktop/DesktopWindow.h"
+
+#include <QCursor>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "host/runtime/Runtime.h"
+#include "host/runtime/desktop/InputTranslation.h"
+#include "host/runtime/drawing/Conversions.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+// Until then, a place that the desktop reports may be the echo of an earlier request.
+constexpr int kSettleMillis = 300;
+
+Qt::WindowFlags FlagsFor(const Window& window) {
+  Qt::WindowFlags flags = Qt::FramelessWindowHint;
+  if (window.topMost) flags |= Qt::WindowStaysOnTopHint;
+  if (window.style.passive) return flags | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
+  if (window.IsTransient()) return flags | Qt::Popup;
+  return flags | (window.style.showInTaskbar ? Qt::Window : Qt::Dialog);
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(Runtime& runtime, runtime::Window& window, DesktopWindow* owner)
+    : runtime_(runtime), window_(window) {
+  setSurfaceType(RasterSurface);
+  setFlags(FlagsFor(window));
+  setTransientParent(owner);
+}
+
+void DesktopWindow::Update(Rect bounds, bool repainted) {
+  if (ToQt(bounds) != requestedBounds_) {
+    requestedBounds_ = ToQt(bounds);
+    sinceRequest_.start();
+    setGeometry(requestedBounds_);
+  }
+  if (const QString text = ToQt(window_.title.value_or(u"")); text != title()) setTitle(text);
+  if (!window_.IsTransient() && window_.topMost != flags().testFlag(Qt::WindowStaysOnTopHint))
+    setFlag(Qt::WindowStaysOnTopHint, window_.topMost);
+  if (std::exchange(minimized_, window_.style.minimized) != window_.style.minimized)
+    setWindowStates(minimized_ ? Qt::WindowMinimized : Qt::WindowNoState);
+  if (!isVisible()) setVisible(true);
+  // The desktop ends an alert by itself when the window is activated.
+  if (!std::exchange(flashing_, window_.flashing) && window_.flashing) alert(0);
+  // The grab fails for as long as the tray holds the button that opened the menu.
+  if (wantsMouseGrab_ && isExposed()) wantsMouseGrab_ = !setMouseGrabEnabled(true);
+  if (repainted) Flush();
+}
+
+void DesktopWindow::Raise(bool activate) {
+  raise();
+  if (activate) requestActivate();
+}
+
+void DesktopWindow::TakeForeground() {
+  requestActivate();
+  // Nobody else would tell an unmanaged window of a click elsewhere.
+  wantsMouseGrab_ = window_.IsTransient();
+}
+
+void DesktopWindow::ShowCursor(CursorCode cursor) {
+  setCursor(ToCursorShape(cursor));
+}
+
+std::optional<Rect> DesktopWindow::TakeImposedBounds() {
+  if (!isExposed() || geometry() == requestedBounds_ || !sinceRequest_.hasExpired(kSettleMillis))
+    return std::nullopt;
+  requestedBounds_ = geometry();
+  return FromQt(requestedBounds_);
+}
+
+void DesktopWindow::Flush() {
+  if (!isExposed() || window_.pixels.isNull()) return;
+  const QRect area(QPoint(), size());
+  store_.resize(size());
+  store_.beginPaint(area);
+  QPainter(store_.paintDevice()).drawImage(0, 0, window_.pixels);
+  store_.endPaint();
+  store_.flush(area);
+}
+
+void DesktopWindow::OnMouse(const QSinglePointEvent& event) {
+  Input& input = runtime_.input;
+  // While a button is held, events stay with the window that got the press.
+  const bool dragging = event.buttons() != Qt::NoButton && !event.isBeginEvent();
+  const QPoint position = event.globalPosition().toPoint();
+  input.Queue(MouseMove{{position.x(), position.y()}, dragging ? kNoPanel : window_.panel});
+
+  const std::optional<MouseCode> code = ToMouseCode(event.button());
+  if (!code) return;
+  QueueModifiers(event.modifiers());
+  if (event.type() == QEvent::MouseButtonPress) {
+    input.Queue(MousePress{*code});
+  } else {
+    input.Queue(MouseRelease{*code});
+  }
+}
+
+void DesktopWindow::OnWheel(const QWheelEvent& event) {
+  OnMouse(event);
+  wheelRemainder_ += event.angleDelta().y();
+  const int steps = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) runtime_.input.Queue(WheelTurn{steps});
+}
+
+void DesktopWindow::OnKey(const QKeyEvent& event) {
+  const KeyCode code = ToKeyCode(event);
+  if (event.type() == QEvent::KeyPress) {
+    QueueModifiers(event.modifiers());
+    runtime_.input.Queue(KeyPress{code, event.text().toStdU16String(), event.isAutoRepeat()});
+  } else if (!event.isAutoRepeat()) {
+    runtime_.input.Queue(KeyRelease{code});
+  }
+}
+
+void DesktopWindow::QueueModifiers(Qt::KeyboardModifiers modifiers) {
+  runtime_.input.Queue(ModifierState{modifiers.testFlag(Qt::ShiftModifier),
+                                     modifiers.testFlag(Qt::ControlModifier),
+                                     modifiers.testFlag(Qt::AltModifier)});
+}
+
+bool DesktopWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Expose:
+      Flush();
+      return true;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+      OnMouse(*static_cast<QSinglePointEvent*>(event));
+      return true;
+    case QEvent::FocusIn:
+      runtime_.input.Queue(WindowFocus{window_.panel});
+      return true;
+    case QEvent::Leave:
+      runtime_.input.Queue(MouseLeave{});
+      return true;
+    case QEvent::Wheel:
+      OnWheel(*static_cast<QWheelEvent*>(event));
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      OnKey(*static_cast<QKeyEvent*>(event));
+      return true;
+    case QEvent::InputMethodQuery:  // Dead keys and input methods need a yes here.
+      static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, true);
+      return true;
+    case QEvent::InputMethod:
+      runtime_.input.Queue(KeyPress{
+          KeyCode::kNone, static_cast<QInputMethodEvent*>(event)->commitString().toStdU16String()});
+      return true;
+    case QEvent::WindowStateChange:
+      window_.style.minimized = minimized_ = windowStates().testFlag(Qt::WindowMinimized);
+      return true;
+    case QEvent::Close:  // From the taskbar or the window manager's own key.
+      if (runtime_.input.IsReachable(window_.panel))
+        runtime_.skarl.PostMessage(window_.panel, MakeKeyValues("CloseFrameButtonPressed"));
+      event->ignore();
+      return true;
+    default:
+      return QWindow::event(event);
+  }
+}
+
+}  // namespace skarl2::runtime

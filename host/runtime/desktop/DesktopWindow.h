@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include "host/runtime/windows/Window.h"
+
+class QSinglePointEvent;
+
+namespace skarl2::runtime {
+
+struct Runtime;
+
+// A popup's frameless window on the desktop. It shows the popup's pixels and queues input for the
+// next frame, and never calls a panel itself.
+class DesktopWindow final : public QWindow {
+ public:
+  DesktopWindow(Runtime& runtime, runtime::Window& window, DesktopWindow* owner);
+
+  // Follows the window's state, and shows its pixels if they are new.
+  void Update(Rect bounds, bool repainted);
+  void Raise(bool activate);
+  // Takes the keyboard from whichever program has it.
+  void TakeForeground();
+  void ShowCursor(CursorCode cursor);
+  // Where the window manager has put the window, once, if not where we asked for.
+  std::optional<Rect> TakeImposedBounds();
+
+ private:
+  void Flush();
+  void OnMouse(const QSinglePointEvent& event);
+  void OnWheel(const QWheelEvent& event);
+  void OnKey(const QKeyEvent& event);
+  void QueueModifiers(Qt::KeyboardModifiers modifiers);
+
+  // QWindow:
+  bool event(QEvent* event) override;
+
+  Runtime& runtime_;
+  runtime::Window& window_;
+  QBackingStore store_{this};
+  QRect requestedBounds_;
+  QElapsedTimer sinceRequest_;
+  bool minimized_ = false;
+  bool flashing_ = false;
+  bool wantsMouseGrab_ = false;
+  int wheelRemainder_ = 0;
+};
+
+}  // namespace skarl2::runtime

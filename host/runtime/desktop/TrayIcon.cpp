@@ -1,0 +1,112 @@
+#include "host/runtime/desktop/TrayIcon.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QSystemTrayIcon>
+
+#include "host/runtime/Runtime.h"
+#include "host/runtime/drawing/Conversions.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+constexpr char kLeftClick[] = "WM_LBUTTONDOWN";
+constexpr char kDoubleClick[] = "LBUTTONDBLCLK";
+constexpr char kRightClick[] = "CONTEXTMENU";
+
+constexpr Millis kTrayWatchInterval{3000};
+
+}  // namespace
+
+// The window that holds the icon on a desktop without a tray.
+class TrayIcon::StandIn final : public QRasterWindow {
+ public:
+  explicit StandIn(TrayIcon& owner) : owner_(owner) {
+    const Rect workspace = owner_.runtime_.desktop.GetWorkspace();
+    setFlags(Qt::Window | Qt::FramelessWindowHint);
+    setGeometry(workspace.Right() - kExtent - kMargin, workspace.Bottom() - kExtent - kMargin,
+                kExtent, kExtent);
+    // Opening unasked, it must not take the keyboard from the window in use.
+    setProperty("_q_showWithoutActivating", true);
+  }
+
+ private:
+  static constexpr int kExtent = 48;
+  static constexpr int kMargin = 8;
+
+  // QRasterWindow:
+  void paintEvent(QPaintEvent*) override {
+    SchemeManager& schemes = owner_.runtime_.schemes;
+    const IScheme* scheme = schemes.GetIScheme(schemes.GetDefaultScheme());
+    const QRect area(QPoint(), size());
+    QPainter painter(this);
+    painter.fillRect(area, scheme ? ToQt(scheme->GetColor("BgColor", {})) : Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area.adjusted(kMargin, kMargin, -kMargin, -kMargin), owner_.icon_);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    owner_.Report(event->button() == Qt::LeftButton ? kLeftClick : kRightClick);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) owner_.Report(kDoubleClick);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    owner_.runtime_.skarl.PostMessage(owner_.receiver_, MakeKeyValues("Exit"));
+  }
+
+  TrayIcon& owner_;
+};
+
+TrayIcon::TrayIcon(Runtime& runtime) : runtime_(runtime) {
+  if (runtime_.desktop.IsHeadless()) return;
+  trayWatch_.callOnTimeout([this] {
+    if (QSystemTrayIcon::isSystemTrayAvailable() == (trayItem_ != nullptr)) return;
+    Place();
+    runtime_.skarl.PostMessage(receiver_, MakeKeyValues("TaskbarRestart"));
+  });
+  trayWatch_.start(kTrayWatchInterval);
+}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::Set(const QImage& icon, RuntimePanel receiver, std::string_view tooltip) {
+  icon_ = icon;
+  receiver_ = receiver;
+  tooltip_ = tooltip;
+  if (!runtime_.desktop.IsHeadless()) Place();
+}
+
+void TrayIcon::Report(std::string_view event) {
+  runtime_.skarl.PostMessage(receiver_, MakeKeyValues("NotifyIconMsg", "msg", event));
+}
+
+void TrayIcon::Place() {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    standIn_.reset();
+    if (!trayItem_) MakeTrayItem();
+    trayItem_->setIcon(QPixmap::fromImage(icon_));
+    trayItem_->setToolTip(ToQt(tooltip_));
+    trayItem_->show();
+  } else {
+    trayItem_.reset();
+    if (!standIn_) standIn_ = std::make_unique<StandIn>(*this);
+    standIn_->setTitle(ToQt(tooltip_));
+    standIn_->setVisible(true);
+    standIn_->update();
+  }
+}
+
+void TrayIcon::MakeTrayItem() {
+  trayItem_ = std::make_unique<QSystemTrayIcon>();
+  QObject::connect(trayItem_.get(), &QSystemTrayIcon::activated,
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     if (reason == QSystemTrayIcon::Trigger) Report(kLeftClick);
+                     if (reason == QSystemTrayIcon::DoubleClick) Report(kDoubleClick);
+                     if (reason == QSystemTrayIcon::Context) Report(kRightClick);
+                   });
+}
+
+}  // namespace skarl2::runtime

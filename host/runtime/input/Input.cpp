@@ -1,0 +1,198 @@
+#include "host/runtime/input/Input.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "host/runtime/Runtime.h"
+
+namespace skarl2::runtime {
+
+namespace {
+
+constexpr Millis kDoubleClickTime{400};
+constexpr int kDoubleClickDistance = 4;
+
+}  // namespace
+
+void Input::Queue(InputEvent event) {
+  const bool continuesMove = std::holds_alternative<MouseMove>(event) && !events_.empty() &&
+                             std::holds_alternative<MouseMove>(events_.back());
+  if (continuesMove && !runtime_.clock.IsManual()) events_.pop_back();
+  events_.push_back(std::move(event));
+}
+
+void Input::RunFrame() {
+  Skarl& skarl = runtime_.skarl;
+  buttonsPressed_.clear();
+  buttonsReleased_.clear();
+  if (HasEvents() || !buttonsDown_.empty()) skarl.NoteActivity();
+  UpdateFocus();
+  while (HasEvents()) {
+    const InputEvent event = std::move(events_.front());
+    events_.pop_front();
+    std::visit([this](const auto& each) { Handle(each); }, event);
+    skarl.DeliverMessages();
+  }
+  UpdateMouseOver();
+  if (!GetMouseTarget()) runtime_.surface.SetCursor(CursorCode::kArrow);
+  skarl.Send(GetMouseTarget(), MakeKeyValues("MouseFocusTicked"));
+  skarl.Send(GetFocus(), MakeKeyValues("KeyFocusTicked"));
+}
+
+bool Input::UpdateFocus() {
+  const RuntimePanel gained = GetFocus();
+  if (gained == announcedFocus_) return false;
+  const RuntimePanel lost = std::exchange(announcedFocus_, gained);
+  for (const auto& [panel, message] : {std::pair(lost, "KillFocus"), {gained, "SetFocus"}}) {
+    runtime_.windows.NoteChange(panel);
+    runtime_.skarl.Send(panel, MakeKeyValues(message));
+    runtime_.tree.Call(panel, &IClientPanel::OnFocusChanged);
+  }
+  return true;
+}
+
+bool Input::IsReachable(RuntimePanel panel) const {
+  // A modal panel that cannot be seen cannot be dismissed, so it holds nothing up.
+  return !runtime_.tree.IsShown(modal_) || runtime_.tree.HasParent(panel, modal_) ||
+         runtime_.windows.IsInTrayMenu(panel);
+}
+
+RuntimePanel Input::GetFocus() const {
+  PanelTree& tree = runtime_.tree;
+  const RuntimePanel window = runtime_.windows.GetActive();
+  RuntimePanel focus = tree.GetCurrentKeyFocus(window);
+  while (focus && !tree.IsShown(focus))
+    focus = tree.GetParent(focus);
+  return focus ? focus : window;
+}
+
+RuntimePanel Input::GetMouseOver() const {
+  return runtime_.tree.Exists(mouseOver_) ? mouseOver_ : kNoPanel;
+}
+
+void Input::SetMouseCapture(RuntimePanel panel) {
+  const RuntimePanel loser = std::exchange(capture_, panel);
+  if (loser != panel) runtime_.skarl.PostMessage(loser, MakeKeyValues("MouseCaptureLost"));
+}
+
+Point Input::GetCursorPos() const {
+  if (mouseInside_) return mouse_.position;
+  return runtime_.desktop.QueryCursorPos().value_or(mouse_.position);
+}
+
+RuntimePanel Input::GetAppModalPanel() const {
+  return runtime_.tree.Exists(modal_) ? modal_ : kNoPanel;
+}
+
+void Input::Handle(const MouseMove& event) {
+  const bool moved = !mouseInside_ || event.position != mouse_.position;
+  mouse_ = event;
+  mouseInside_ = true;
+  UpdateMouseOver();
+  if (!moved && !runtime_.desktop.IsHeadless()) return;
+  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues("CursorMoved", "xpos", event.position.x,
+                                                      "ypos", event.position.y));
+}
+
+void Input::Handle(const MouseLeave&) {
+  if (buttonsDown_.empty()) mouseInside_ = false;
+}
+
+void Input::Handle(const MousePress& event) {
+  buttonsDown_.insert(event.code);
+  buttonsPressed_.insert(event.code);
+  UpdateMouseOver();
+  const RuntimePanel target = GetMouseTarget();
+  runtime_.windows.OnClicked(target ? runtime_.tree.GetWindowOf(target) : GetWindowUnderMouse());
+
+  const Click click = {event.code, target, mouse_.position, runtime_.clock.Now()};
+  const bool isDouble = CompletesDoubleClick(click);
+  lastClick_ = isDouble ? std::nullopt : std::optional(click);
+  runtime_.windows.NoteChange(target);
+  runtime_.skarl.Send(
+      target, MakeKeyValues(isDouble ? "MouseDoublePressed" : "MousePressed", "code", event.code));
+}
+
+void Input::Handle(const MouseRelease& event) {
+  buttonsDown_.erase(event.code);
+  buttonsReleased_.insert(event.code);
+  UpdateMouseOver();
+  const RuntimePanel target = GetMouseTarget();
+  runtime_.windows.NoteChange(target);
+  runtime_.skarl.Send(target, MakeKeyValues("MouseReleased", "code", event.code));
+}
+
+void Input::Handle(const WheelTurn& event) {
+  UpdateMouseOver();
+  runtime_.windows.NoteChange(GetMouseTarget());
+  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues("MouseWheeled", "delta", event.steps));
+}
+
+void Input::Handle(const KeyPress& event) {
+  Skarl& skarl = runtime_.skarl;
+  const RuntimePanel target = GetFocus();
+  runtime_.windows.NoteChange(target);
+  if (event.code != KeyCode::kNone) {
+    keysDown_.insert(event.code);
+    if (!event.repeated) skarl.Send(target, MakeKeyValues("KeyCodePressed", "code", event.code));
+    skarl.Send(target, MakeKeyValues("KeyCodeTyped", "code", event.code));
+  }
+  for (const char16_t character : event.text)
+    skarl.Send(target, MakeKeyValues("KeyTyped", "unichar", character));
+}
+
+void Input::Handle(const KeyRelease& event) {
+  if (keysDown_.erase(event.code) > 0)
+    runtime_.skarl.Send(GetFocus(), MakeKeyValues("KeyCodeReleased", "code", event.code));
+}
+
+void Input::Handle(const ModifierState& event) {
+  SetModifier(event.shift, KeyCode::kLeftShift, KeyCode::kRightShift);
+  SetModifier(event.control, KeyCode::kLeftControl, KeyCode::kRightControl);
+  SetModifier(event.alt, KeyCode::kLeftAlt, KeyCode::kRightAlt);
+}
+
+void Input::Handle(const WindowFocus& event) {
+  if (!event.window) keysDown_.clear();
+  runtime_.windows.OnDesktopFocus(event.window);
+}
+
+RuntimePanel Input::GetWindowUnderMouse() const {
+  return mouseInside_ ? runtime_.windows.FindAt(mouse_.position, mouse_.window) : kNoPanel;
+}
+
+RuntimePanel Input::GetMouseTarget() const {
+  return runtime_.tree.Exists(capture_) ? capture_ : GetMouseOver();
+}
+
+void Input::UpdateMouseOver() {
+  PanelTree& tree = runtime_.tree;
+  if (!tree.IsShown(capture_) || !IsReachable(capture_)) SetMouseCapture(kNoPanel);
+  mouseOver_ = tree.IsWithinTraverse(GetWindowUnderMouse(), mouse_.position, false);
+  if (!IsReachable(mouseOver_)) mouseOver_ = kNoPanel;
+
+  // While the mouse is captured, only its captor learns where it is.
+  const RuntimePanel entered = !capture_ || mouseOver_ == capture_ ? mouseOver_ : kNoPanel;
+  if (entered == entered_) return;
+  runtime_.skarl.Send(std::exchange(entered_, entered), MakeKeyValues("CursorExited"));
+  runtime_.skarl.Send(entered, MakeKeyValues("CursorEntered"));
+}
+
+bool Input::CompletesDoubleClick(const Click& click) const {
+  if (!lastClick_) return false;
+  const Point distance = click.position - lastClick_->position;
+  return click.code == lastClick_->code && click.panel == lastClick_->panel &&
+         click.time - lastClick_->time <= kDoubleClickTime &&
+         std::max(std::abs(distance.x), std::abs(distance.y)) <= kDoubleClickDistance;
+}
+
+void Input::SetModifier(bool down, KeyCode left, KeyCode right) {
+  if (!down) {
+    keysDown_.erase(left);
+    keysDown_.erase(right);
+  } else if (!IsKeyDown(right)) {
+    keysDown_.insert(left);
+  }
+}
+
+}  // namespace skarl2::runtime

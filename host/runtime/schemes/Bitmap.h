@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+
+#include "Interfaces/runtime/IImage.h"
+
+namespace skarl2::runtime {
+
+class Canvas;
+
+// An SVG or PNG picture, rendered sharply at whatever size it is given.
+class Bitmap final : public IImage {
+ public:
+  // Content that is no picture gives an empty image.
+  Bitmap(Canvas& canvas, QByteArray content);
+
+  // Null for an empty image.
+  QImage Render(QSize pixels) const;
+
+  // IImage:
+  void Paint() override;
+  void SetPos(int x, int y) override { pos_ = {x, y}; }
+  Size GetContentSize() override { return contentSize_; }
+  Size GetSize() const override { return size_; }
+  void SetSize(int wide, int tall) override { size_ = {wide, tall}; }
+  void SetColor(Color color) override { color_ = color; }
+
+ private:
+  static constexpr Color kUntinted = {255, 255, 255, 255};
+
+  Canvas& canvas_;
+  QByteArray content_;
+  Size contentSize_;
+  Point pos_;
+  Size size_;
+  Color color_ = kUntinted;
+  QImage rendered_;
+  QImage tinted_;
+  std::optional<Color> tint_;  // Of `tinted_`.
+};
+
+}  // namespace skarl2::runtime

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/runtime/windows/Window.h"
+
+namespace skarl2::runtime {
+
+struct Runtime;
+
+// The windows of all popups: their order, which is active, and their way to the screen.
+class WindowStack {
+ public:
+  explicit WindowStack(Runtime& runtime) : runtime_(runtime) {}
+
+  void SetRoot(RuntimePanel panel) { root_ = panel; }
+  RuntimePanel GetRoot() const;
+  // The root, and the tops of any trees with windows that have left it.
+  std::vector<RuntimePanel> GetRoots() const;
+
+  void Add(RuntimePanel popup, PopupStyle style);
+  void Remove(RuntimePanel popup);
+  // Null for a panel that is no popup.
+  Window* Find(RuntimePanel popup) const;
+  // Takes all windows off the screen for good.
+  void Close();
+
+  // From back to front.
+  std::vector<RuntimePanel> GetShown() const;
+  // The frontmost window at a point, unless the desktop has seen the mouse in `hint`.
+  RuntimePanel FindAt(Point point, RuntimePanel hint) const;
+  // The frontmost window that takes keys; none while another program has the keyboard.
+  RuntimePanel GetActive() const;
+  bool IsInTrayMenu(RuntimePanel panel) const;
+  void BringToFront(RuntimePanel popup);
+  void SetForeground(RuntimePanel popup);
+
+  void OnShown(RuntimePanel panel);
+  // None stands for a place outside our windows.
+  void OnClicked(RuntimePanel popup);
+  void OnDesktopFocus(RuntimePanel popup);
+
+  // Marks the window that holds the panel for painting.
+  void NoteChange(RuntimePanel panel);
+  bool NeedsPaint() const;
+  // Paints the windows that need it, and brings the desktop up to date.
+  void Present();
+  // Paints a window into its `pixels`.
+  void Paint(RuntimePanel popup);
+  RuntimePanel GetWindowBeingPainted() const { return beingPainted_; }
+  int GetPaintCount() const { return paintCount_; }
+  void ShowCursor(CursorCode cursor);
+
+ private:
+  // A minimised window is on the desktop without showing.
+  bool IsOnDesktop(const Window& window) const;
+  bool IsShown(const Window& window) const;
+  bool TakesKeys(const Window& window) const;
+  // The nearest managed window above this one in the panel tree that shows.
+  Window* FindOwner(const Window& window) const;
+  void Restack(RuntimePanel popup);
+  // Keeps the keyboard with us when the window that has it leaves the desktop.
+  void PassKeyboardOn(const Window& leaving);
+  void UpdateDesktopWindow(Window& window, bool repainted);
+
+  Runtime& runtime_;
+  RuntimePanel root_ = kNoPanel;
+  std::vector<std::unique_ptr<Window>> windows_;  // From back to front.
+  std::vector<RuntimePanel> activations_;         // The latest last.
+  bool inForeground_ = true;
+  bool closed_ = false;
+  RuntimePanel beingPainted_ = kNoPanel;
+  int paintCount_ = 0;
+};
+
+}  // namespace skarl2::runtime
