@@ -13,6 +13,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers -Wno-restrict)
 
+# When it optimises, it also takes the content of a std::optional for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+
 set(TOVEK_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty for none")
 if(TOVEK_SANITIZERS)
   add_compile_options(-fsanitize=${TOVEK_SANITIZERS} -fno-sanitize-recover=all)

@@ -147,6 +147,9 @@ volatile int zero = 0;
 using FaultDeathTest = test::CheckedTest;
 
 TEST_F(FaultDeathTest, RealFaultsBecomeExceptionsAgainAndAgain) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot follow an exception out of a signal handler";
+#endif
   const auto fault = [] {
     std::jthread([] {
       const os::ScopedFaultTranslator translator(TranslateStructuredException);
