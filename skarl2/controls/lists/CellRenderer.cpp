@@ -28,6 +28,13 @@ int CellRenderer::GetContentWidth() {
   return content ? content->GetContentSize().wide : 0;
 }
 
+// Nothing clips a cell, and a TextImage leaves its first character out of the width it keeps to.
+void CellRenderer::FitText(int width) {
+  const std::u16string& text = text_.GetWideText();
+  if (!text.empty()) width -= GetSurface()->GetCharacterWidth(text_.GetFont(), text.front());
+  text_.SetSize(width, GetSurface()->GetFontTall(text_.GetFont()));
+}
+
 void CellRenderer::Paint(Rect cell) {
   if (background_) {
     GetSurface()->DrawSetColor(*background_);
@@ -35,9 +42,7 @@ void CellRenderer::Paint(Rect cell) {
   }
   IImage* content = showsText_ ? &text_ : image_;
   if (!content || cell.wide <= kTextMargins) return;
-  if (showsText_) {
-    text_.SetSize(cell.wide - kTextMargins, GetSurface()->GetFontTall(text_.GetFont()));
-  }
+  if (showsText_) FitText(cell.wide - kTextMargins);
   content->SetPos(cell.x + (showsText_ ? kTextIndent : 0),
                   cell.y + (cell.tall - content->GetSize().tall) / 2);
   content->Paint();

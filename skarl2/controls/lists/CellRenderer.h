@@ -22,6 +22,8 @@ class CellRenderer {
   void Paint(Rect cell);
 
  private:
+  void FitText(int width);
+
   TextImage text_;
   IImage* image_ = nullptr;
   bool showsText_ = false;

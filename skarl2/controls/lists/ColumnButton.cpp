@@ -26,6 +26,10 @@ void ColumnButton::ApplySchemeSettings(IScheme& scheme) {
   SetContentAlignment(ContentAlignment::kWest);
   SetTextInset(kTextInset, 0);
   SetFont(scheme.GetFont("DefaultSmall", IsProportional()));
+  SetDefaultColor(scheme.GetColor("ColumnHeaderFgColor", GetButtonFgColor()),
+                  scheme.GetColor("ColumnHeaderBgColor", GetButtonBgColor()));
+  SetDefaultBorder(scheme.GetBorder("ColumnHeaderBorder"));
+  SetDepressedBorder(scheme.GetBorder("ColumnHeaderBorder"));
   if (image_) SetHeaderImage(image_);
 }
 

@@ -79,6 +79,7 @@ void CItemButton::ApplySchemeSettings(IScheme& scheme) {
   const Color ownColor = GetFgColor();
   Label::ApplySchemeSettings(scheme);
   if (overrideColors_) SetFgColor(ownColor);
+  SetBorder(scheme.GetBorder("SectionRowBorder"));
   brightTextColor_ = GetSchemeColor("BuddyButton/ArmedFgColor1", scheme);
   selectedTextColor_ = GetSchemeColor("BuddyButton/ArmedFgColor2", scheme);
   selectionColor_ = GetSchemeColor("BuddyButton/ArmedBgColor", scheme);
@@ -150,7 +151,8 @@ void CItemButton::PaintBackground() {
     color = IsFocusAround(*this) ? selectionColor_ : unfocusedSelectionColor_;
   }
   GetSurface()->DrawSetColor(color);
-  GetSurface()->DrawFilledRect(0, 0, GetWide(), GetTall());
+  GetSurface()->DrawRoundedRect(0, 0, GetWide(), GetTall(),
+                                GetBorder() ? GetBorder()->GetCornerRadius() : 0);
 }
 
 void CItemButton::PostItemSignal(KeyValuesPtr message) {

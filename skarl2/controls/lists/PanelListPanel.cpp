@@ -121,14 +121,12 @@ void PanelListPanel::PerformLayout() {
   embedded_->SetBounds(1, -offset, wide - barWidth - kBorderAllowance, contentHeight);
 
   const int spacing = Scaled(kSpacing);
-  const int labelEnd = kLabelIndent + firstColumnWidth_;
+  const int panelX = kLabelIndent + firstColumnWidth_ + spacing;
   int y = spacing;
   for (const Row& row : rows_) {
     const int height = row.GetTall();
     if (row.label) row.label->SetBounds(kLabelIndent, y, firstColumnWidth_, height);
-    if (row.panel) {
-      row.panel->SetBounds(labelEnd + spacing, y, embedded_->GetWide() - labelEnd, height);
-    }
+    if (row.panel) row.panel->SetBounds(panelX, y, embedded_->GetWide() - panelX, height);
     y += height + spacing;
   }
 }

@@ -1,5 +1,6 @@
 #include "skarl2/controls/lists/SectionHeader.h"
 
+#include "skarl2/controls/core/DrawContext.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 
 namespace skarl2 {
@@ -33,6 +34,7 @@ void CSectionHeader::ApplySchemeSettings(IScheme& scheme) {
   SetFgColor(ownColor_.value_or(GetSchemeColor("SectionTextColor", scheme)));
   dividerColor_ = ownColor_.value_or(GetSchemeColor("SectionDividerColor", scheme));
   SetBgColor(GetSchemeColorWithDefault("BuddyListBgColor", GetBgColor(), scheme));
+  SetBorder(scheme.GetBorder("SectionRowBorder"));
   SetFont(scheme.GetFont("DefaultVerySmall", IsProportional()));
   InvalidateLayout();
 }
@@ -75,6 +77,7 @@ void CSectionHeader::PerformLayout() {
 
 void CSectionHeader::Paint() {
   Label::Paint();
+  const DrawContext wholePanel(GetRuntimePanel());
   const auto [wide, tall] = GetSize();
   GetSurface()->DrawSetColor(dividerColor_);
   GetSurface()->DrawFilledRect(1, tall - 2, wide - 2, tall - 1);

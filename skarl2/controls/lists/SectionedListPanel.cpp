@@ -82,7 +82,7 @@ SectionedListPanel::SectionedListSection* SectionedListPanel::FindSection(int se
 
 bool SectionedListPanel::AddColumnToSection(int sectionId, std::string_view name,
                                             std::string_view textOrToken, int flags, int width) {
-  const auto localized = GetLocalize()->FindToken(textOrToken);
+  const auto localized = textOrToken.empty() ? std::nullopt : GetLocalize()->FindToken(textOrToken);
   const std::u16string text = localized ? std::u16string(*localized) : text::ToWide(textOrToken);
   return AddColumnToSection(sectionId, name, text, flags, width);
 }

@@ -9,7 +9,7 @@ namespace skarl2 {
 namespace {
 
 constexpr int kNodeHeight = 20;
-constexpr Point kSignPos = {3, 3};
+constexpr int kSignX = 3;
 constexpr Point kImagePos = {TreeNode::kIndent, 3};
 
 // A part of a node, which leaves the mouse to the node.
@@ -84,7 +84,6 @@ TreeNode::TreeNode(Panel& content, TreeView& tree, int itemIndex)
   SetPaintBackgroundEnabled(false);
   SetBgColor(tree.GetBgColor());
   SetFont(tree.GetFont());
-  sign_.SetPos(kSignPos.x, kSignPos.y);
   image_->SetPos(kImagePos.x, kImagePos.y);
 }
 
@@ -158,6 +157,7 @@ void TreeNode::PerformLayout() {
 void TreeNode::Paint() {
   if (expandable_ || !children_.empty()) {
     sign_.ResizeImageToContent();
+    sign_.SetPos(kSignX, (kNodeHeight - sign_.GetSize().tall) / 2);
     sign_.Paint();
   }
 }

@@ -276,6 +276,7 @@ void TreeView::ShowRows(std::span<const Row> rows, Point scroll) {
     if ((y >= 0 && y < contentHeight) || row.node->itemIndex_ == selected_) {
       row.node->SetPos(row.indent - scroll.x, y);
       row.node->SetVisible(true);
+      row.node->MoveToFront();
       shown.push_back(row.node);
     }
     y += rowHeight_;

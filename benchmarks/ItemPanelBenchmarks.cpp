@@ -1,0 +1,91 @@
+// The controls that keep a panel for each item.
+
+#include "benchmarks/Ratio.h"
+#include "benchmarks/Stage.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+#include "skarl2/controls/lists/TreeView.h"
+#include "skarl2/controls/menus/Menu.h"
+
+namespace bench {
+namespace {
+
+using namespace skarl2;
+
+constexpr int kSections = 2;
+constexpr int kColumnWidth = 300;
+constexpr int kMenuRows = 20;
+constexpr int kScrolledFrames = 100;
+
+bool ByName(SectionedListPanel& list, int a, int b) {
+  return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
+}
+
+void FillAndPaint(SectionedListPanel& list, const std::vector<std::string>& names) {
+  for (int section = 0; section < kSections; ++section) {
+    list.AddSection(section, "section", ByName);
+    list.AddColumnToSection(section, "name", "Name", 0, kColumnWidth);
+    list.AddColumnToSection(section, "state", "State", 0, kColumnWidth);
+  }
+  for (const std::string& name : names) {
+    list.AddItem(list.GetItemCount() % kSections,
+                 *MakeKeyValues("item", "name", name, "state", "Ready"));
+  }
+  Stage::Paint();
+}
+
+double FillSectionedList(int count) {
+  const std::vector<std::string> names = SampleTexts(count);
+  Stage stage;
+  auto& list = stage.Show<SectionedListPanel>();
+  return Time([&] { FillAndPaint(list, names); });
+}
+
+double ScrollSectionedList(int count) {
+  Stage stage;
+  auto& list = stage.Show<SectionedListPanel>();
+  FillAndPaint(list, SampleTexts(count));
+  return Time([&] {
+    constexpr int kStepsEachWay = 5;
+    for (int frame = 0; frame < kScrolledFrames; ++frame) {
+      const bool goesDown = frame / kStepsEachWay % 2 == 0;
+      list.PostMessage(&list, MakeKeyValues("MouseWheeled", "delta", goesDown ? -1 : 1));
+      Stage::Paint();
+    }
+  });
+}
+
+double FillMenu(int count) {
+  const std::vector<std::string> names = SampleTexts(count);
+  Stage stage;
+  auto* menu = new Menu(&stage.Show<Panel>(), "Menu");
+  menu->SetNumberOfVisibleItems(kMenuRows);
+  return Time([&] {
+    for (const std::string& name : names)
+      menu->AddMenuItem(name, nullptr);
+    menu->SetVisible(true);
+    Stage::Paint();
+  });
+}
+
+double FillTreeFolder(int count) {
+  const std::vector<std::string> names = SampleTexts(count);
+  Stage stage;
+  auto& tree = stage.Show<TreeView>();
+  const int folder = tree.AddItem(*MakeKeyValues("item", "Text", "Folder"), TreeView::kNoItem);
+  return Time([&] {
+    for (const std::string& name : names)
+      tree.AddItem(*MakeKeyValues("item", "Text", name), folder);
+    tree.ExpandItem(folder, true);
+    Stage::Paint();
+  });
+}
+
+const Ratio kRatios[] = {
+    Ratio::OfGrowth("SectionedListFill", FillSectionedList),
+    Ratio::OfGrowth("MenuFill", FillMenu),
+    Ratio::OfGrowth("TreeFolderFill", FillTreeFolder),
+    {"SectionedListScroll", 1.5, {ScrollSectionedList, 5'000}, {ScrollSectionedList, 50}},
+};
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,52 @@
+#include "benchmarks/Stage.h"
+
+#include <array>
+#include <random>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QWidget>
+
+namespace bench {
+
+Stage::Stage() : ToolkitTest(Fonts::kReal) {
+  Window().SetSize(kWindowSize.wide, kWindowSize.tall);
+}
+
+void Stage::Paint() {
+  const int before = test::Automation().GetPaintCount();
+  skarl2::GetSkarl()->RunFrame();
+  if (test::Automation().GetPaintCount() == before) throw std::logic_error("Nothing was painted");
+}
+
+void ShowPeer(QWidget& widget) {
+  // The scheme's "Default".
+  QFont font("Inter");
+  font.setPixelSize(13);
+  widget.setFont(font);
+  widget.resize(kWindowSize.wide, kWindowSize.tall);
+  widget.show();
+  PaintPeer();
+}
+
+void PaintPeer() {
+  // The first round lays out, and asks for the painting that the second does.
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+std::vector<std::string> SampleTexts(int count) {
+  static constexpr std::array kWords = {"Amber ", "Harbour ", "Lantern ", "Meadow ",
+                                        "Quiet ", "Signal ",  "Tide ",    "Valley "};
+  constexpr int kNumbers = 100'000;
+  std::minstd_rand random;
+  std::vector<std::string> texts(count);
+  for (std::string& text : texts) {
+    text += kWords[random() % kWords.size()];
+    text += kWords[random() % kWords.size()];
+    text += std::to_string(random() % kNumbers);
+  }
+  return texts;
+}
+
+}  // namespace bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/toolkit/ToolkitTest.h"
+
+class QWidget;
+
+// Where the two sides paint: an offscreen window of 800 by 600 each, in the same font.
+namespace bench {
+
+inline constexpr skarl2::Size kWindowSize = {800, 600};
+
+// The toolkit on the real runtime, for the life of this object.
+class Stage : private test::ToolkitTest {
+ public:
+  Stage();
+
+  // Makes a control that fills the window.
+  template <typename PanelType>
+  PanelType& Show() {
+    return Add<PanelType>({0, 0, kWindowSize.wide, kWindowSize.tall}, "Control");
+  }
+
+  // Runs one frame, and throws unless it painted.
+  static void Paint();
+
+ private:
+  // testing::Test:
+  void TestBody() override {}
+};
+
+void ShowPeer(QWidget& widget);
+// Lets Qt do its pending layout and painting.
+void PaintPeer();
+
+// Texts of a few words each, in no order, and the same in every run.
+std::vector<std::string> SampleTexts(int count);
+
+}  // namespace bench

@@ -1,0 +1,166 @@
+#include "Interfaces/Text.h"
+#include "skarl2/controls/lists/SectionedListPanel.h"
+#include "tests/skarl2/controls/lists/ListTest.h"
+
+namespace test {
+namespace {
+
+using namespace skarl2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+bool ByName(SectionedListPanel& list, int a, int b) {
+  return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
+}
+
+class SectionedListTest : public ListTest<SectionedListPanel> {
+ protected:
+  static constexpr int kSorted = 7;
+  static constexpr int kUnsorted = 3;
+  static constexpr int kHeaderHeight = 23;
+
+  SectionedListTest() {
+    list_.AddSection(kSorted, "sorted", ByName);
+    list_.AddColumnToSection(kSorted, "name", "Mine", 0, 120);
+    list_.AddColumnToSection(kSorted, "state", "", 0, 100);
+    list_.AddSection(kUnsorted, u"unsorted");
+    list_.AddColumnToSection(kUnsorted, "name", u"Others", 0, 120);
+  }
+
+  int AddItem(int section, std::string_view name) {
+    return list_.AddItem(section, *MakeKeyValues("item", "name", name));
+  }
+
+  void AddItems(int count) {
+    for (int i = 0; i < count; ++i)
+      AddItem(kUnsorted, "item" + std::to_string(i));
+    Settle();
+  }
+
+  std::string Shown() {
+    Settle();
+    return text::ReplaceAll(ShownText(list_), "\n", " ");
+  }
+
+  Point Middle(int itemId) { return list_.GetCellBounds(itemId, 0)->Center(); }
+  ScrollBar& Bar() { return Find<ScrollBar>(list_, "SectionedScrollBar"); }
+};
+
+TEST_F(SectionedListTest, ItemsShowUnderTheirSectionsInOrder) {
+  AddItem(kUnsorted, "z");
+  const int y = AddItem(kUnsorted, "y");
+  const int stray = AddItem(99, "stray");
+  EXPECT_EQ(Shown(), "Others z y");
+  EXPECT_EQ(list_.GetCellBounds(stray, 0), std::nullopt);
+
+  list_.SetSectionAlwaysVisible(0, true);
+  EXPECT_EQ(Shown(), "Mine Others z y");
+  EXPECT_EQ(list_.GetContentSize().tall, 5 + 2 * (kHeaderHeight + 8) + 2 * 20);
+
+  const int b = AddItem(kSorted, "b");
+  AddItem(kSorted, "R&D");
+  list_.ModifyItem(y, kSorted, *MakeKeyValues("item", "name", "a", "state", 5));
+  list_.ModifyColumn(kSorted, "STATE", u"State");
+  EXPECT_EQ(Shown(), "Mine State R&D a 5 b Others z");
+  list_.RemoveItem(b);
+  EXPECT_EQ(Shown(), "Mine State R&D a 5 Others z");
+  list_.RemoveAllSections();
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
+  list_.SetSelectedItem(list_.AddItem(kSorted, *MakeKeyValues("item", "name", "a", "state", "x")));
+  Settle();
+  log_.Take();
+  list_.DeleteAllItems();
+  const int item = AddItem(kUnsorted, "b");
+  EXPECT_EQ(Shown(), "Others b");
+  EXPECT_EQ(list_.GetSelectedItem(), SectionedListPanel::kNoItem);
+  EXPECT_THAT(log_.Take(), IsEmpty());
+  EXPECT_EQ(Automation().GetPixel(list_.GetRuntimePanel(), Middle(item)), list_.GetBgColor());
+}
+
+TEST_F(SectionedListTest, ClicksAreReportedInOrder) {
+  AddItems(3);
+  Click(list_, Middle(1));
+  Click(list_, Middle(1));
+  EXPECT_THAT(log_.Take(), ElementsAre("ItemLeftClick itemID=1", "ItemSelected itemID=1",
+                                       "ItemLeftClick itemID=1"));
+  EXPECT_EQ(Automation().GetPixel(list_.GetRuntimePanel(), Middle(1)),
+            SchemeColor("BuddyButton/ArmedBgColor"));
+  Click(list_, Middle(2), MouseCode::kRight);
+  EXPECT_THAT(log_.Take(), ElementsAre("ItemContextMenu itemID=2", "ItemSelected itemID=2"));
+  DoubleClick(list_, Middle(0));
+  EXPECT_THAT(log_.Take(), ElementsAre("ItemLeftClick itemID=0", "ItemSelected itemID=0",
+                                       "ItemDoubleLeftClick itemID=0"));
+  EXPECT_THAT(owner_.keys, ElementsAre(KeyCode::kEnter));
+  Click(list_, {100, 190});
+  EXPECT_THAT(log_.Take(), ElementsAre("ItemSelected itemID=-1"));
+}
+
+TEST_F(SectionedListTest, KeysKeepTheSelectedItemInSight) {
+  AddItems(40);
+  list_.RequestFocus();
+  using enum KeyCode;
+  for (const auto& [key, item] : {std::pair{kUp, 39},
+                                  {kDown, 39},
+                                  {kPageDown, 39},
+                                  {kPageUp, 31},
+                                  {kUp, 30},
+                                  {kPageUp, 22},
+                                  {kDown, 23}}) {
+    PressKey(key);
+    ASSERT_EQ(list_.GetSelectedItem(), item);
+    EXPECT_THAT(Shown(), HasSubstr("item" + std::to_string(item)));
+  }
+  TurnWheel(list_, 20);
+  EXPECT_THAT(Shown(), HasSubstr("Others item0"));
+  PressKey(kDown);  // The item has the keys even when it is scrolled away.
+  EXPECT_THAT(Shown(), HasSubstr("item24"));
+  for (int i = 0; i < 4; ++i)
+    PressKey(kPageUp);
+  EXPECT_EQ(Bar().GetValue(), 0);
+}
+
+TEST_F(SectionedListTest, OnlyItemsInSightTakePartInAFrame) {
+  AddItems(500);
+  list_.ScrollToItem(300);
+  EXPECT_THAT(Shown(), HasSubstr("item299 item300"));
+  EXPECT_LT(list_.GetChildCount(), 20);
+  Click(list_, Middle(299));
+  EXPECT_EQ(list_.GetSelectedItem(), 299);
+
+  list_.DeleteAllItems();
+  AddItems(2);
+  EXPECT_EQ(Shown(), "Others item0 item1");
+  EXPECT_FALSE(Bar().IsVisible());
+}
+
+TEST_F(SectionedListTest, AnEditPanelCoversItsCellAndInputGoesToTheOwner) {
+  const int item = AddItem(kSorted, "a");
+  AddItems(30);
+  Panel editor;
+  list_.EnterEditMode(item, 1, editor);
+  Settle();
+  EXPECT_EQ(editor.GetBounds(), (Rect{120, 5 + kHeaderHeight, 100, kHeaderHeight}));
+  PressKey(KeyCode::kDown);
+  TurnWheel(list_, -1);
+  EXPECT_THAT(owner_.keys, ElementsAre(KeyCode::kDown));
+  EXPECT_EQ(owner_.wheelSteps, -1);
+  list_.LeaveEditMode();
+  EXPECT_EQ(editor.GetParent(), nullptr);
+}
+
+TEST_F(SectionedListTest, BadIdsGiveNeutralAnswers) {
+  AddItems(1);
+  list_.ScrollToItem(-1);
+  list_.SetSectionFgColor(kSorted, {});
+  EXPECT_FALSE(list_.AddColumnToSection(99, "name", "", 0, 10));
+  EXPECT_FALSE(list_.ModifyItem(1, kSorted, KeyValues("item")));
+  EXPECT_EQ(list_.GetColumnWidthBySection(kSorted, -1), 0);
+  EXPECT_EQ(list_.GetCellBounds(0, -1)->wide, 0);
+}
+
+}  // namespace
+}  // namespace test
