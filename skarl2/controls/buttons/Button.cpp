@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kTextInset = 6;
 constexpr int kContentPadding = 8;
-constexpr Inset kFocusMargin = {3, 3, 4, 2};
+constexpr int kFocusMargin = 2;
 constexpr Color kBlack = {0, 0, 0, 255};
 constexpr std::string_view kUrlPrefix = "url ";
 
@@ -197,8 +197,8 @@ int Button::GetTextIndent() const {
 void Button::Paint() {
   Label::Paint();
   if (HasFocus() && IsEnabled()) {
-    DrawFocusBorder(kFocusMargin.left, kFocusMargin.top, GetWide() - kFocusMargin.right,
-                    GetTall() - kFocusMargin.bottom);
+    const auto [wide, tall] = GetPaintSize();
+    DrawFocusBorder(kFocusMargin, kFocusMargin, wide - kFocusMargin, tall - kFocusMargin);
   }
 }
 

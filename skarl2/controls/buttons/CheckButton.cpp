@@ -1,16 +1,11 @@
 #include "skarl2/controls/buttons/CheckButton.h"
 
 namespace skarl2 {
-namespace {
-
-constexpr int kBoxPreOffset = 6;
-
-}  // namespace
 
 CheckButton::CheckButton(Panel* parent, std::string_view name, std::string_view textOrToken)
     : ToggleButton(parent, name, textOrToken) {
   SetTextImageIndex(1);
-  SetImageAtIndex(0, &checkImage_, kBoxPreOffset);
+  SetImageAtIndex(0, &checkImage_, MarkImage::kPreOffset);
 }
 
 const ClassMessageMap& CheckButton::GetMessageMap() const {
@@ -34,7 +29,7 @@ void CheckButton::SetSelected(bool selected) {
 
 void CheckButton::ApplySchemeSettings(IScheme& scheme) {
   ToggleButton::ApplySchemeSettings(scheme);
-  UseMarkLook(checkImage_, kBoxPreOffset, scheme);
+  UseMarkLook(checkImage_, scheme);
 }
 
 }  // namespace skarl2

@@ -10,6 +10,9 @@ class Button;
 // The box or circle beside the text of a button, built up from glyphs of the symbol font.
 class MarkImage : public Image {
  public:
+  // The room before it, which the focus rectangle needs.
+  static constexpr int kPreOffset = 6;
+
   void ApplySchemeSettings(IScheme& scheme, bool proportional);
   // A locked mark has no fill of its own, like a disabled one.
   void SetLocked(bool locked) { locked_ = locked; }

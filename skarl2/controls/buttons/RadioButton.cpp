@@ -17,7 +17,7 @@ int NextSelectionNumber() {
 RadioButton::RadioButton(Panel* parent, std::string_view name, std::string_view textOrToken)
     : ToggleButton(parent, name, textOrToken) {
   SetTextImageIndex(1);
-  SetImageAtIndex(0, &radioImage_, 0);
+  SetImageAtIndex(0, &radioImage_, MarkImage::kPreOffset);
 }
 
 const ClassMessageMap& RadioButton::GetMessageMap() const {
@@ -106,7 +106,7 @@ void RadioButton::SelectNeighbour(int direction) {
 void RadioButton::ApplySchemeSettings(IScheme& scheme) {
   ToggleButton::ApplySchemeSettings(scheme);
   SetContentAlignment(ContentAlignment::kWest);
-  UseMarkLook(radioImage_, 0, scheme);
+  UseMarkLook(radioImage_, scheme);
 }
 
 void RadioButton::ApplySettings(const KeyValues& settings) {

@@ -34,13 +34,13 @@ void ToggleButton::ApplySchemeSettings(IScheme& scheme) {
   selectedColor_ = scheme.GetColor("BrightControlText", GetSchemeColor("ControlText", scheme));
 }
 
-void ToggleButton::UseMarkLook(MarkImage& mark, int preOffset, IScheme& scheme) {
+void ToggleButton::UseMarkLook(MarkImage& mark, IScheme& scheme) {
   SetDefaultColor(GetSchemeColor("FgColor", scheme), GetBgColor());
   SetArmedColor(selectedColor_, GetBgColor());
   SetDepressedColor(selectedColor_, GetBgColor());
   SetPaintBackgroundEnabled(false);
   mark.ApplySchemeSettings(scheme, IsProportional());
-  SetImageAtIndex(0, &mark, preOffset);
+  SetImageAtIndex(0, &mark, MarkImage::kPreOffset);
 }
 
 void ToggleButton::OnKeyCodePressed(KeyCode code) {

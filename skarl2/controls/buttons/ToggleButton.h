@@ -20,7 +20,7 @@ class ToggleButton : public Button {
 
  protected:
   // Ends the scheme step of a toggle that shows its state by a mark before a bare text.
-  void UseMarkLook(MarkImage& mark, int preOffset, IScheme& scheme);
+  void UseMarkLook(MarkImage& mark, IScheme& scheme);
 
   // Button:
   void ApplySchemeSettings(IScheme& scheme) override;

@@ -7,6 +7,7 @@ namespace skarl2 {
 namespace {
 
 constexpr int kCheckPreOffset = 6;
+constexpr int kCheckGap = 4;
 constexpr std::u16string_view kArrowGlyphs = u" 4";
 constexpr char16_t kCheckGlyph = u'a';
 
@@ -178,6 +179,7 @@ void MenuItem::PlaceGlyph(IScheme& scheme) {
   glyph_->SetFont(scheme.GetFont("Marlett", IsProportional()));
   glyph_->ResizeImageToContent();
   if (checkable_) {
+    glyph_->SetSize(glyph_->GetSize().wide + kCheckGap, glyph_->GetSize().tall);
     SetImageAtIndex(0, glyph_.get(), kCheckPreOffset);
   } else {
     SetImageAtIndex(1, glyph_.get(), 0);
