@@ -16,6 +16,7 @@
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/text/RichText.h"
 #include "skarl2/controls/text/TextEntry.h"
+#include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
 
@@ -46,6 +47,7 @@ constexpr ControlClass kControlClasses[] = {
     {"AnimatingImagePanel", []() -> Panel* { return new AnimatingImagePanel(nullptr, ""); }},
     {"BitmapImagePanel",
      []() -> Panel* { return new CBitmapImagePanel(nullptr, "BitmapImagePanel"); }},
+    {"MessageBox", []() -> Panel* { return new MessageBox("MessageBox", "MessageBoxText"); }},
     {"TextEntry", []() -> Panel* { return new TextEntry(nullptr, ""); }},
     {"ComboBox", []() -> Panel* { return new ComboBox(nullptr, "", kComboBoxLines, true); }},
     {"RichText", []() -> Panel* { return new RichText(nullptr, ""); }},

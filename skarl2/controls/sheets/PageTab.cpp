@@ -6,11 +6,13 @@ namespace skarl2 {
 namespace {
 
 constexpr int kTextPadding = 10;
+constexpr int kMarkTall = 2;
 
 }  // namespace
 
 PageTab::PageTab(Panel* parent, std::string_view titleOrToken, int minimumWidth)
     : Button(parent, "tab", titleOrToken), minimumWidth_(minimumWidth) {
+  SetContentAlignment(ContentAlignment::kCenter);
   SetCommand(MakeKeyValues("TabPressed"));
 }
 
@@ -24,21 +26,27 @@ Color PageTab::GetButtonFgColor() const {
   return GetLook().text;
 }
 
-Color PageTab::GetButtonBgColor() const {
-  return IsArmed() && !active_ ? Button::GetButtonBgColor() : GetLook().background;
-}
-
 void PageTab::ApplySchemeSettings(IScheme& scheme) {
   Button::ApplySchemeSettings(scheme);
-  const Color background = Button::GetButtonBgColor();
-  activeLook_ = {GetSchemeColorWithDefault("BrightControlText", GetFgColor(), scheme),
-                 GetSchemeColorWithDefault("TabActiveBgColor", background, scheme),
+  const Color text = GetFgColor();
+  activeLook_ = {GetSchemeColorWithDefault("BrightControlText", text, scheme),
                  scheme.GetBorder("TabActiveBorder")};
-  inactiveLook_ = {GetSchemeColorWithDefault("FgColorDim", GetFgColor(), scheme),
-                   GetSchemeColorWithDefault("TabBgColor", background, scheme),
+  inactiveLook_ = {GetSchemeColorWithDefault("FgColorDim", text, scheme),
                    scheme.GetBorder("TabBorder")};
+  markColor_ = GetSchemeColor("TabMarkColor", scheme);
+  SetDefaultColor(text, GetSchemeColor("TabBgColor", scheme));
+  const Color lit = GetSchemeColor("TabArmedBgColor", scheme);
+  SetArmedColor(text, lit);
+  SetDepressedColor(text, lit);
   SetWide(std::max(minimumWidth_, GetContentSize().wide + kTextPadding));
   if (Panel* sheet = GetParent()) sheet->InvalidateLayout();
+}
+
+void PageTab::PaintBackground() {
+  Button::PaintBackground();
+  if (!active_) return;
+  GetSurface()->DrawSetColor(markColor_);
+  GetSurface()->DrawFilledRect(0, GetTall() - kMarkTall, GetWide(), GetTall());
 }
 
 void PageTab::OnMousePressed(MouseCode code) {

@@ -14,12 +14,10 @@ class PageTab : public Button {
   // Button:
   bool CanBeDefaultButton() const override { return false; }
   Color GetButtonFgColor() const override;
-  Color GetButtonBgColor() const override;
 
  private:
   struct Look {
     Color text;
-    Color background;
     IBorder* border = nullptr;
   };
 
@@ -28,11 +26,13 @@ class PageTab : public Button {
   // Button:
   IBorder* GetBorder(bool, bool, bool, bool) override { return GetLook().border; }
   void ApplySchemeSettings(IScheme& scheme) override;
+  void PaintBackground() override;
   void OnMousePressed(MouseCode code) override;
   void OnMouseReleased(MouseCode code) override;
 
   Look activeLook_;
   Look inactiveLook_;
+  Color markColor_;  // Of the bar under the active tab.
   int minimumWidth_;
   bool active_ = false;
 };

@@ -276,6 +276,17 @@ bool PropertySheet::RequestFocusNext(RuntimePanel from) {
   return true;
 }
 
+void PropertySheet::ApplySchemeSettings(IScheme& scheme) {
+  Panel::ApplySchemeSettings(scheme);
+  SetFgColor(GetSchemeColor("TabStripColor", scheme));
+}
+
+void PropertySheet::Paint() {
+  if (!showsTabs_) return;
+  GetSurface()->DrawSetColor(GetFgColor());
+  GetSurface()->DrawFilledRect(0, kTabStripTall - 1, GetWide(), kTabStripTall);
+}
+
 void PropertySheet::PerformLayout() {
   Panel::PerformLayout();
   if (!activePage_) {

@@ -62,7 +62,9 @@ class PropertySheet : public Panel {
   virtual void OnFindDefaultButton();
 
   // Panel:
+  void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
+  void Paint() override;
   void OnKeyCodeTyped(KeyCode code) override;
 
  private:
