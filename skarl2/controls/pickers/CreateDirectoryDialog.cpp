@@ -20,21 +20,20 @@ constexpr int kCancelFromRight = 94;
 CreateDirectoryDialog::CreateDirectoryDialog(Panel* parent, std::string_view proposedName)
     : Frame(parent, {}),
       nameEntry_(new TextEntry(this, "NameEntry")),
-      okButton_(new Button(this, "OKButton", "#skarl_ok")),
-      cancelButton_(new Button(this, "CancelButton", "#skarl_cancel")) {
+      okButton_(AddDialogButton("OKButton", "#skarl_ok", "OK")),
+      cancelButton_(AddDialogButton("CancelButton", "#skarl_cancel", "Close")) {
   SetSize(kSize.wide, kSize.tall);
   SetSizeable(false);
   SetDeleteSelfOnClose(true);
   SetTitle("Choose directory name", false);
   MoveToCenterOfScreen();
 
-  okButton_->SetCommand("OK");
-  cancelButton_->SetCommand("Close");
   SetTabOrder({nameEntry_, okButton_, cancelButton_});
   GetFocusNavGroup().SetDefaultButton(okButton_);
+  nameEntry_->SetAllowNonAsciiCharacters(true);
   nameEntry_->SetText(text::ToWide(proposedName));
   nameEntry_->RequestFocus();
-  nameEntry_->SelectAllText(true);
+  nameEntry_->SelectAllOnFirstFocus(true);
 }
 
 const ClassMessageMap& CreateDirectoryDialog::GetMessageMap() const {

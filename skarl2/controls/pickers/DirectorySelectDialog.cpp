@@ -60,27 +60,24 @@ DirectorySelectDialog::DirectorySelectDialog(Panel* parent, std::string_view tit
     : Frame(parent, {}),
       driveCombo_(new ComboBox(this, "DriveCombo", kDriveLines, false)),
       tree_(new DirectoryTreeView(*this)),
-      createButton_(new Button(this, "CreateButton", "#Skarl_CreateFolder")),
-      selectButton_(new Button(this, "SelectButton", "#Skarl_Select")),
-      cancelButton_(new Button(this, "CancelButton", "#Skarl_Cancel")) {
+      createButton_(AddDialogButton("CreateButton", "#Skarl_CreateFolder", "Create")),
+      selectButton_(AddDialogButton("SelectButton", "#Skarl_Select", "Select")),
+      cancelButton_(AddDialogButton("CancelButton", "#Skarl_Cancel", "Cancel")) {
   SetTitle(titleOrToken);
   SetSize(kInitialSize.wide, kInitialSize.tall);
   SetMinimumSize(kMinimumSize.wide, kMinimumSize.tall);
   SetDeleteSelfOnClose(true);
-  createButton_->SetCommand("Create");
-  selectButton_->SetCommand("Select");
-  cancelButton_->SetCommand("Cancel");
   SetTabOrder({tree_, createButton_, selectButton_, cancelButton_, driveCombo_});
 }
 
 const ClassMessageMap& DirectorySelectDialog::GetMessageMap() const {
-  static const ClassMessageMap& map = DefineMessageMap(
-      "DirectorySelectDialog", Frame::GetMessageMap(),
-      {
-          {"TextChanged", &DirectorySelectDialog::OnTextChanged},
-          {"TreeViewItemSelected", &DirectorySelectDialog::OnTreeViewItemSelected},
-          {"CreateDirectory", &DirectorySelectDialog::OnCreateDirectory, "dir"},
-      });
+  static const ClassMessageMap& map =
+      DefineMessageMap("DirectorySelectDialog", Frame::GetMessageMap(),
+                       {
+                           {"TextChanged", &DirectorySelectDialog::OnTextChanged},
+                           {"TreeViewItemSelected", &DirectorySelectDialog::OnTreeViewItemSelected},
+                           {"CreateDirectory", &DirectorySelectDialog::OnCreateDirectory, "dir"},
+                       });
   return map;
 }
 

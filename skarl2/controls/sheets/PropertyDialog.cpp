@@ -16,21 +16,14 @@ constexpr int kBottomMargin = 4;
 PropertyDialog::PropertyDialog(Panel* parent, std::string_view name)
     : Frame(parent, name),
       sheet_(new PropertySheet(this, "Sheet")),
-      okButton_(AddButton("OKButton", "#PropertyDialog_OK", "OK")),
-      cancelButton_(AddButton("CancelButton", "#PropertyDialog_Cancel", "Close")),
-      applyButton_(AddButton("ApplyButton", "#PropertyDialog_Apply", "Apply")) {
+      okButton_(AddDialogButton("OKButton", "#PropertyDialog_OK", "OK")),
+      cancelButton_(AddDialogButton("CancelButton", "#PropertyDialog_Cancel", "Close")),
+      applyButton_(AddDialogButton("ApplyButton", "#PropertyDialog_Apply", "Apply")) {
   SetTabOrder({sheet_, okButton_, cancelButton_, applyButton_});
   GetFocusNavGroup().SetDefaultButton(okButton_);
   applyButton_->SetVisible(false);
   applyButton_->SetEnabled(false);
   SetSizeable(false);
-}
-
-Button* PropertyDialog::AddButton(std::string_view name, std::string_view token,
-                                  std::string_view command) {
-  auto* button = new Button(this, name, token);
-  button->SetCommand(command);
-  return button;
 }
 
 const ClassMessageMap& PropertyDialog::GetMessageMap() const {

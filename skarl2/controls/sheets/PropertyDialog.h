@@ -40,7 +40,6 @@ class PropertyDialog : public Frame {
   void PerformLayout() override;
 
  private:
-  Button* AddButton(std::string_view name, std::string_view token, std::string_view command);
   void SetButtonVisible(Button& button, bool visible);
 
   // Owned by this panel.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/buttons/Button.h"
 
 namespace skarl2 {
 namespace {
@@ -160,9 +161,18 @@ void Frame::CenterOver(const Panel* window) {
   SetPos(pos.x, pos.y);
 }
 
+Button* Frame::AddDialogButton(std::string_view name, std::string_view token,
+                               std::string_view command) {
+  auto* button = new Button(this, name, token);
+  button->SetContentAlignment(ContentAlignment::kCenter);
+  button->SetCommand(command);
+  return button;
+}
+
 void Frame::SetTabOrder(std::initializer_list<Panel*> controls) {
   int position = 0;
-  for (Panel* control : controls) control->SetTabPosition(++position);
+  for (Panel* control : controls)
+    control->SetTabPosition(++position);
 }
 
 void Frame::LoadControlSettings(std::string_view resourceName, std::string_view pathId) {

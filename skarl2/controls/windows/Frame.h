@@ -10,6 +10,7 @@
 
 namespace skarl2 {
 
+class Button;
 class FrameButton;
 class FrameSystemButton;
 class GripPanel;
@@ -74,6 +75,8 @@ class Frame : public EditablePanel {
   virtual std::optional<Rect> GetDefaultScreenPosition() { return std::nullopt; }
   // Centres the frame over a window, or without one on the whole screen.
   void CenterOver(const Panel* window);
+  // A new child with centred text, whose command comes to `OnCommand`.
+  Button* AddDialogButton(std::string_view name, std::string_view token, std::string_view command);
   static void SetTabOrder(std::initializer_list<Panel*> controls);
 
   virtual void OnMinimize();

@@ -20,12 +20,11 @@ int MiddleOf(Rect clientArea) {
 MessageBox::MessageBox(Panel* parent)
     : Frame(parent, {}, false),
       messageLabel_(new Label(this, {}, "")),
-      okButton_(new Button(this, "OKButton", "#MessageBox_OK")) {
+      okButton_(AddDialogButton("OKButton", "#MessageBox_OK", "Close")) {
   SetMenuButtonResponsive(false);
   SetMinimizeButtonVisible(false);
   SetCloseButtonVisible(false);
   SetSizeable(false);
-  okButton_->SetCommand("Close");
 }
 
 MessageBox::MessageBox(std::string_view titleOrToken, std::string_view textOrToken, Panel* parent)
@@ -48,6 +47,7 @@ const ClassMessageMap& MessageBox::GetMessageMap() const {
 
 void MessageBox::ShowOver(Panel* window) {
   windowBelow_.SetPanel(window);
+  CenterOver(window);  // And again whenever the scheme gives the box its size.
   SetVisible(true);
   SetEnabled(true);
   MoveToFront();

@@ -43,13 +43,12 @@ ProgressBox::ProgressBox(std::u16string_view title, std::u16string_view text,
     : Frame(parent, {}, parent == nullptr),
       infoLabel_(new Label(this, {}, noEstimateText)),
       progressBar_(new ProgressBar(this, {})),
-      cancelButton_(new Button(this, {}, "#Skarl_Cancel")),
+      cancelButton_(AddDialogButton({}, "#Skarl_Cancel", "Cancel")),
       titleTemplate_(title.substr(0, kMaxTextLength)),
       timeTemplate_(text.substr(0, kMaxTextLength)),
       noEstimateText_(noEstimateText.substr(0, kMaxTextLength)) {
   progressBar_->SetVisible(false);
   cancelButton_->SetSize(kButtonSize.wide, kButtonSize.tall);
-  cancelButton_->SetCommand("Cancel");
   SetMenuButtonResponsive(false);
   SetMinimizeButtonVisible(false);
   SetCancelButtonVisible(false);

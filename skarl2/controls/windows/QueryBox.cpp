@@ -27,8 +27,7 @@ QueryBox::QueryBox(std::u16string_view title, std::u16string_view text, Panel* p
 
 void QueryBox::SetUpButtons() {
   GetOKButton().SetCommand("OK");
-  cancelButton_ = new Button(this, "CancelButton", "#QueryBox_Cancel");
-  cancelButton_->SetCommand("Cancel");
+  cancelButton_ = AddDialogButton("CancelButton", "#QueryBox_Cancel", "Cancel");
   SetTabOrder({&GetOKButton(), cancelButton_});
 }
 

@@ -29,7 +29,7 @@ WizardPanel::WizardPanel(Panel* parent, std::string_view name) : Frame(parent, n
 
 void WizardPanel::CreateButtons() {
   const auto create = [this](std::string_view name, std::string_view token) {
-    auto* button = new Button(this, name, token);
+    Button* button = AddDialogButton(name, token, {});
     button->SetCommand(MakeKeyValues(name));
     button->SetSize(kButtonSize.wide, kButtonSize.tall);
     return button;
@@ -41,15 +41,15 @@ void WizardPanel::CreateButtons() {
 }
 
 const ClassMessageMap& WizardPanel::GetMessageMap() const {
-  static const ClassMessageMap& map = DefineMessageMap(
-      "WizardPanel", Frame::GetMessageMap(),
-      {
-          {"NextButton", &WizardPanel::OnNextButton},
-          {"PrevButton", &WizardPanel::OnPrevButton},
-          {"FinishButton", &WizardPanel::OnFinishButton},
-          {"CancelButton", &WizardPanel::OnCancelButton},
-          {"ActivateNextSubPanel", &WizardPanel::OnActivateNextSubPanel, "panel"},
-      });
+  static const ClassMessageMap& map =
+      DefineMessageMap("WizardPanel", Frame::GetMessageMap(),
+                       {
+                           {"NextButton", &WizardPanel::OnNextButton},
+                           {"PrevButton", &WizardPanel::OnPrevButton},
+                           {"FinishButton", &WizardPanel::OnFinishButton},
+                           {"CancelButton", &WizardPanel::OnCancelButton},
+                           {"ActivateNextSubPanel", &WizardPanel::OnActivateNextSubPanel, "panel"},
+                       });
   return map;
 }
 
@@ -135,8 +135,8 @@ void WizardPanel::ActivatePrevSubPanel() {
 WizardSubPanel* WizardPanel::PopHistory() {
   if (history_.empty()) return nullptr;
   const WizardSubPanel* wanted = currentPage_ ? currentPage_->GetPrevSubPanel() : nullptr;
-  auto entry = std::ranges::find(history_.rbegin(), history_.rend(), wanted,
-                                 &HandleTo<WizardSubPanel>::Get);
+  auto entry =
+      std::ranges::find(history_.rbegin(), history_.rend(), wanted, &HandleTo<WizardSubPanel>::Get);
   if (!wanted || entry == history_.rend()) entry = history_.rbegin();
   WizardSubPanel* page = entry->Get();
   history_.erase(std::prev(entry.base()), history_.end());
@@ -256,19 +256,22 @@ std::array<Button*, 4> WizardPanel::GetButtons() const {
 }
 
 void WizardPanel::EnableAllButtons() {
-  for (Button* button : GetButtons()) button->SetEnabled(true);
+  for (Button* button : GetButtons())
+    button->SetEnabled(true);
 }
 
 void WizardPanel::ShowButtons(bool shown) {
   buttonsShown_ = shown;
-  for (Button* button : GetButtons()) button->SetVisible(shown);
+  for (Button* button : GetButtons())
+    button->SetVisible(shown);
   InvalidateLayout();
 }
 
 void WizardPanel::AssignTabPositions() {
   int position = 1;
   if (currentPage_) currentPage_->SetTabPosition(position);
-  for (Button* button : GetButtons()) button->SetTabPosition(++position);
+  for (Button* button : GetButtons())
+    button->SetTabPosition(++position);
 }
 
 void WizardPanel::ResetKeyFocus() {
@@ -285,7 +288,8 @@ void WizardPanel::ResetDefaultButton() {
   const std::array candidates = {nextButton_, finishButton_, prevButton_};
   const auto first = std::ranges::find_if(candidates, &Button::IsEnabled);
   if (first != candidates.end()) (*first)->SetAsDefaultButton(true);
-  for (Button* button : GetButtons()) button->InvalidateLayout();
+  for (Button* button : GetButtons())
+    button->InvalidateLayout();
   Repaint();
 }
 
@@ -298,7 +302,8 @@ void WizardPanel::PerformLayout() {
   Rect area = GetClientArea();
   if (currentPage_ && currentPage_->HidesWizardButtons()) {
     currentPage_->SetBounds(area);
-    for (Button* button : GetButtons()) button->SetVisible(false);
+    for (Button* button : GetButtons())
+      button->SetVisible(false);
     return;
   }
   if (buttonsShown_) area.tall -= kButtonRowTall;

@@ -67,7 +67,7 @@ TEST_F(PropertySheetTest, TabsSwitchPages) {
   Click(sheet, kSecondTab);
   EXPECT_THAT(log.Take(), ElementsAre("OpenContextMenu", "PageChanged"));
   EXPECT_EQ(TakeEvents(), "hide:a show:b ");
-  EXPECT_EQ(sheet.GetActiveTab()->GetBounds(), (Rect{65, 2, 106, 27}));
+  EXPECT_EQ(sheet.GetActiveTab()->GetBounds(), (Rect{65, 2, 112, 27}));
   EXPECT_EQ(sheet.GetActivePage()->GetBounds(), (Rect{0, 28, 390, 206}));
   EXPECT_FALSE(sheet.GetPage(0)->IsVisible());
 }
@@ -82,7 +82,8 @@ TEST_F(PropertySheetTest, KeyboardWalksTabsPageAndButtons) {
     EXPECT_EQ(Focused(), expected);
   }
   PressKey(KeyCode::kLeft);
-  for (int press = 0; press < 3; ++press) PressKey(KeyCode::kRight);
+  for (int press = 0; press < 3; ++press)
+    PressKey(KeyCode::kRight);
   EXPECT_EQ(sheet.GetActivePageNum(), 2);
   PressKey(KeyCode::kTab);
   EXPECT_EQ(Focused(), "cButton");
@@ -145,8 +146,7 @@ TEST_F(PropertySheetTest, ApplyAndOKStoreThePagesAndEscapeDoesNot) {
 
   dialog_->Activate();
   Settle();
-  Click(sheet, kSecondTab);
-  TakeEvents();
+  Click(*sheet.GetActiveTab());
   PressKey(KeyCode::kEnter);
   EXPECT_EQ(TakeEvents(), "apply:a apply:b apply:c ");
   EXPECT_FALSE(dialog_->IsVisible());

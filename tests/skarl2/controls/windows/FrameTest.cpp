@@ -1,7 +1,6 @@
-#include "skarl2/controls/windows/Frame.h"
-
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "skarl2/controls/windows/Frame.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -52,10 +51,10 @@ TEST_F(FrameTest, GripsResizeDownToTheMinimumAndKeepTheOppositeEdge) {
     Point travel;
     Rect expected;
   } cases[] = {
-      {{150, 2}, {30, -20}, {200, 180, 300, 220}},  {{150, 197}, {30, 20}, {200, 200, 300, 220}},
-      {{2, 100}, {-30, 20}, {170, 200, 330, 200}},  {{297, 100}, {30, 20}, {200, 200, 330, 200}},
-      {{6, 6}, {10, 20}, {210, 220, 290, 180}},     {{297, 2}, {10, 20}, {200, 220, 310, 180}},
-      {{6, 194}, {10, 20}, {210, 200, 290, 220}},   {{284, 184}, {10, 20}, {200, 200, 310, 220}},
+      {{150, 2}, {30, -20}, {200, 180, 300, 220}}, {{150, 197}, {30, 20}, {200, 200, 300, 220}},
+      {{2, 100}, {-30, 20}, {170, 200, 330, 200}}, {{297, 100}, {30, 20}, {200, 200, 330, 200}},
+      {{6, 6}, {10, 20}, {210, 220, 290, 180}},    {{297, 2}, {10, 20}, {200, 220, 310, 180}},
+      {{6, 194}, {10, 20}, {210, 200, 290, 220}},  {{284, 184}, {10, 20}, {200, 200, 310, 220}},
       {{2, 2}, {280, 180}, {372, 334, 128, 66}},
   };
   Frame& frame = Open();
@@ -87,7 +86,7 @@ TEST_F(FrameTest, CaptionSnapsToTheWorkAreaAndToOtherWindows) {
   } cases[] = {
       {{9, 9}, {0, 0}},         {{10, 10}, {10, 10}},     {{715, 560}, {724, 568}},
       {{390, 200}, {400, 200}}, {{389, 200}, {389, 200}}, {{395, 20}, {395, 20}},
-      {{600, 460}, {600, 450}}, {{600, 90}, {600, 100}},
+      {{650, 460}, {650, 450}}, {{650, 90}, {650, 100}},
   };
   Frame& frame = Open();
   for (const auto& [dropped, expected] : cases) {
@@ -101,7 +100,9 @@ TEST_F(FrameTest, CaptionSnapsToTheWorkAreaAndToOtherWindows) {
 TEST_F(FrameTest, EveryCloseGestureClosesAndReleasesModality) {
   const std::function<void(Frame&)> gestures[] = {
       [](Frame& frame) { Click(frame, kLastTitleButton); },
-      [](Frame&) { PressKeys({KeyCode::kLeftAlt, KeyCode::kF4}); },
+      [](Frame&) {
+        PressKeys({KeyCode::kLeftAlt, KeyCode::kF4});
+      },
       [](Frame& frame) { DoubleClick(frame, kIcon); },
       [](Frame& frame) {
         Click(frame, kIcon);

@@ -22,7 +22,7 @@ constexpr std::string_view kLayout = R"(Gallery {
   Gallery { xpos 200 ypos 150 wide 432 tall 336 title "Every control" }
   NameLabel { ControlName Label xpos 24 ypos 48 wide 96 tall 24 labelText "&Name" associate Name }
   Name { ControlName TextEntry xpos 120 ypos 48 wide 288 tall 24 tabPosition 1 AutoResize 1
-         tooltiptext "What we should call you" }
+         unicode 1 tooltiptext "What we should call you" }
   Check { ControlName CheckButton xpos 24 ypos 88 wide 160 tall 24 labelText "Remember me"
           tabPosition 2 }
   Fast { ControlName RadioButton xpos 216 ypos 88 wide 80 tall 24 labelText Fast }
@@ -62,6 +62,7 @@ Frame* NewGallery() {
   for (const char* size : {"Small", "Medium", "Large"}) {
     gallery->FindChild<ComboBox>("Size")->AddItem(size);
   }
+  gallery->FindChild<ComboBox>("Size")->ActivateItem(0);
   gallery->Activate();
   return gallery;
 }
@@ -125,7 +126,7 @@ TEST_F(GalleryTest, DialogFromALayoutFileWorksByKeyboardAlone) {
   Settle();
   Type("Zoë Ångström");
   for (const KeyCode key : {KeyCode::kTab, KeyCode::kSpace, KeyCode::kTab, KeyCode::kSpace,
-                            KeyCode::kTab, KeyCode::kDown, KeyCode::kDown}) {
+                            KeyCode::kTab, KeyCode::kDown}) {
     PressKey(key);
   }
   EXPECT_EQ(gallery.GetControlString("Name"), "Zoë Ångström");
