@@ -120,6 +120,7 @@ Button* BuildModeDialog::CreateButton(std::string_view name, std::string_view te
                                       std::string_view command) {
   auto* button = new Button(this, name, text);
   button->SetSize(kButtonSize.wide, kButtonSize.tall);
+  button->SetContentAlignment(ContentAlignment::kCenter);
   button->SetCommand(command);
   return button;
 }

@@ -160,7 +160,8 @@ void Type(std::string_view text) {
 
 void Fill(Panel& container, std::string_view controlName, std::string_view text) {
   Click(container, controlName);
-  PressKeys({KeyCode::kLeftControl, KeyCode::kA});
+  PressKey(KeyCode::kEnd);
+  PressKeys({KeyCode::kLeftShift, KeyCode::kHome});
   PressKey(KeyCode::kBackspace);
   Type(text);
 }
