@@ -18,7 +18,7 @@ std::string QuestionToken(int index) {
 skarl2::ComboBox* CreateSecretQuestionCombo(skarl2::Panel& page) {
   auto* combo =
       new skarl2::ComboBox(&page, "SecretQuestionCombo", kQuestionCount, /*editable=*/false);
-  const int first = RandomInt(0, kQuestionCount - 1);
+  const int first = common::RandomInt(0, kQuestionCount - 1);
   for (int i = 0; i < kQuestionCount; ++i)
     combo->AddItem(QuestionToken(first + i));
   combo->SetText(QuestionToken(first));
