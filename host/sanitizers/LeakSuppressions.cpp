@@ -1,0 +1,10 @@
+// Tells LeakSanitizer of the system libraries that keep memory for the life of the process. Only a
+// definition in the program itself counts.
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
