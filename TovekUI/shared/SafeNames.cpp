@@ -15,6 +15,7 @@ std::string MakeSafeName(std::string_view name) {
   }
   return IsSafeName(safe) ? safe : std::string();
 }
+
 std::optional<std::string> MakeModArguments(std::string_view modFolder) {
   if (!IsSafeName(modFolder)) return std::nullopt;
   const std::string quote = modFolder.find(' ') == std::string_view::npos ? "" : "\"";

@@ -51,6 +51,7 @@ void CJoinGameDialog::ShowExpanded() {
   if (!expanded_) {
     const Point place = GetPos();
     LoadControlSettings(kExpandedLayout);
+    InvalidateLayout(/*layoutNow=*/false, /*reloadScheme=*/true);
     const int lowest = GetSurface()->GetWorkspaceBounds().Bottom() - GetTall();
     SetPos(place.x, std::max(0, std::min(place.y, lowest)));
   }

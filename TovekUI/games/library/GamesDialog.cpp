@@ -44,6 +44,7 @@ CGamesDialog::CGamesDialog(Panel* parent)
   list_->ApplySettings(*MakeKeyValues("GamesList", "linespacing", kRowTall, "tabPosition", 1));
   list_->SetVisible(false);
   browseButton_->SetCommand(MakeKeyValues("BrowseGames"));
+  browseButton_->SetContentAlignment(ContentAlignment::kCenter);
   browseButton_->SetTabPosition(2);
   contextMenu_->SetVisible(false);
   AddSections();

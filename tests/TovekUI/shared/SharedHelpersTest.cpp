@@ -67,6 +67,7 @@ class SlowPage : public WizardSubPanel {
   SlowPage(Panel* parent, std::string_view name, WizardSubPanel* next)
       : WizardSubPanel(parent, name), next_(next) {}
 
+  void OnDisplay() override { GetWizardPanel()->SetFinishButtonEnabled(false); }
   WizardSubPanel* GetNextSubPanel() override { return next_; }
   bool ConfirmNext() override {
     if (request_.TakeDone()) return true;
