@@ -96,8 +96,8 @@ void RichText::SetText(std::u16string_view text) {
   formats_ = FormatStream({.color = GetFgColor()});
   InvalidateLineBreaks();
   GotoTextStart();
-  // A log that was cleared goes on following its end.
-  if (text_.empty()) scrollGoal_ = ScrollGoal::kEnd;
+  // An empty text has no start to hold the view at, so a cleared log goes on following its end.
+  if (text_.empty()) scrollGoal_ = ScrollGoal::kNone;
   SelectNone();
 }
 

@@ -68,7 +68,9 @@ class RichText : public TextPanel {
   int GetLineGap() const override { return Scaled(kTopMargin); }
   int GetFirstVisibleLine() const override;
   int LeftEdgeAt(int index) const override;
-  int LineWidthLimitAt(int index) const override;
+  int GetLineWidthLimit() const override;
+  // An indent narrows its lines on both sides.
+  int MarginsAt(int index) const override { return 2 * formats_.At(index).indent; }
   Color TextColorAt(int index) const override;
   void MoveCursorToMouse() override;
   void FillEditMenu(Menu& menu) override;

@@ -69,13 +69,12 @@ int RichText::GetFirstVisibleLine() const {
 }
 
 int RichText::LeftEdgeAt(int index) const {
-  return Scaled(kLeftMargin) + formats_.At(index).indent;
+  return Scaled(kLeftMargin) + GetPixelOffset() + formats_.At(index).indent;
 }
 
-// An indent narrows its lines on both sides.
-int RichText::LineWidthLimitAt(int index) const {
-  const int barWidth = scrollBar_->IsVisible() ? Scaled(kScrollBarWidth) : 0;
-  return GetWide() - barWidth - LeftEdgeAt(index) - formats_.At(index).indent;
+int RichText::GetLineWidthLimit() const {
+  const int rightSide = scrollBar_->IsVisible() ? Scaled(kScrollBarWidth) : GetPixelOffset();
+  return GetWide() - rightSide - Scaled(kLeftMargin) - GetPixelOffset();
 }
 
 Color RichText::TextColorAt(int index) const {

@@ -267,7 +267,7 @@ bool TextEntry::PasteIntoNextField(std::u16string_view rest) {
 
 // Takes the focus back from the edit menu.
 void TextEntry::FinishClipboardOperation() {
-  keepCursorOnFocus_ = !HasFocus();
+  keepCursorOnFocus_ = true;
   RequestFocus();
   ReportChange();
 }

@@ -95,8 +95,8 @@ class TextEntry : public TextPanel {
   bool IsWrapped() const override { return multiline_ && !textHidden_; }
   int GetYStart() const override;
   int GetFirstVisibleLine() const override;
-  int LeftEdgeAt(int) const override { return kLeftMargin; }
-  int LineWidthLimitAt(int index) const override;
+  int LeftEdgeAt(int) const override { return kLeftMargin + GetPixelOffset(); }
+  int GetLineWidthLimit() const override;
   char16_t ShownCharacterAt(int index) const override;
   Color TextColorAt(int index) const override;
   Color GetSelectionBgColor() const override;
@@ -182,7 +182,7 @@ class TextEntry : public TextPanel {
   bool catchEnter_ = false;
   bool sendNewLines_ = false;
   bool selectAllOnFocus_ = false;
-  bool keepCursorOnFocus_ = false;
+  bool keepCursorOnFocus_ = false;  // The focus is coming by a click, or from the edit menu.
   bool changeUnreported_ = false;
   bool pasting_ = false;
   bool blinkedOff_ = false;

@@ -223,6 +223,7 @@ void TextEntry::HandleEnter(bool insertNewline) {
 void TextEntry::OnMousePressed(MouseCode code) {
   if (code == MouseCode::kLeft) {
     SelectCheck();
+    keepCursorOnFocus_ = true;
     BeginMouseSelection();
   } else if (code == MouseCode::kRight) {
     OpenEditMenu();
@@ -266,9 +267,9 @@ void TextEntry::FillEditMenu(Menu& menu) {
 }
 
 void TextEntry::OnSetFocus() {
-  const bool keepCursor =
-      std::exchange(keepCursorOnFocus_, false) || GetInput()->IsMouseDown(MouseCode::kLeft) ||
-      GetInput()->WasMousePressed(MouseCode::kLeft) || GetInput()->IsMouseDown(MouseCode::kRight);
+  const bool keepCursor = std::exchange(keepCursorOnFocus_, false) ||
+                          GetInput()->IsMouseDown(MouseCode::kLeft) ||
+                          GetInput()->IsMouseDown(MouseCode::kRight);
   if (std::exchange(selectAllOnFocus_, false)) {
     GotoTextEnd();
     SelectAllText(false);
@@ -280,6 +281,7 @@ void TextEntry::OnSetFocus() {
 }
 
 void TextEntry::OnKillFocus() {
+  keepCursorOnFocus_ = false;
   ReportChange();
   if (IsEditable() && !IsEditMenuOpen()) SelectNone();
   Panel::OnKillFocus();

@@ -43,7 +43,7 @@ void TextEntry::SetVerticalScrollbar(bool shown) {
 void TextEntry::SetToFullWidth() {
   constexpr int kRoomAboveAndBelow = 4;
   if (multiline_) return;
-  int wide = 2 * kLeftMargin;
+  int wide = 2 * LeftEdgeAt(0);
   for (const char16_t character : text_)
     wide += WidthOf(character);
   SetSize(wide, GetSurface()->GetFontTall(GetFont()) + kRoomAboveAndBelow);
@@ -70,8 +70,9 @@ int TextEntry::GetFirstVisibleLine() const {
   return ClampFirstLine(scrollBar_ ? scrollBar_->GetValue() : firstVisibleLine_);
 }
 
-int TextEntry::LineWidthLimitAt(int) const {
-  return GetWide() - kLeftMargin - kWrapMargin - (scrollBar_ ? Scaled(kScrollBarWidth) : 0);
+int TextEntry::GetLineWidthLimit() const {
+  const int rightSide = scrollBar_ ? Scaled(kScrollBarWidth) : GetPixelOffset();
+  return GetWide() - LeftEdgeAt(0) - kWrapMargin - rightSide;
 }
 
 char16_t TextEntry::ShownCharacterAt(int index) const {
@@ -101,7 +102,7 @@ void TextEntry::ShowCursor() {
 // The earliest character that the view can start with and still show the cursor.
 int TextEntry::FindLeftmostStart() const {
   int start = cursorIndex_;
-  for (int room = GetWide() - 1 - kLeftMargin; start > 0; --start) {
+  for (int room = GetWide() - 1 - LeftEdgeAt(0) - GetPixelOffset(); start > 0; --start) {
     room -= CharacterWidthAt(start - 1);
     if (room <= 0) break;
   }
@@ -154,7 +155,7 @@ void TextEntry::PaintBorder() {
 int TextEntry::FindEllipsisStart() const {
   const int length = GetTextLength();
   int end = 0;
-  for (int x = kLeftMargin; end < length; ++end) {
+  for (int x = LeftEdgeAt(0); end < length; ++end) {
     x += CharacterWidthAt(end);
     if (x > drawWidth_) break;
   }

@@ -31,6 +31,11 @@ void TextPanel::SetToFullHeight() {
   PerformLayout();
 }
 
+void TextPanel::SetBorder(IBorder* border) {
+  Panel::SetBorder(border);
+  InvalidateLineBreaks();
+}
+
 void TextPanel::OnSizeChanged(int wide, int tall) {
   Panel::OnSizeChanged(wide, tall);
   InvalidateLineBreaks();

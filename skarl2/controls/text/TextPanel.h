@@ -31,6 +31,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   void SelectNone();
 
   // Panel:
+  void SetBorder(IBorder* border) override;
   void OnSizeChanged(int wide, int tall) override;
 
  protected:
@@ -77,6 +78,8 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int ClampFirstLine(int line) const;
 
   // Between characters and local pixels.
+  // The further room that keeps the text clear of rounded corners, on either side.
+  int GetPixelOffset() const { return GetBorder() ? GetBorder()->GetCornerRadius() : 0; }
   int WidthOf(char16_t character) const;
   int WidthOf(TextRange range) const;
   Point PositionInLine(int line, int index) const;

@@ -14,6 +14,7 @@ constexpr bool IsNewline(char16_t c) {
 // A line keeps at least one character, so wrapping always makes progress.
 int FindLineEnd(std::u16string_view text, int begin, const WordWrap::Ruler& ruler) {
   const int length = static_cast<int>(text.size());
+  const int limit = ruler.GetLineWidthLimit();
   std::optional<int> wordStart;
   bool afterSpace = false;
   int width = 0;
@@ -25,7 +26,7 @@ int FindLineEnd(std::u16string_view text, int begin, const WordWrap::Ruler& rule
     afterSpace = IsSpace(character);
     width += ruler.CharacterWidthAt(i);
     const int cut = IsSecondOfPair(character) ? i - 1 : i;
-    if (cut > begin && width >= ruler.LineWidthLimitAt(i)) return wordStart.value_or(cut);
+    if (cut > begin && width + ruler.MarginsAt(i) >= limit) return wordStart.value_or(cut);
   }
   return length;
 }

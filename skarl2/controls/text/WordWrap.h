@@ -16,8 +16,9 @@ class WordWrap {
   class Ruler {
    public:
     virtual int CharacterWidthAt(int index) const = 0;
-    // A line that reaches this width with the character is too long.
-    virtual int LineWidthLimitAt(int index) const = 0;
+    // A line that reaches this width, with the margins of its last character, is too long.
+    virtual int GetLineWidthLimit() const = 0;
+    virtual int MarginsAt(int /*index*/) const { return 0; }
 
    protected:
     ~Ruler() = default;
