@@ -13,6 +13,7 @@
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "host/os/CommandLine.h"
+#include "skarl2/controls/scripts/TestScriptController.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
 bool CTovekStartup::Initialize(std::span<const InterfaceFactory> factories) {
@@ -48,6 +49,11 @@ void CTovekStartup::BeginStartup() {
     LogOnRememberedUser();
   }
   ClearErrorLogs();
+  if (os::HasSwitch("-script")) {
+    // The runtime deletes it when it shuts down.
+    auto* controller = new skarl2::TestScriptController;
+    controller->LoadScript(os::GetSwitchValue("-script").value_or(""));
+  }
 }
 
 bool CTovekStartup::RunStartupFrame() {

@@ -18,7 +18,6 @@ CItemButton::CItemButton(Panel& parent, SectionedListPanel& list)
     : Label(&parent, "", "< item >"), list_(list) {
   SetPaintBackgroundEnabled(false);
   ClearCells();
-  ForceSolveTraverse();
 }
 
 const ClassMessageMap& CItemButton::GetMessageMap() const {
@@ -59,7 +58,7 @@ void CItemButton::Retire() {
 }
 
 CItemButton::CellSpan CItemButton::GetCellSpan(int column) {
-  if (IsLayoutInvalid()) InvalidateLayout(/*layoutNow=*/true);
+  InvalidateLayout(/*layoutNow=*/true, /*reloadScheme=*/true);
   const auto columns = list_.GetColumnsBySection(sectionId_);
   CellSpan cell;
   for (int i = 0; i < std::ssize(columns) && i < GetImageCount(); ++i) {

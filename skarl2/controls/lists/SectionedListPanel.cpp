@@ -29,9 +29,8 @@ constexpr int kDown = 1;
 
 SectionedListPanel::SectionedListPanel(Panel* parent, std::string_view name)
     : Panel(parent, name),
-      parking_(new Panel(this)),
       scrollBar_(new ScrollBar(this, "SectionedScrollBar", /*vertical=*/true)) {
-  parking_->SetVisible(false);
+  parking_.SetAutoDelete(false);
   scrollBar_->SetVisible(false);
   scrollBar_->AddActionSignalTarget(this);
 }
@@ -154,7 +153,7 @@ int SectionedListPanel::CreateItem() {
     button = spareButtons_[spareButtons_.Head()];
     spareButtons_.Remove(spareButtons_.Head());
   } else {
-    button = new CItemButton(*parking_, *this);
+    button = new CItemButton(parking_, *this);
   }
   button->SetItemId(items_.AddToTail(button));
   return button->GetItemId();
@@ -179,6 +178,7 @@ bool SectionedListPanel::RemoveItem(int itemId) {
   CItemButton* button = FindItem(itemId);
   if (!button) return false;
   if (selected_ == button) selected_ = nullptr;
+  if (lastFocused_ == button) lastFocused_ = nullptr;
   std::erase(sortedItems_, button);
   items_.Remove(itemId);
   Park(*button);
@@ -247,6 +247,7 @@ void SectionedListPanel::SelectItemButton(CItemButton* button) {
   if (selected_) selected_->SetSelected(false);
   selected_ = button;
   if (selected_) {
+    lastFocused_ = selected_;
     Present(*selected_);
     selected_->RequestFocus();
     selected_->SetSelected(true);
@@ -317,18 +318,14 @@ void SectionedListPanel::ApplySettings(const KeyValues& settings) {
 
 void SectionedListPanel::SetProportional(bool proportional) {
   Panel::SetProportional(proportional);
-  for (const SectionedListSection& section : sections_) {
-    section.header->SetProportional(proportional);
-  }
-  for (CItemButton* button : items_) {
-    button->SetProportional(proportional);
-  }
+  parking_.SetProportional(proportional);
 }
 
 void SectionedListPanel::ApplySchemeSettings(IScheme& scheme) {
   Panel::ApplySchemeSettings(scheme);
   SetBgColor(GetSchemeColorWithDefault("BuddyListBgColor", GetBgColor(), scheme));
   SetBorder(scheme.GetBorder("ButtonDepressedBorder"));
+  parking_.SetScheme(GetScheme());
 }
 
 void SectionedListPanel::OnSizeChanged(int wide, int tall) {
@@ -457,13 +454,22 @@ void SectionedListPanel::LayoutEditPanel() {
 }
 
 void SectionedListPanel::Present(CItemButton& button) {
-  if (button.GetParent() != this) button.SetParent(this);
+  if (button.GetParent() != this) {
+    button.SetParent(this);
+    button.InvalidateLayout(/*layoutNow=*/true, /*reloadScheme=*/true);
+  }
+  button.SetVisible(true);
   if (std::ranges::count(presented_, &button) == 0) presented_.push_back(&button);
 }
 
 void SectionedListPanel::Park(CItemButton& button) {
-  if (button.GetParent() != parking_) button.SetParent(parking_);
   std::erase(presented_, &button);
+  if (&button == lastFocused_) {
+    button.SetVisible(false);
+    presented_.push_back(&button);
+  } else if (button.GetParent() != &parking_) {
+    button.SetParent(&parking_);
+  }
 }
 
 void SectionedListPanel::OnSetFocus() {

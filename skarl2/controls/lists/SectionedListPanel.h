@@ -155,15 +155,16 @@ class SectionedListPanel : public Panel {
   void Park(CItemButton& button);
 
   std::vector<SectionedListSection> sections_;
-  // Only the buttons in sight and the selected one are children of the list. The others wait in a
-  // hidden child, so that a frame costs the same in a list of any length.
-  Panel* parking_;
+  // Only the buttons in sight and the selected one are children of the list. The others wait
+  // outside the panel tree, so that a frame costs the same in a list of any length.
+  Panel parking_;
   std::vector<CItemButton*> presented_;
   LinkedList<CItemButton*> items_;  // By item id.
   LinkedList<CItemButton*> spareButtons_;
   std::vector<CItemButton*> sortedItems_;
   bool needsRebuild_ = false;
   CItemButton* selected_ = nullptr;
+  CItemButton* lastFocused_ = nullptr;  // Stays a child, since keys may still be sent to it.
 
   HandleTo<Panel> editPanel_;
   int editItem_ = 0;

@@ -79,6 +79,10 @@ TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
   EXPECT_EQ(list_.GetSelectedItem(), SectionedListPanel::kNoItem);
   EXPECT_THAT(log_.Take(), IsEmpty());
   EXPECT_EQ(Automation().GetPixel(list_.GetRuntimePanel(), Middle(item)), list_.GetBgColor());
+
+  list_.DeleteAllItems();
+  PressKey(KeyCode::kEnter);  // Keys still find their way from the button that had the focus.
+  EXPECT_THAT(owner_.keys, ElementsAre(KeyCode::kEnter));
 }
 
 TEST_F(SectionedListTest, ClicksAreReportedInOrder) {
