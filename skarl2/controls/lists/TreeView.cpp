@@ -287,6 +287,17 @@ void TreeView::ShowRows(std::span<const Row> rows, Point scroll) {
   shownNodes_.assign(shown.begin(), shown.end());
 }
 
+void TreeView::OnSetFocus() {
+  if (TreeNode* node = FindNode(selected_)) node->RequestFocus();
+  Panel::OnSetFocus();
+}
+
+// The selected node answers the arrow keys; until there is one, they select the root.
+void TreeView::OnKeyCodeTyped(KeyCode code) {
+  if (code != KeyCode::kUp && code != KeyCode::kDown) return Panel::OnKeyCodeTyped(code);
+  SetSelectedItem(root_);
+}
+
 void TreeView::OnMouseWheeled(int delta) {
   verticalBar_->SetValue(verticalBar_->GetValue() - delta * kWheelRows);
 }

@@ -57,6 +57,7 @@ class TreeView : public Panel {
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
   void SetBgColor(Color color) override;
+  void OnSetFocus() override;
 
  protected:
   // Called before an item without children opens, so that a subclass can add them on demand.
@@ -66,6 +67,7 @@ class TreeView : public Panel {
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
   void OnMouseWheeled(int delta) override;
+  void OnKeyCodeTyped(KeyCode code) override;
 
  private:
   friend class TreeNode;

@@ -236,12 +236,15 @@ Point ComboBox::GetMenuAnchor() const {
 
 void ComboBox::PositionMenu() {
   const auto [x, y] = GetMenuAnchor();
+  const int above = y - menu_->GetTall() - GetTall() - 1;
+  const Rect workArea = GetSurface()->GetWorkspaceBounds();
+  const bool fitsOnlyAbove = y + menu_->GetTall() >= workArea.Bottom() && above >= workArea.y;
   switch (openDirection_) {
     case OpenDirection::kUp:
-      menu_->SetPos(x, y - menu_->GetTall() - GetTall() - 1);
+      menu_->SetPos(x, above);
       break;
     case OpenDirection::kDown:
-      menu_->SetPos(x, y + 1);
+      menu_->SetPos(x, fitsOnlyAbove ? above : y + 1);
       break;
     default:
       menu_->SetPos(x + 1, y + 1);

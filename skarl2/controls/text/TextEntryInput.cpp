@@ -114,7 +114,8 @@ void TextEntry::SelectNoText() {
 
 void TextEntry::OnKeyTyped(char16_t character) {
   if (!IsPrintable(character)) return;
-  if (!IsEditable()) return Panel::OnKeyTyped(character);
+  const bool isHotkey = GetInput()->IsAltDown() && !GetInput()->IsControlDown();
+  if (isHotkey || !IsEditable()) return Panel::OnKeyTyped(character);
   TypeOverSelection(character);
   ReportChange();
 }

@@ -1,7 +1,6 @@
-#include "skarl2/controls/pickers/DirectorySelectDialog.h"
-
 #include "skarl2/controls/lists/TreeView.h"
 #include "skarl2/controls/pickers/CreateDirectoryDialog.h"
+#include "skarl2/controls/pickers/DirectorySelectDialog.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "tests/support/toolkit/ToolkitTest.h"
@@ -63,8 +62,10 @@ TEST_F(DirectorySelectDialogTest, OffersNothingUntilAFolderIsSelected) {
   EXPECT_FALSE(FindControl(*dialog_.Get(), "SelectButton").IsEnabled());
   Click(*dialog_.Get(), "CreateButton");
   EXPECT_EQ(ShownWindow<CreateDirectoryDialog>(), nullptr);
-  Select("/");
-  Click(*dialog_.Get(), "SelectButton");
+  PressKeys({KeyCode::kLeftShift, KeyCode::kTab});
+  for (const KeyCode key : {KeyCode::kDown, KeyCode::kTab, KeyCode::kTab, KeyCode::kSpace}) {
+    PressKey(key);
+  }
   EXPECT_THAT(log_.Take(), ElementsAre("DirectorySelected dir=/"));
   EXPECT_FALSE(dialog_);
 }

@@ -2,6 +2,7 @@
 
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
+#include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 #include "skarl2/controls/sheets/PropertyDialog.h"
 #include "skarl2/controls/sheets/PropertyPage.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kLayout = R"(Gallery {
   NameLabel { ControlName Label xpos 24 ypos 48 wide 96 tall 24 labelText "&Name" associate Name }
   Name { ControlName TextEntry xpos 120 ypos 48 wide 288 tall 24 tabPosition 1 AutoResize 1
          unicode 1 tooltiptext "What we should call you" }
-  Check { ControlName CheckButton xpos 24 ypos 88 wide 160 tall 24 labelText "Remember me"
+  Check { ControlName CheckButton xpos 24 ypos 88 wide 160 tall 24 labelText "&Remember me"
           tabPosition 2 }
   Fast { ControlName RadioButton xpos 216 ypos 88 wide 80 tall 24 labelText Fast }
   Safe { ControlName RadioButton xpos 304 ypos 88 wide 80 tall 24 labelText Safe }
@@ -138,6 +139,28 @@ TEST_F(GalleryTest, DialogFromALayoutFileWorksByKeyboardAlone) {
   PressKey(KeyCode::kTab);
   PressKey(KeyCode::kEnter);
   EXPECT_FALSE(gallery.IsVisible());
+}
+
+TEST_F(GalleryTest, AltReachesHotkeysFromATextField) {
+  Frame& gallery = *NewGallery();
+  Settle();
+  const HeldKey alt(KeyCode::kLeftAlt);
+  Type("r");
+  EXPECT_EQ(gallery.GetControlString("Name"), "");
+  EXPECT_EQ(gallery.GetControlInt("Check"), 1);
+}
+
+TEST_F(GalleryTest, ListOpensBeyondTheFrameButStaysOnTheScreen) {
+  Frame& gallery = *NewGallery();
+  auto& combo = Find<ComboBox>(gallery, "Size");
+  const Panel& list = *combo.GetMenu();
+  Click(combo);
+  EXPECT_GT(list.GetBounds().Bottom(), gallery.GetBounds().Bottom());
+  PressKey(KeyCode::kEscape);
+
+  gallery.SetPos(0, GetSurface()->GetScreenSize().tall - gallery.GetTall());
+  Click(combo);
+  EXPECT_EQ(list.GetBounds().Bottom() + 1, combo.LocalToScreen({}).y);
 }
 
 TEST_F(GalleryTest, NoWindowLacksAColourImageOrText) {
