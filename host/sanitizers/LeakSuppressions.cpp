@@ -2,7 +2,7 @@
 // definition in the program itself counts.
 
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
+  return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {

@@ -184,6 +184,8 @@ void PropertySheet::OnTabPressed(Panel* tab) {
 
 void PropertySheet::OnTextChanged(Panel* source, std::u16string_view text) {
   if (!source || source != pageCombo_.Get()) return;
+  // Following a report that is out of date would set the box again, and so on for ever.
+  if (text != pageCombo_->GetWideText()) return;
   for (int index = 0; index < GetNumPages(); ++index) {
     if (std::ranges::equal(entries_[index].tab->GetWideText(), text, {}, ToLower, ToLower)) {
       ChangeActiveTab(index);
@@ -238,7 +240,8 @@ void PropertySheet::OnKeyCodeTyped(KeyCode code) {
 
 void PropertySheet::TurnPage(int step) {
   int index = GetActivePageNum() + step;
-  while (GetPage(index) && !entries_[index].tab->IsEnabled()) index += step;
+  while (GetPage(index) && !entries_[index].tab->IsEnabled())
+    index += step;
   ChangeActiveTab(index);
 }
 

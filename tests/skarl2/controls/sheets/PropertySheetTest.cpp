@@ -126,6 +126,18 @@ TEST_F(PropertySheetTest, DeletingPagesKeepsTheComboBoxInStep) {
   EXPECT_EQ(combo.GetItemCount(), 0);
 }
 
+TEST_F(PropertySheetTest, ComboBoxSettlesOnTheLastOfSeveralSwitches) {
+  auto& combo = Add<ComboBox>({0, 0, 200, 24}, "Combo", 5, false);
+  auto& sheet = Add<PropertySheet>({0, 30, 300, 200}, "Sheet", &combo);
+  AddPages(sheet);
+  TakeEvents();
+  sheet.ChangeActiveTab(1);
+  sheet.ChangeActiveTab(2);
+  Settle();
+  EXPECT_EQ(TakeEvents(), "hide:a show:b hide:b show:c ");
+  EXPECT_EQ(combo.GetText(), "Last");
+}
+
 TEST_F(PropertySheetTest, ApplyAndOKStoreThePagesAndEscapeDoesNot) {
   PropertySheet& sheet = OpenDialog();
   MessageLog& log = Listen(*dialog_);
