@@ -8,6 +8,26 @@
 #include <QWidget>
 
 namespace bench {
+namespace {
+
+// Notes whether any widget is painted during the life of this object.
+class PaintWatch : private QObject {
+ public:
+  PaintWatch() { qApp->installEventFilter(this); }
+
+  bool HasPainted() const { return painted_; }
+
+ private:
+  // QObject:
+  bool eventFilter(QObject*, QEvent* event) override {
+    painted_ |= event->type() == QEvent::Paint;
+    return false;
+  }
+
+  bool painted_ = false;
+};
+
+}  // namespace
 
 Stage::Stage() : ToolkitTest(Fonts::kReal) {
   Window().SetSize(kWindowSize.wide, kWindowSize.tall);
@@ -30,9 +50,11 @@ void ShowPeer(QWidget& widget) {
 }
 
 void PaintPeer() {
+  PaintWatch watch;
   // The first round lays out, and asks for the painting that the second does.
   QApplication::processEvents();
   QApplication::processEvents();
+  if (!watch.HasPainted()) throw std::logic_error("Qt painted nothing");
 }
 
 std::vector<std::string> SampleTexts(int count) {

@@ -32,7 +32,7 @@ class Stage : private test::ToolkitTest {
 };
 
 void ShowPeer(QWidget& widget);
-// Lets Qt do its pending layout and painting.
+// Lets Qt do its pending layout and painting, and throws unless it painted.
 void PaintPeer();
 
 // Texts of a few words each, in no order, and the same in every run.
