@@ -79,6 +79,15 @@ void Skarl::Shutdown() {
   Runtime::Reset();  // Destroys this object.
 }
 
+void Skarl::Start() {
+  running_ = true;
+  SchemeManager& schemes = runtime_.schemes;
+  const IScheme* scheme = schemes.GetIScheme(schemes.GetDefaultScheme());
+  if (!scheme || runtime_.desktop.IsHeadless()) return;
+  if (const Bitmap* icon = schemes.GetIconImage(scheme->GetSettingString("WindowIcon"), false))
+    runtime_.desktop.SetApplicationIcon(icon->RenderIcon());
+}
+
 void Skarl::RunFrame() {
   Clock& clock = runtime_.clock;
   runtime_.desktop.TakeEvents(clock.IsManual() ? Millis(0) : NextFrameTime() - clock.Now());

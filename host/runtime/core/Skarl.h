@@ -29,7 +29,7 @@ class Skarl final : public ISkarl {
   // ISkarl:
   bool Init(std::span<const InterfaceFactory> factories) override;
   void Shutdown() override;
-  void Start() override { running_ = true; }
+  void Start() override;
   void Stop() override { running_ = false; }
   bool IsRunning() const override { return running_; }
   void RunFrame() override;

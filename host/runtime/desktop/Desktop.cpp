@@ -126,13 +126,17 @@ void Desktop::SetApplicationIcon(const QImage& icon) {
 }
 
 void Desktop::WatchKeyboardFocus() {
-  const Millis now = runtime_.clock.Now();
   if (dynamic_cast<DesktopWindow*>(QGuiApplication::focusWindow())) {
-    lastHadFocus_ = now;
-  } else if (lastHadFocus_ && now - *lastHadFocus_ > kFocusHandoverTime) {
-    lastHadFocus_.reset();
-    runtime_.input.Queue(WindowFocus{kNoPanel});
+    hasKeyboard_ = true;
+    keyboardLostAt_.reset();
+    return;
   }
+  if (!hasKeyboard_) return;
+  const Millis now = runtime_.clock.Now();
+  if (!keyboardLostAt_) keyboardLostAt_ = now;
+  if (now - *keyboardLostAt_ < kFocusHandoverTime) return;
+  hasKeyboard_ = false;
+  runtime_.input.Queue(WindowFocus{kNoPanel});
 }
 
 void Desktop::TellRoot(std::string_view message) {

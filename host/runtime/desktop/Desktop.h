@@ -26,6 +26,9 @@ class Desktop {
   // Waits for an event for at most that long, and queues what has come for the frame.
   void TakeEvents(Millis wait);
 
+  // A window is about to take the keyboard, so a loss that is not yet reported no longer counts.
+  void ExpectKeyboard() { hasKeyboard_ = false; }
+
   Size GetScreenSize() const;
   Rect GetWorkspace() const;
   void OverrideScreen(Size size, Rect workspace) { screen_ = {size, workspace}; }
@@ -50,7 +53,8 @@ class Desktop {
   std::optional<os::MessageWindow> broadcasts_;
   std::optional<Screen> screen_;
   std::u16string headlessClipboard_;
-  std::optional<Millis> lastHadFocus_;
+  bool hasKeyboard_ = false;
+  std::optional<Millis> keyboardLostAt_;
 };
 
 }  // namespace skarl2::runtime

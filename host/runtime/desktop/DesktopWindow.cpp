@@ -42,8 +42,7 @@ void DesktopWindow::Update(Rect bounds, bool repainted) {
   if (const QString text = ToQt(window_.title.value_or(u"")); text != title()) setTitle(text);
   if (!window_.IsTransient() && window_.topMost != flags().testFlag(Qt::WindowStaysOnTopHint))
     setFlag(Qt::WindowStaysOnTopHint, window_.topMost);
-  if (std::exchange(minimized_, window_.style.minimized) != window_.style.minimized)
-    setWindowStates(minimized_ ? Qt::WindowMinimized : Qt::WindowNoState);
+  UpdateMinimized();
   if (!isVisible()) setVisible(true);
   // The desktop ends an alert by itself when the window is activated.
   if (!std::exchange(flashing_, window_.flashing) && window_.flashing) alert(0);
@@ -74,6 +73,19 @@ std::optional<Rect> DesktopWindow::TakeImposedBounds() {
   return FromQt(requestedBounds_);
 }
 
+// Qt's window state lags behind the desktop's and can stick after quick changes, so it counts only
+// together with the window's exposure.
+void DesktopWindow::UpdateMinimized() {
+  if (window_.style.minimized != minimized_) {
+    minimized_ = window_.style.minimized;
+    if (!minimized_) setVisible(false);  // Showing it anew restores it on every desktop.
+    setWindowStates(Qt::WindowNoState);
+    if (minimized_) setWindowStates(Qt::WindowMinimized);
+  } else if (!isExposed() && windowStates().testFlag(Qt::WindowMinimized)) {
+    window_.style.minimized = minimized_ = true;
+  }
+}
+
 void DesktopWindow::Flush() {
   if (!isExposed() || window_.pixels.isNull()) return;
   const QRect area(QPoint(), size());
@@ -82,6 +94,12 @@ void DesktopWindow::Flush() {
   QPainter(store_.paintDevice()).drawImage(0, 0, window_.pixels);
   store_.endPaint();
   store_.flush(area);
+}
+
+void DesktopWindow::OnExpose() {
+  const bool wasExposed = std::exchange(exposed_, isExposed());
+  if (exposed_ && !wasExposed && minimized_) window_.style.minimized = minimized_ = false;
+  Flush();
 }
 
 void DesktopWindow::OnMouse(const QSinglePointEvent& event) {
@@ -128,7 +146,7 @@ void DesktopWindow::QueueModifiers(Qt::KeyboardModifiers modifiers) {
 bool DesktopWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Expose:
-      Flush();
+      OnExpose();
       return true;
     case QEvent::Enter:
     case QEvent::MouseMove:
@@ -155,9 +173,6 @@ bool DesktopWindow::event(QEvent* event) {
     case QEvent::InputMethod:
       runtime_.input.Queue(KeyPress{
           KeyCode::kNone, static_cast<QInputMethodEvent*>(event)->commitString().toStdU16String()});
-      return true;
-    case QEvent::WindowStateChange:
-      window_.style.minimized = minimized_ = windowStates().testFlag(Qt::WindowMinimized);
       return true;
     case QEvent::Close:  // From the taskbar or the window manager's own key.
       if (runtime_.input.IsReachable(window_.panel))

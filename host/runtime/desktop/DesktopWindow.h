@@ -30,7 +30,9 @@ class DesktopWindow final : public QWindow {
   std::optional<Rect> TakeImposedBounds();
 
  private:
+  void UpdateMinimized();
   void Flush();
+  void OnExpose();
   void OnMouse(const QSinglePointEvent& event);
   void OnWheel(const QWheelEvent& event);
   void OnKey(const QKeyEvent& event);
@@ -44,6 +46,7 @@ class DesktopWindow final : public QWindow {
   QBackingStore store_{this};
   QRect requestedBounds_;
   QElapsedTimer sinceRequest_;
+  bool exposed_ = false;
   bool minimized_ = false;
   bool flashing_ = false;
   bool wantsMouseGrab_ = false;

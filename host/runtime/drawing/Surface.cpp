@@ -13,8 +13,6 @@ namespace skarl2::runtime {
 
 namespace {
 
-constexpr QSize kIconSize(64, 64);
-
 Rect Between(int x0, int y0, int x1, int y1) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -211,12 +209,8 @@ void Surface::SetNotifyIcon(RuntimePanel, IImage* icon, RuntimePanel receiver,
     trayIcon_.reset();
     return;
   }
-  const QImage picture = bitmap->Render(kIconSize);
-  if (!trayIcon_) {
-    trayIcon_ = std::make_unique<TrayIcon>(runtime_);
-    runtime_.desktop.SetApplicationIcon(picture);
-  }
-  trayIcon_->Set(picture, receiver, tooltip);
+  if (!trayIcon_) trayIcon_ = std::make_unique<TrayIcon>(runtime_);
+  trayIcon_->Set(bitmap->RenderIcon(), receiver, tooltip);
 }
 
 HTMLBrowserWindow* Surface::CreateHTMLWindow(IHTMLEvents& events, RuntimePanel panel) {

@@ -9,6 +9,7 @@ namespace skarl2::runtime {
 
 namespace {
 
+constexpr QSize kIconSize(64, 64);
 constexpr QSize kMaxRenderedSize(4096, 4096);
 
 QImage Tinted(const QImage& source, Color tint) {
@@ -29,6 +30,10 @@ Bitmap::Bitmap(Canvas& canvas, QByteArray content) : canvas_(canvas), content_(s
   QBuffer buffer(&content_);
   const QSize size = QImageReader(&buffer).size();
   if (size.isValid()) size_ = contentSize_ = {size.width(), size.height()};
+}
+
+QImage Bitmap::RenderIcon() const {
+  return Render(kIconSize);
 }
 
 QImage Bitmap::Render(QSize pixels) const {

@@ -17,8 +17,8 @@ class Bitmap final : public IImage {
   // Content that is no picture gives an empty image.
   Bitmap(Canvas& canvas, QByteArray content);
 
-  // Null for an empty image.
-  QImage Render(QSize pixels) const;
+  // For the tray and the taskbar; null for an empty image.
+  QImage RenderIcon() const;
 
   // IImage:
   void Paint() override;
@@ -30,6 +30,8 @@ class Bitmap final : public IImage {
 
  private:
   static constexpr Color kUntinted = {255, 255, 255, 255};
+
+  QImage Render(QSize pixels) const;
 
   Canvas& canvas_;
   QByteArray content_;

@@ -41,7 +41,7 @@ IScheme* SchemeManager::GetIScheme(SchemeHandle scheme) {
   return scheme != kNoScheme && scheme <= schemes_.size() ? schemes_[scheme - 1].get() : nullptr;
 }
 
-IImage* SchemeManager::GetImage(std::string_view name, bool /*filtered*/) {
+Bitmap* SchemeManager::GetImage(std::string_view name, bool /*filtered*/) {
   if (name.empty()) return nullptr;
   auto found = images_.find(name);
   if (found == images_.end())
@@ -49,7 +49,7 @@ IImage* SchemeManager::GetImage(std::string_view name, bool /*filtered*/) {
   return &found->second;
 }
 
-IImage* SchemeManager::GetIconImage(std::string_view name, bool filtered) {
+Bitmap* SchemeManager::GetIconImage(std::string_view name, bool filtered) {
   return GetImage(name, filtered);
 }
 

@@ -23,8 +23,8 @@ class SchemeManager final : public ISchemeManager {
   SchemeHandle GetDefaultScheme() const override;
   SchemeHandle GetScheme(std::string_view tag) const override;
   IScheme* GetIScheme(SchemeHandle scheme) override;
-  IImage* GetImage(std::string_view name, bool filtered) override;
-  IImage* GetIconImage(std::string_view name, bool filtered) override;
+  Bitmap* GetImage(std::string_view name, bool filtered) override;
+  Bitmap* GetIconImage(std::string_view name, bool filtered) override;
   int GetProportionalScaledValue(int normalized) const override;
   int GetProportionalNormalizedValue(int scaled) const override;
 

@@ -124,6 +124,7 @@ void WindowStack::SetForeground(RuntimePanel popup) {
   Window* window = Find(popup);
   if (!window) return;
   window->wantsForeground = true;
+  runtime_.desktop.ExpectKeyboard();
   inForeground_ = true;
   BringToFront(popup);
 }

@@ -1,0 +1,106 @@
+#include <set>
+
+#include "tests/host/runtime/Probe.h"
+
+namespace test {
+namespace {
+
+using namespace skarl2;
+using testing::ElementsAre;
+
+constexpr Color kRed = {255, 0, 0, 255};
+constexpr Color kWhite = {255, 255, 255, 255};
+
+class DrawingTest : public RuntimeTest {
+ protected:
+  DrawingTest() : RuntimeTest(Fonts::kReal) {}
+
+  Color PixelAt(Point point) { return Automation().GetPixel(window_.GetRuntimePanel(), point); }
+  FontHandle Font(std::string_view name) { return window_.GetIScheme()->GetFont(name); }
+
+  // The middle rows of what a text covers, as a picture.
+  std::string Sketch(std::string_view font, std::u16string_view text) {
+    window_.onPaint = [&](ISurface& surface) {
+      surface.DrawSetTextFont(Font(font));
+      surface.DrawSetTextColor(kWhite);
+      surface.DrawSetTextPos(0, 0);
+      surface.DrawPrintText(text);
+    };
+    std::string sketch;
+    for (int y = 3; y < 13; ++y) {
+      for (int x = 0; x < 16; ++x)
+        sketch += PixelAt({x, y}).r > 100 ? '#' : ' ';
+    }
+    window_.onPaint = {};
+    return sketch;
+  }
+
+  Probe& window_ = MakeWindow(Root(), "w", {300, 200, 100, 100});
+};
+
+TEST_F(DrawingTest, DrawingIsLocalToAPanelAndClippedByItsAncestorsInsets) {
+  Probe& parent = MakeProbe(window_, "parent", {10, 10, 50, 50});
+  GetPanelTree()->SetInset(parent.GetRuntimePanel(), {5, 5, 5, 5});
+  Probe& child = MakeProbe(parent, "child", {20, -3, 100, 10});
+  child.onPaint = [](ISurface& surface) {
+    surface.DrawSetColor(kRed);
+    surface.DrawFilledRect(1, -50, 500, 500);
+  };
+  Settle();
+  EXPECT_EQ(child.GetClipRect(), (Rect{335, 215, 20, 7}));
+  for (const Point inside : {Point{36, 15}, {54, 21}})
+    EXPECT_EQ(PixelAt(inside), kRed);
+  for (const Point outside : {Point{35, 15}, {36, 14}, {55, 21}, {54, 22}})
+    EXPECT_NE(PixelAt(outside), kRed);
+}
+
+TEST_F(DrawingTest, DrawingOutsideThePaintPassLeavesNoTrace) {
+  window_.onPaint = [](ISurface& surface) {
+    surface.DrawSetColor(kRed);
+    surface.DrawFilledRect(0, 0, 100, 100);
+    surface.DrawPrintText(u"text");
+  };
+  window_.PaintTraverse(true, true);
+  GetSurface()->PopDrawContext(window_.GetRuntimePanel());
+  window_.onPaint = {};
+  EXPECT_NE(PixelAt({5, 5}), kRed);
+}
+
+TEST_F(DrawingTest, CharactersThatTheFaceLacksComeFromAnother) {
+  const std::set<std::string> sketches = {
+      Sketch("Default", u""),  Sketch("Default", u"W"),          Sketch("Default", u"א"),
+      Sketch("Default", u"ב"), Sketch("Default", u"\U0001D538"), Sketch("Default", u"\U0001D539")};
+  EXPECT_EQ(sketches.size(), 6u);
+  ISurface& surface = *GetSurface();
+  EXPECT_LT(surface.GetCharacterWidth(Font("Default"), u'i'),
+            surface.GetCharacterWidth(Font("Default"), u'W'));
+  EXPECT_EQ(surface.GetCharacterWidth(Font("Default"), u'\n'), 0);
+}
+
+TEST_F(DrawingTest, EverySymbolHasAShapeOfItsOwn) {
+  constexpr std::u16string_view kSymbols = u" tuw4gefbanjkh01rop";
+  std::set<std::string> sketches;
+  for (const char16_t& symbol : kSymbols)
+    sketches.insert(Sketch("Marlett", {&symbol, 1}));
+  EXPECT_EQ(sketches.size(), kSymbols.size());
+}
+
+TEST_F(DrawingTest, AnImageIsScaledAndTintedAndAMissingOneIsEmpty) {
+  WriteFile("Art/Square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+      <rect width="4" height="2" fill="#ffff00"/></svg>)");
+  IImage& image = *GetSchemeManager()->GetImage("art\\square");
+  EXPECT_EQ(image.GetContentSize(), (Size{4, 2}));
+  window_.onPaint = [&](ISurface&) { image.Paint(); };
+  image.SetPos(10, 10);
+  image.SetSize(40, 20);
+  image.SetColor({255, 0, 255, 255});
+  EXPECT_EQ(PixelAt({49, 29}), kRed);
+  EXPECT_NE(PixelAt({50, 29}), kRed);
+
+  Automation().TakeMissingResources();
+  EXPECT_EQ(GetSchemeManager()->GetImage("absent")->GetContentSize(), Size());
+  EXPECT_THAT(Automation().TakeMissingResources(), ElementsAre("absent"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,232 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/os/Environment.h"
+#include "host/os/Process.h"
+#include "skarl2/controls/html/HTML.h"
+#include "skarl2/controls/scrolling/ScrollBar.h"
+#include "tests/support/toolkit/ToolkitTest.h"
+
+namespace test {
+namespace {
+
+using namespace skarl2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Color kRed = {255, 0, 0, 255};
+constexpr Color kBlue = {0, 0, 255, 255};
+constexpr char kRedPage[] = "<body bgcolor=red>red</body>";
+constexpr char kBluePage[] = "<body bgcolor=blue>blue</body>";
+constexpr char kRedImage[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="99" height="99">
+    <rect width="99" height="99" fill="red"/></svg>)";
+constexpr Point kFirstWord = {16, 16};
+constexpr Point kBelowFirstLine = {50, 60};
+
+class WatchedHTML : public HTML {
+ public:
+  using HTML::HTML;
+
+  // HTML:
+  void OnFinishURL() override {
+    HTML::OnFinishURL();
+    ++finished;
+  }
+
+  int finished = 0;
+};
+
+// A web server on this machine that answers only when told to.
+class Server {
+ public:
+  Server() {
+    sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(socket_, generic, size) | listen(socket_, 4), 0);
+    getsockname(socket_, generic, &size);
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  }
+  ~Server() { close(socket_); }
+
+  void Answer(const std::string& content) {
+    int peer = -1;
+    ASSERT_TRUE(Eventually([&] { return (peer = accept(socket_, nullptr, nullptr)) >= 0; }));
+    char request[4096];
+    ASSERT_TRUE(Eventually([&] { return recv(peer, request, sizeof request, MSG_DONTWAIT) > 0; }));
+    const std::string response =
+        "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(content.size()) + "\r\n\r\n" +
+        content;
+    send(peer, response.data(), response.size(), MSG_NOSIGNAL);
+    close(peer);
+  }
+
+  // The network runs on real time.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int attempt = 0; attempt < 3000; ++attempt, usleep(10'000)) {
+      Settle();
+      if (condition()) return true;
+    }
+    return false;
+  }
+
+  std::string url;
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+class HTMLTest : public ToolkitTest {
+ protected:
+  HTMLTest() {
+    WriteFile("blue.html", kBluePage);
+    os::SetOutsideOpener([this](std::string_view target) {
+      openedOutside_.emplace_back(target);
+      return true;
+    });
+  }
+  ~HTMLTest() override { os::SetOutsideOpener({}); }
+
+  static std::string AddressOf(std::string_view name) {
+    return "file://" + (DataFolder() / name).string();
+  }
+  void Open(std::string_view address, bool force = false) {
+    view_.OpenURL(address, force);
+    Settle();
+  }
+  void Show(std::string_view content) {
+    WriteFile("page.html", content);
+    Open(AddressOf("page.html"));
+  }
+  Color Shown() { return Automation().GetPixel(view_.GetRuntimePanel(), kBelowFirstLine); }
+
+  WatchedHTML& view_ = Add<WatchedHTML>({0, 0, 400, 300}, "view");
+  std::vector<std::string> openedOutside_;
+};
+
+TEST_F(HTMLTest, OpensAFileInEverySpelling) {
+  WriteFile("50% #1/Red.html", kRedPage);
+  const std::string folder = DataFolder();
+  for (const std::string& address :
+       {"file://" + folder + "/50% #1/Red.html", "file:///" + folder + "/50% #1\\red.HTML?id=7",
+        "file://" + folder + "/50%25%20%231/Red.html?id=7"}) {
+    view_.BrowserCommandC();
+    EXPECT_NE(Shown(), kRed);
+    Open(address);
+    EXPECT_EQ(Shown(), kRed) << address;
+  }
+}
+
+TEST_F(HTMLTest, WhatCannotBeLoadedEndsInAnErrorPage) {
+  mkfifo("pipe.html", 0600);
+  for (const std::string& address : {AddressOf("absent.html"), AddressOf("pipe.html"),
+                                     std::string("gopher://example.invalid")}) {
+    Show(kRedPage);
+    view_.finished = 0;
+    Open(address);
+    EXPECT_EQ(view_.finished, 1) << address;
+    EXPECT_NE(Shown(), kRed) << address;
+  }
+  SaveScreenshot(view_, "html-error");
+}
+
+TEST_F(HTMLTest, TheOfflinePageTakesThePlaceOfAnyUnlessForced) {
+  WriteFile("Tovek/cached/offline_english.html", kRedPage);
+  os::SetEnvironment("HTML_OFFLINE_DIR", "absent.html");
+  GetSystem()->SetRegistryInteger(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\Offline)", 1);
+  Open(AddressOf("blue.html"));
+  EXPECT_EQ(Shown(), kRed);
+  Open(AddressOf("blue.html"), /*force=*/true);
+  EXPECT_EQ(Shown(), kBlue);
+  os::SetEnvironment("HTML_OFFLINE_DIR", "");
+}
+
+TEST_F(HTMLTest, ALinkShowsTheHandAndLeadsToItsPage) {
+  Show("<a href='blue.html'>Onward</a>");
+  MoveMouse(view_, kFirstWord);
+  EXPECT_EQ(Automation().GetCursor(), CursorCode::kHand);
+  Click(view_, kFirstWord, MouseCode::kRight);
+  EXPECT_NE(Shown(), kBlue);
+  Click(view_, kFirstWord);
+  EXPECT_EQ(Shown(), kBlue);
+  EXPECT_EQ(Automation().GetCursor(), CursorCode::kArrow);
+}
+
+TEST_F(HTMLTest, ACustomProtocolBecomesAMessage) {
+  MessageLog& log = Listen(view_);
+  view_.AddCustomURLHandler("tovek", &log);
+  Show(R"(<a title="a > b" href="TOVEK://Run/7?a=1&amp;b=2">Onward</a>)");
+  Click(view_, kFirstWord);
+  EXPECT_THAT(log.Take(), ElementsAre("CustomURL url=Run/7?a=1&b=2 protocol=tovek"));
+  EXPECT_EQ(view_.finished, 1);
+}
+
+TEST_F(HTMLTest, WithNewWindowsOnlyALinkOpensOutsideOrNotAtAll) {
+  for (const std::string target : {"", "side", "_BLANK"}) {
+    view_.SetNewWindowsOnly(false);
+    Show("<a href='https://example.invalid/" + target + "' target='" + target + "'>Onward</a>");
+    view_.SetNewWindowsOnly(true);
+    Click(view_, kFirstWord);
+  }
+  EXPECT_THAT(openedOutside_, ElementsAre("https://example.invalid/_BLANK"));
+  EXPECT_EQ(view_.finished, 3);
+}
+
+TEST_F(HTMLTest, APagePrintsByALinkOrWhenItHasLoaded) {
+  Show("<a href='javascript:window.print()'>Print it</a>");
+  EXPECT_THAT(Automation().TakeDebugOutput(), IsEmpty());
+  Click(view_, kFirstWord);
+  EXPECT_THAT(Automation().TakeDebugOutput(), HasSubstr("Printing"));
+  Show("<body onLoad='window.print()'>Receipt</body>");
+  EXPECT_THAT(Automation().TakeDebugOutput(), HasSubstr("Printing"));
+}
+
+TEST_F(HTMLTest, ATallPageScrollsAndTheNextStartsAtItsTop) {
+  WriteFile("red.svg", kRedImage);
+  Show("<img src=red.svg height=200 width=100><br><img src=absent.png height=800 width=100>");
+  auto& bar = Find<ScrollBar>(view_, "VertScrollBar");
+  EXPECT_TRUE(bar.IsVisible());
+  EXPECT_FALSE(Find<ScrollBar>(view_, "HorizScrollBar").IsVisible());
+  TurnWheel(view_, -1);
+  EXPECT_EQ(bar.GetValue(), 25);
+  EXPECT_EQ(Shown(), kRed);
+  Click(view_);
+  PressKey(KeyCode::kPageDown);
+  EXPECT_EQ(bar.GetValue(), 225);
+  EXPECT_NE(Shown(), kRed);
+
+  view_.BrowserCommandB();
+  Settle();
+  EXPECT_EQ(Shown(), kRed);
+  Show(kBluePage);
+  EXPECT_FALSE(bar.IsVisible());
+}
+
+TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
+  Server server;
+  Open(server.url);
+  EXPECT_EQ(view_.finished, 0);
+  server.Answer("<img src=picture.svg>");
+  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  server.Answer(kRedImage);
+  EXPECT_TRUE(Server::Eventually([&] { return Shown() == kRed; }));
+  Open(server.url);  // Still under way when the view goes.
+}
+
+TEST_F(HTMLTest, AWebPageReachesNoFile) {
+  WriteFile("red.svg", kRedImage);
+  Server server;
+  Open(server.url);
+  server.Answer("<a href='" + AddressOf("blue.html") + "'>Onward</a><br><img src='" +
+                AddressOf("red.svg") + "'>");
+  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  EXPECT_NE(Shown(), kRed);
+  Click(view_, kFirstWord);
+  EXPECT_EQ(view_.finished, 1);
+}
+
+}  // namespace
+}  // namespace test
