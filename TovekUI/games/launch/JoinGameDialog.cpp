@@ -11,6 +11,7 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
@@ -87,6 +88,7 @@ void CJoinGameDialog::BeginWait() {
   ExpandForUpdateNews();
   const EngineError error = waitCall_.Start(TovekWaitForAppReadyToLaunch, appId_);
   LeaveLaunchWithReporter();
+  GetUsageStatsReporter().StartPlayTimer(appId_);
 
   if (ReportEngineError(error, kReportWithRelogin)) {
     startTime_ = static_cast<float>(GetSystem()->GetCurrentTime());
@@ -119,6 +121,7 @@ void CJoinGameDialog::PollWait() {
 void CJoinGameDialog::OnReadyToLaunch() {
   ExpandForUpdateNews();
   ShowTimeLeft(false);
+  GetUsageStatsReporter().StopAndReportPlayTime(appId_);
   progressBar_->SetProgress(1);
   Repaint();
   if (expanded_ && autoLaunchBox_->IsVisible() && !autoLaunchBox_->IsSelected()) {
@@ -150,18 +153,23 @@ void CJoinGameDialog::OnLaunched() {
   if (!GetTovekDoc().IsOffline()) {
     ReportEngineError(
         PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_));
+    GetUsageStatsReporter().StartCacheTimer(appId_);
   }
   Close();
 }
 
 void CJoinGameDialog::FlushCache() {
   PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekStartLoadingCache, appId_);
+  GetUsageStatsReporter().StartCacheTimer(appId_);
   BeginWait();
 }
 
 void CJoinGameDialog::AbortCalls() {
   if (launchCall_.IsPending()) ReportEngineError(launchCall_.Abort());
-  if (waitCall_.IsPending()) ReportEngineError(waitCall_.Abort());
+  if (waitCall_.IsPending()) {
+    ReportEngineError(waitCall_.Abort());
+    GetUsageStatsReporter().StopPlayTimer(appId_);
+  }
 }
 
 // The reporter sends the launch again after a new log-in, but forgets it with every report.

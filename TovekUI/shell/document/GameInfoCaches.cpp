@@ -11,6 +11,7 @@
 #include "TovekUI/shell/document/GameInfo.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 namespace {
 
@@ -109,9 +110,11 @@ void CGameInfo::DeleteUnsharedCaches() {
 }
 
 bool CGameInfo::StartLoadingCache() {
-  return ReportEngineError(
+  const bool started = ReportEngineError(
       PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_),
       kReportWithRelogin);
+  if (started) GetUsageStatsReporter().StartCacheTimer(appId_);
+  return started;
 }
 
 float CGameInfo::GetUpdateProgress() const {

@@ -7,6 +7,7 @@
 #include "TovekUI/shell/root/PlatformMainPanel.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "host/os/Environment.h"
 #include "host/os/MessageBox.h"
 
@@ -41,7 +42,9 @@ void RunModules(std::span<const InterfaceFactory> factories) {
   while (GetSkarl()->IsRunning()) {
     GetSkarl()->RunFrame();
     GetTovekStartup().RunFrame();
+    GetUsageStatsReporter().RunFrame();
   }
+  GetUsageStatsReporter().StopAllTimers();
   GetModuleLoader().ShutdownModules();
 }
 

@@ -10,6 +10,7 @@
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 bool CTovekStartup::RunFrame() {
   if (shutDown_) return modulesActive_;
@@ -36,6 +37,9 @@ void CTovekStartup::HandleNotification(const NotificationEntry& entry) {
       break;
     case EngineNotification::kConnectionLost:
       GetGamesUIModule().ShowConnectionLostBox(entry.value);
+      break;
+    case EngineNotification::kCacheLoaded:
+      GetUsageStatsReporter().StopAndReportCacheTime(entry.value);
       break;
     case EngineNotification::kCacheWorkInFront:
       if (hasApps) RunCacheWork(entry.value, /*activate=*/true, /*decrypt=*/true);

@@ -8,6 +8,7 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 
 namespace test {
@@ -64,7 +65,7 @@ void AddGame(int appId, std::string_view name, std::string_view moreKeys) {
 
 LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
   Renew(GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(), GetGamesUIModule(),
-        GetContentProvider());
+        GetContentProvider(), GetUsageStatsReporter());
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {
     openedOutside.emplace_back(target);
