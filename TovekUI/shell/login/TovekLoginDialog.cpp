@@ -1,6 +1,7 @@
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
@@ -121,7 +122,13 @@ void CTovekLoginDialog::OnLoginFailed(const EngineError& error) {
   ShowBox(kErrorTitle, "#Tovek_ErrorLoginFailed");
 }
 
-void CTovekLoginDialog::OnForgotPassword() {}
+void CTovekLoginDialog::OnForgotPassword() {
+  auto* wizard = new CForgotPasswordWizard(nameEntry_->GetText());
+  wizard->AddActionSignalTarget(this);
+  Close();
+  done_ = false;  // The wizard brings this dialog back.
+  wizard->Start();
+}
 
 void CTovekLoginDialog::OnForgotPasswordWizardSuccess(std::string_view email) {
   nameEntry_->SetText(text::ToWide(email));

@@ -6,6 +6,8 @@
 
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/accounts/creation/WelcomeToTovekDialog.h"
+#include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
 #include "TovekUI/shared/HtmlTemplate.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -61,6 +63,12 @@ bool CTovekStartup::RunStartupFrame() {
     case StartupState::kWaitingForLogOn:
       PollLogOn();
       return false;
+    case StartupState::kWelcomeWizard:
+      return PollWelcomeWizard();
+    case StartupState::kForgottenPassword:
+      if (!forgotPasswordWizard_ || !forgotPasswordWizard_->IsVisible())
+        OpenLoginDialog(GetTovekDoc().GetAutoLoginUser());
+      return false;
     case StartupState::kLogInDialog:
       if (!loginDialog_) return true;
       if (!loginDialog_->IsDone()) return false;
@@ -83,6 +91,8 @@ bool CTovekStartup::DidStartupSucceed() const {
   switch (state_) {
     case StartupState::kWaitingForLogOn:
       return loggedOn_;
+    case StartupState::kWelcomeWizard:
+      return welcomeWizard_ && welcomeWizard_->IsLoggedIn();
     case StartupState::kLogInDialog:
       return loginDialog_ && loginDialog_->IsLoggedIn();
     case StartupState::kLoading:
@@ -100,6 +110,7 @@ void CTovekStartup::Shutdown() {
   GetTovekDoc().SaveStateIfChanged();
   Unmount();
   GetTovekDoc().ClearUsers();
+  DeleteWelcomeWizard();
   EngineError error;
   TovekCleanup(&error);
   if (error.Failed()) LogEngineError(error);
@@ -147,19 +158,50 @@ void CTovekStartup::OpenLoginDialog(std::string_view user, std::string_view pass
 }
 
 void CTovekStartup::OpenWelcomeWizard() {
-  OpenLoginDialog();
+  CreateWelcomeWizard().RunFromIntro();
 }
 
 void CTovekStartup::OpenCreateAccountWizard() {
-  loginDialog_ = {};
-  OpenLoginDialog();
+  CreateWelcomeWizard().RunFromCreateAccount();
+}
+
+// The wizard outlives its closing, so that its flags can be read.
+CWelcomeToTovekDialog& CTovekStartup::CreateWelcomeWizard() {
+  DeleteWelcomeWizard();
+  state_ = StartupState::kWelcomeWizard;
+  welcomeWizard_ = new CWelcomeToTovekDialog;
+  welcomeWizard_->SetAutoDelete(false);
+  return *welcomeWizard_;
+}
+
+bool CTovekStartup::PollWelcomeWizard() {
+  if (!welcomeWizard_) return true;
+  if (welcomeWizard_->IsLoginRequested()) {
+    OpenLoginDialog();
+  } else if (welcomeWizard_->IsDone()) {
+    if (!welcomeWizard_->IsLoggedIn()) return true;
+    DeleteWelcomeWizard();
+    state_ = StartupState::kLoading;
+  }
+  return false;
+}
+
+void CTovekStartup::DeleteWelcomeWizard() {
+  if (!welcomeWizard_) return;
+  welcomeWizard_->SetVisible(false);
+  welcomeWizard_->MarkForDeletion();
+  welcomeWizard_ = {};
 }
 
 void CTovekStartup::OpenForgotPasswordWizard() {
-  OpenLoginDialog();
+  state_ = StartupState::kForgottenPassword;
+  forgotPasswordWizard_ = new CForgotPasswordWizard("");
+  forgotPasswordWizard_->Start();
 }
 
 void CTovekStartup::CloseStartupWindows() {
+  DeleteWelcomeWizard();
+  if (forgotPasswordWizard_ && forgotPasswordWizard_->IsVisible()) forgotPasswordWizard_->Close();
   CloseProgressBox();
 }
 

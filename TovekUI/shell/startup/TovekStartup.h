@@ -11,7 +11,9 @@
 #include "skarl2/controls/core/PanelHandle.h"
 #include "skarl2/controls/data/KeyValues.h"
 
+class CForgotPasswordWizard;
 class CTovekLoginDialog;
+class CWelcomeToTovekDialog;
 struct NotificationEntry;
 
 namespace skarl2 {
@@ -81,6 +83,9 @@ class CTovekStartup {
   void LogOnRememberedUser();
   void PollLogOn();
   void BeginLoading();
+  CWelcomeToTovekDialog& CreateWelcomeWizard();
+  bool PollWelcomeWizard();  // As `RunStartupFrame`.
+  void DeleteWelcomeWizard();
   void CloseStartupWindows();
   void ShowErrorBox(std::string_view text);
 
@@ -101,6 +106,8 @@ class CTovekStartup {
   void OpenFirstDialog();
 
   StartupState state_ = StartupState::kNotBegun;
+  skarl2::HandleTo<CWelcomeToTovekDialog> welcomeWizard_;  // Ours to delete.
+  skarl2::HandleTo<CForgotPasswordWizard> forgotPasswordWizard_;
   skarl2::HandleTo<CTovekLoginDialog> loginDialog_;
   skarl2::HandleTo<skarl2::ProgressBox> progressBox_;
   skarl2::PanelHandle errorBox_;

@@ -1,0 +1,168 @@
+#include "TovekUI/accounts/creation/CreatingAccountPage.h"
+
+#include "Interfaces/debug/Debug.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/ClientConfig.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+using skarl2::GetSkarl;
+using skarl2::KeyValues;
+using namespace creation_key;
+
+namespace {
+
+constexpr float kPageTurnDelaySeconds = 0.1f;
+
+// Adds the account to the file of those created on this machine.
+void SaveLocalAccountData(const KeyValues& data) {
+  constexpr std::string_view kFile = "LocalTovekAccountData.qdf";
+  constexpr std::string_view kPathId = "CONFIG";
+  KeyValues accounts("AccountData");
+  accounts.LoadFromFile(*skarl2::GetFileSystem(), kFile, kPathId);
+  SetKeys(*accounts.FindKey(data.GetString(kAccountName), /*create=*/true), "UserName",
+          data.GetString(kTypedName), "FirstName", data.GetString(kFirstName), "LastName",
+          data.GetString(kLastName));
+  accounts.SaveToFile(*skarl2::GetFileSystem(), kFile, kPathId);
+}
+
+}  // namespace
+
+CSubPanelWelcomeCreatingAccount::CSubPanelWelcomeCreatingAccount(skarl2::Panel* wizard)
+    : CAccountPage(wizard, creation_page::kCreating, creation_page::kPrintDetails) {
+  LoadControlSettings("Public/SubPanelWelcomeCreatingAccount.res");
+}
+
+const skarl2::ClassMessageMap& CSubPanelWelcomeCreatingAccount::GetMessageMap() const {
+  using Self = CSubPanelWelcomeCreatingAccount;
+  static const auto& map = skarl2::DefineMessageMap(
+      "CSubPanelWelcomeCreatingAccount", WizardSubPanel::GetMessageMap(),
+      {
+          {"CreateAccountSuccess", &Self::StartLogin},
+          {"AllowProgress", &Self::OnAllowProgress},
+      });
+  return map;
+}
+
+// An account is created once: after that there is no way back to this page.
+bool CSubPanelWelcomeCreatingAccount::ShouldDisplay() {
+  if (created_) SetVisible(false);
+  return !created_;
+}
+
+void CSubPanelWelcomeCreatingAccount::OnDisplayAsNext() {
+  created_ = false;
+  failed_ = false;
+  nameWasFree_ = false;
+  progress_.Schedule({.title = "#TovekUI_TovekProgress_Title",
+                      .text = "#TovekUI_CreatingAccount",
+                      .dialogName = "AccountCreateProgressDialog",
+                      .modal = true});
+  if (!CheckStart(creation_.Start(TovekCreateAccount, GetValue(kAccountName), GetValue(kEmail),
+                                  GetValue(kPassword), GetClientConfig("AccountCreationKey"),
+                                  GetValue(kQuestion), GetValue(kAnswer), &nameWasFree_))) {
+    return;
+  }
+  SaveLocalAccountData(*GetWizardData());
+  GetSkarl()->AddTickSignal(GetRuntimePanel());
+}
+
+void CSubPanelWelcomeCreatingAccount::OnTick() {
+  if (creation_.IsPending()) {
+    PollCreation();
+  } else if (login_.IsPending()) {
+    PollLogin();
+  } else if (subscription_.IsPending()) {
+    PollSubscription();
+  }
+}
+
+void CSubPanelWelcomeCreatingAccount::PollCreation() {
+  const EngineError error = creation_.Poll();
+  if (error.IsRunning()) return;
+  if (!ReportEngineError(error)) {
+    GetSkarl()->ErrorPrintf("TovekCreateAccount() failed (error: %s)\n", error.description);
+    return ShowFailure(error.description);
+  }
+  GetSkarl()->ErrorPrintf("TovekCreateAccount() (result: 1, created: %d)\n", nameWasFree_);
+  if (!nameWasFree_) return ShowFailure("#TovekUI_AccountNameInUse");
+  StartLogin();
+}
+
+void CSubPanelWelcomeCreatingAccount::StartLogin() {
+  constexpr bool kRememberPassword = true;
+  created_ = true;
+  CheckStart(
+      login_.Start(TovekLogin, GetValue(kAccountName), GetValue(kPassword), kRememberPassword));
+  GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword);
+}
+
+void CSubPanelWelcomeCreatingAccount::PollLogin() {
+  const EngineError error = login_.Poll();
+  if (error.IsRunning()) return;
+  if (error.Failed()) {
+    GetSkarl()->ErrorPrintf("TovekLogin() failure (%s)\n", error.description);
+    return error.code == EngineCode::kCannotConnect ? StartLogin() : ShowFailure(error.description);
+  }
+  GetSkarl()->ErrorPrintf("TovekLogin() (result: 1)\n");
+  if (!ReportEngineError(
+          subscription_.Start(TovekSubscribe, CTovekDoc::GetDefaultSubscriptionId(), nullptr))) {
+    FinishCreation();
+  }
+}
+
+void CSubPanelWelcomeCreatingAccount::PollSubscription() {
+  const EngineError error = subscription_.Poll();
+  if (error.IsRunning()) return;
+  if (error.Failed()) Error("Failed to subscribe default subscription.\n%s\n", error.description);
+  FinishCreation();
+}
+
+void CSubPanelWelcomeCreatingAccount::FinishCreation() {
+  PostMessage(this, skarl2::MakeKeyValues("AllowProgress"), kPageTurnDelaySeconds);
+  GetTovekStartup().MountAndStartCacheLoading();
+  PostActionSignal(skarl2::MakeKeyValues("LoginSuccess"));
+  UpdateButtons();
+}
+
+void CSubPanelWelcomeCreatingAccount::OnAllowProgress() {
+  created_ = true;
+  progress_.End();
+  UpdateButtons();
+  skarl2::WizardPanel& wizard = *GetWizardPanel();
+  wizard.ResetDefaultButton();
+  wizard.RequestFocus();
+  wizard.OnNextButton();
+}
+
+bool CSubPanelWelcomeCreatingAccount::CheckStart(const EngineError& error) {
+  if (ReportEngineError(error)) return true;
+  GetSkarl()->ErrorPrintf("Tovek Error: %s\n", error.description);
+  ShowFailure(error.description);
+  return false;
+}
+
+void CSubPanelWelcomeCreatingAccount::ShowFailure(std::string_view text) {
+  failed_ = true;
+  progress_.End();
+  ShowBox("#TovekUI_WelcomeCreatingAccount_Failure_Title",
+          text.empty() ? "Unknown error creating account" : text);
+  UpdateButtons();
+}
+
+void CSubPanelWelcomeCreatingAccount::UpdateButtons() {
+  const bool mayTryAgain = failed_ && !created_;
+  skarl2::WizardPanel& wizard = *GetWizardPanel();
+  wizard.SetTitle("#TovekUI_WelcomeCreatingAccount_Title");
+  wizard.SetNextButtonEnabled(created_);
+  wizard.SetFinishButtonEnabled(false);
+  wizard.SetCancelButtonEnabled(mayTryAgain);
+  wizard.SetPrevButtonEnabled(mayTryAgain);
+  SetControlString("InfoLabel", mayTryAgain ? "#TovekUI_WelcomeCreatingAccount_Failed" : "");
+}
+
+std::string CSubPanelWelcomeCreatingAccount::GetValue(std::string_view key) const {
+  return GetWizardData()->GetString(key);
+}

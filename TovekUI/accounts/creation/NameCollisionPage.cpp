@@ -1,0 +1,59 @@
+#include "TovekUI/accounts/creation/NameCollisionPage.h"
+
+#include "skarl2/controls/lists/ListPanel.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+namespace {
+
+constexpr std::string_view kColumn = "suggestion";
+constexpr int kColumnWidth = 200;
+
+}  // namespace
+
+CSubPanelWelcomeCreateNewAccountNameCollision::CSubPanelWelcomeCreateNewAccountNameCollision(
+    skarl2::Panel* wizard)
+    : CAccountPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
+  list_ = new skarl2::ListPanel(this, "SuggestionsList");
+  list_->AddColumnHeader(0, kColumn, "#TovekUI_CreateAccount_Names", kColumnWidth,
+                         skarl2::ListPanel::kColumnResizeWithWindow);
+  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountNameCollision.res");
+}
+
+const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::GetMessageMap() const {
+  using Self = CSubPanelWelcomeCreateNewAccountNameCollision;
+  static const auto& map = skarl2::DefineMessageMap(
+      "CSubPanelWelcomeCreateNewAccountNameCollision", WizardSubPanel::GetMessageMap(),
+      {
+          {"AccountName", &Self::OnAccountName, "acct"},
+          {"ItemSelected", &Self::OnItemSelected},
+          {"ClearSuggestions", &Self::OnClearSuggestions},
+          {"Suggestion", &Self::OnSuggestion, "name"},
+      });
+  return map;
+}
+
+// A user who comes back to this page has chosen already.
+void CSubPanelWelcomeCreateNewAccountNameCollision::OnDisplay() {
+  CAccountPage::OnDisplay();
+  GetWizardPanel()->SetNextButtonEnabled(list_->GetSelectedItemsCount() > 0);
+}
+
+skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountNameCollision::GetNextSubPanel() {
+  if (const skarl2::KeyValues* row = list_->GetItem(list_->GetSelectedItem(0))) {
+    GetWizardData()->SetString(creation_key::kAccountName, row->GetString(kColumn));
+  }
+  return CAccountPage::GetNextSubPanel();
+}
+
+void CSubPanelWelcomeCreateNewAccountNameCollision::OnItemSelected() {
+  GetWizardPanel()->SetNextButtonEnabled(true);
+}
+
+void CSubPanelWelcomeCreateNewAccountNameCollision::OnClearSuggestions() {
+  list_->RemoveAll();
+}
+
+void CSubPanelWelcomeCreateNewAccountNameCollision::OnSuggestion(std::string_view name) {
+  list_->AddItem(*skarl2::MakeKeyValues("Suggestions", kColumn, name), 0, /*scrollToItem=*/true,
+                 /*sortOnAdd=*/true);
+}

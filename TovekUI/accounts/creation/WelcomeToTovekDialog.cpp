@@ -1,0 +1,132 @@
+// The account-creation wizard, and those of its pages that ask for nothing.
+
+#include "TovekUI/accounts/creation/WelcomeToTovekDialog.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/accounts/creation/AccountNamePage.h"
+#include "TovekUI/accounts/creation/CreatingAccountPage.h"
+#include "TovekUI/accounts/creation/EmailPage.h"
+#include "TovekUI/accounts/creation/NameCollisionPage.h"
+#include "TovekUI/accounts/creation/PrintDetailsPage.h"
+#include "TovekUI/accounts/creation/SecretQuestionPage.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/images/ImagePanel.h"
+
+namespace {
+
+constexpr skarl2::Size kSize = {432, 396};
+
+// Lets the user choose between a new account and logging in.
+class CSubPanelWelcomeIntro : public CAccountPage {
+ public:
+  explicit CSubPanelWelcomeIntro(Panel* wizard) : CAccountPage(wizard, creation_page::kIntro) {
+    LoadControlSettings("Public/SubPanelWelcomeIntro.res");
+  }
+
+ private:
+  bool HidesWizardButtons() override { return true; }
+  void OnDisplay() override { GetWizardPanel()->SetTitle("#TovekRoot_Title"); }
+  WizardSubPanel* GetNextSubPanel() override {
+    return creating_ ? GetSiblingSubPanel(creation_page::kOverview) : nullptr;
+  }
+
+  void OnCommand(std::string_view command) override {
+    if (text::EqualsNoCase(command, "CreateNewAccount")) {
+      Choose(/*creating=*/true);
+    } else if (text::EqualsNoCase(command, "Login")) {
+      Choose(/*creating=*/false);
+    } else {
+      CAccountPage::OnCommand(command);
+    }
+  }
+
+  void Choose(bool creating) {
+    creating_ = creating;
+    GetTovekDoc().SetCreatingNewAccount(creating);
+    if (!creating) PostMessage(GetWizardPanel(), skarl2::MakeKeyValues("OpenLoginDialog"));
+    GetWizardPanel()->OnNextButton();
+  }
+
+  bool creating_ = false;
+};
+
+// Says what the next pages will ask for.
+class CSubPanelWelcomeCreateNewAccount : public CCreationPage {
+ public:
+  explicit CSubPanelWelcomeCreateNewAccount(Panel* wizard)
+      : CCreationPage(wizard, creation_page::kOverview, creation_page::kAccountName) {
+    LoadControlSettings(GetTovekDoc().IsFirstRun()
+                            ? "Public/SubPanelWelcomeCreateNewAccount.res"
+                            : "Public/SubPanelWelcomeCreateNewAccountMultiple.res");
+  }
+};
+
+// Shows where to find the client from now on.
+class CSubPanelWelcomeCreateNewAccountFinished : public CAccountPage {
+ public:
+  explicit CSubPanelWelcomeCreateNewAccountFinished(Panel* wizard)
+      : CAccountPage(wizard, creation_page::kFinished) {
+    LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountFinished.res");
+  }
+
+ private:
+  void OnDisplay() override {
+    OfferOnlyFinish();
+    GetWizardPanel()->SetPrevButtonEnabled(true);
+  }
+
+  void ApplySchemeSettings(skarl2::IScheme& scheme) override {
+    helpImage_->SetImage(
+        skarl2::GetSchemeManager()->GetImage("Public/tovek_welcome_tooltray", false));
+    CAccountPage::ApplySchemeSettings(scheme);
+  }
+
+  skarl2::ImagePanel* helpImage_ = new skarl2::ImagePanel(this, "HelpImage");  // Owned by this panel.
+};
+
+}  // namespace
+
+CWelcomeToTovekDialog::CWelcomeToTovekDialog() : WizardPanel(nullptr, "WelcomeToTovekDialog") {
+  SetTitle("#TovekUI_WelcomeToTovek_Title");
+  SetSize(kSize.wide, kSize.tall);
+  MoveToCenterOfScreen();
+
+  new CSubPanelWelcomeIntro(this);
+  new CSubPanelWelcomeCreateNewAccount(this);
+  new CSubPanelWelcomeCreateNewAccountAccountName(this);
+  new CSubPanelWelcomeCreateNewAccountEmail(this);
+  new CSubPanelWelcomeCreateNewAccountNameCollision(this);
+  new CSubPanelWelcomeCreateNewAccountSecretQuestion(this);
+  new CSubPanelWelcomeCreateNewAccountPrintDetails(this);
+  new CSubPanelWelcomeCreatingAccount(this);
+  new CSubPanelWelcomeCreateNewAccountFinished(this);
+}
+
+const skarl2::ClassMessageMap& CWelcomeToTovekDialog::GetMessageMap() const {
+  using Self = CWelcomeToTovekDialog;
+  static const auto& map = skarl2::DefineMessageMap(
+      "CWelcomeToTovekDialog", WizardPanel::GetMessageMap(),
+      {
+          {"LoginSuccess", &Self::OnLoginSuccess},
+          {"OpenLoginDialog", &Self::OnOpenLoginDialog},
+      });
+  return map;
+}
+
+void CWelcomeToTovekDialog::RunFromIntro() {
+  Run(GetSubPanelByName(creation_page::kIntro));
+}
+
+void CWelcomeToTovekDialog::RunFromCreateAccount() {
+  Run(GetSubPanelByName(creation_page::kOverview));
+}
+
+void CWelcomeToTovekDialog::OnFinishButton() {
+  done_ = true;
+  WizardPanel::OnFinishButton();
+}
+
+void CWelcomeToTovekDialog::OnCancelButton() {
+  done_ = true;
+  WizardPanel::OnCancelButton();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TovekUI/accounts/recovery/RecoveryPage.h"
+
+// Asks for the secret answer and, of an account without a question, for the code that was mailed.
+class CSubForgotPasswordQuestion : public CAccountPage {
+ public:
+  explicit CSubForgotPasswordQuestion(skarl2::Panel* wizard);
+
+ private:
+  // CAccountPage:
+  void OnDisplayAsNext() override;
+  bool ConfirmNext() override;
+
+  bool HasQuestion() const;
+};
