@@ -19,7 +19,8 @@ CSubPanelWelcomeCreateNewAccountNameCollision::CSubPanelWelcomeCreateNewAccountN
   LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountNameCollision.res");
 }
 
-const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::GetMessageMap() const {
+const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::GetMessageMap()
+    const {
   using Self = CSubPanelWelcomeCreateNewAccountNameCollision;
   static const auto& map = skarl2::DefineMessageMap(
       "CSubPanelWelcomeCreateNewAccountNameCollision", WizardSubPanel::GetMessageMap(),
@@ -54,6 +55,5 @@ void CSubPanelWelcomeCreateNewAccountNameCollision::OnClearSuggestions() {
 }
 
 void CSubPanelWelcomeCreateNewAccountNameCollision::OnSuggestion(std::string_view name) {
-  list_->AddItem(*skarl2::MakeKeyValues("Suggestions", kColumn, name), 0, /*scrollToItem=*/true,
-                 /*sortOnAdd=*/true);
+  list_->AddItem(*skarl2::MakeKeyValues("Suggestions", kColumn, name), 0, /*scrollToItem=*/true);
 }

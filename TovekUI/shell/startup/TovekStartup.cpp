@@ -171,7 +171,7 @@ CWelcomeToTovekDialog& CTovekStartup::CreateWelcomeWizard() {
   state_ = StartupState::kWelcomeWizard;
   welcomeWizard_ = new CWelcomeToTovekDialog;
   welcomeWizard_->SetAutoDelete(false);
-  return *welcomeWizard_;
+  return *welcomeWizard_.Get();
 }
 
 bool CTovekStartup::PollWelcomeWizard() {

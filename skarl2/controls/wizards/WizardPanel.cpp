@@ -98,11 +98,11 @@ void WizardPanel::ActivateNextSubPanel(WizardSubPanel* page) {
   page->SetParent(this);
   page->SetVisible(true);
   page->SetWizardPanel(this);
+  page->RequestFocus();  // Before the hooks, which may want the focus elsewhere.
   page->OnDisplayAsNext();
   page->OnDisplay();
   FitToCurrentPage();
   if (isFirst) prevButton_->SetEnabled(false);
-  currentPage_->RequestFocus();
   OnPageTurned();
 }
 

@@ -1,10 +1,10 @@
+#include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/accounts/creation/EmailAddressAlreadyUsedDialog.h"
 #include "TovekUI/accounts/creation/WelcomeToTovekDialog.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
 #include "TovekUI/shell/dialogs/TovekProgressDialog.h"
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "Interfaces/filesystem/IFileSystem.h"
 #include "skarl2/controls/lists/ListPanel.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -27,7 +27,9 @@ class CreationTest : public LoggedOutClientTest {
 
   static CWelcomeToTovekDialog& Wizard() { return *ShownWindow<CWelcomeToTovekDialog>(); }
   static std::string Page() { return std::string(Wizard().GetCurrentSubPanel()->GetName()); }
-  static bool IsEnabled(std::string_view button) { return FindControl(Wizard(), button).IsEnabled(); }
+  static bool IsEnabled(std::string_view button) {
+    return FindControl(Wizard(), button).IsEnabled();
+  }
   static std::optional<std::string> Printout() {
     return skarl2::GetFileSystem()->ReadFile("public/temp.html");
   }
@@ -92,7 +94,8 @@ TEST_F(CreationTest, KeyboardAloneLeadsFromTheWelcomeToALoggedInAccount) {
   ExpectComplete(Wizard(), "welcome-4-email");
   enter(kAddress);
   ExpectComplete(Wizard(), "welcome-5-question");
-  const std::string question = Wizard().GetCurrentSubPanel()->GetControlString("SecretQuestionCombo");
+  const std::string question =
+      Wizard().GetCurrentSubPanel()->GetControlString("SecretQuestionCombo");
   enter("ÉCLAIR");
   ASSERT_TRUE(ReachesPrintout());
   Wait(300);
@@ -170,8 +173,8 @@ TEST_F(CreationTest, EachPageRefusesBadInputAndStays) {
 TEST_F(CreationTest, TakenNameOffersOnlySoundSuggestions) {
   engine.CreateAccount();
   engine.Replace(TovekGenerateSuggestedAccountNames,
-                 [](const char* name, const char*, char* names, uint32_t size,
-                    uint32_t* bytesUsed, EngineError* error) {
+                 [](const char* name, const char*, char* names, uint32_t size, uint32_t* bytesUsed,
+                    EngineError* error) {
                    using namespace std::string_literals;
                    std::string hostile = "a/b\0alice7\0"s + std::string(64, 'x') + "\0alice8\0"s;
                    hostile.resize(size, 'y');
@@ -187,7 +190,7 @@ TEST_F(CreationTest, TakenNameOffersOnlySoundSuggestions) {
   auto& list = Find<skarl2::ListPanel>(Wizard(), "SuggestionsList");
   EXPECT_EQ(list.GetItemCount(), 2);
   EXPECT_FALSE(IsEnabled("NextButton"));
-  PressKey(KeyCode::kDown);
+  PressKey(KeyCode::kHome);
   ExpectComplete(Wizard(), "welcome-taken");
   Next();
   Click(Wizard(), "PrevButton");
@@ -197,7 +200,8 @@ TEST_F(CreationTest, TakenNameOffersOnlySoundSuggestions) {
   ASSERT_TRUE(ReachesPrintout());
 
   skarl2::KeyValues accounts("");
-  ASSERT_TRUE(accounts.LoadFromFile(*skarl2::GetFileSystem(), "LocalTovekAccountData.qdf", "CONFIG"));
+  ASSERT_TRUE(
+      accounts.LoadFromFile(*skarl2::GetFileSystem(), "LocalTovekAccountData.qdf", "CONFIG"));
   EXPECT_EQ(accounts.GetString("alice7/UserName"), "alice");
 }
 
@@ -209,7 +213,7 @@ TEST_F(CreationTest, UsedAddressIsAskedAboutUntilTheUserContinues) {
   for (const char* command : {"Cancel", "Close"}) {
     skarl2::HandleTo<skarl2::Panel> dialog = ShownWindow<CEmailAddressAlreadyUsedDialog>();
     ASSERT_TRUE(dialog);
-    ExpectComplete(*dialog, "welcome-address-used");
+    ExpectComplete(*dialog.Get(), "welcome-address-used");
     dialog->OnCommand("Unknown");
     EXPECT_EQ(skarl2::GetInput()->GetAppModalPanel(), dialog->GetRuntimePanel());
     dialog->OnCommand(command);

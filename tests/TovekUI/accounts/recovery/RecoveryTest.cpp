@@ -1,8 +1,9 @@
+#include "Interfaces/Text.h"
+#include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
 #include "TovekUI/accounts/recovery/RecoveryPage.h"
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "Interfaces/filesystem/IFileSystem.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {
@@ -120,7 +121,8 @@ TEST_F(RecoveryTest, FailedSearchStaysUntilTheAddressIsEdited) {
 TEST_F(RecoveryTest, AccountWithoutAQuestionNeedsTheMailedCode) {
   bool created = false;
   ASSERT_TRUE(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekCreateAccount, "carol",
-                                     "carol@example.com", "forgotten", "", "", "", &created).Succeeded());
+                                     "carol@example.com", "forgotten", "", "", "", &created)
+                  .Succeeded());
   Open("carol");
   Next();
   Next(8);
