@@ -34,8 +34,11 @@ void WatchForSessionEnd() {
   struct sigaction action = {};
   action.sa_handler = [](int) { sessionEnding = true; };
   action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-  for (const int number : {SIGTERM, SIGINT, SIGHUP})
-    sigaction(number, &action, nullptr);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction before = {};
+    sigaction(number, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(number, &action, nullptr);
+  }
 }
 
 void StartQt() {

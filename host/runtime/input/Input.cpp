@@ -17,6 +17,7 @@ constexpr int kDoubleClickDistance = 4;
 void Input::Queue(InputEvent event) {
   const bool continuesMove = std::holds_alternative<MouseMove>(event) && !events_.empty() &&
                              std::holds_alternative<MouseMove>(events_.back());
+  // A frame needs only the end of a real movement.
   if (continuesMove && !runtime_.clock.IsManual()) events_.pop_back();
   events_.push_back(std::move(event));
 }
@@ -89,6 +90,7 @@ void Input::Handle(const MouseMove& event) {
   mouse_ = event;
   mouseInside_ = true;
   UpdateMouseOver();
+  // The desktop repeats the position with every button, whereas automation means each move.
   if (!moved && !runtime_.desktop.IsHeadless()) return;
   runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues("CursorMoved", "xpos", event.position.x,
                                                       "ypos", event.position.y));
