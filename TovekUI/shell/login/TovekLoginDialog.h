@@ -32,7 +32,8 @@ class CTovekLoginDialog : public skarl2::Frame {
   void PerformLayout() override;
   void OnClose() override;
 
-  void OnTextChanged() { InvalidateLayout(); }
+  // At once, for an Enter that arrives in the same frame.
+  void OnTextChanged() { InvalidateLayout(/*layoutNow=*/true); }
   void OnForgotPasswordWizardFailure();
   void OnForgotPasswordWizardSuccess(std::string_view email);
 

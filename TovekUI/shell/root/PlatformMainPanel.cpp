@@ -21,6 +21,8 @@ constexpr std::string_view kNormalIcon = "Public/tovek_tray";
 constexpr std::string_view kWorkingIcon = "Public/tovek_updating";
 constexpr std::string_view kOfflineIcon = "Public/tovek_offline";
 
+constexpr int kMenuMinimumWide = 144;
+
 // How long a click on the tray icon waits for its second half.
 constexpr float kDoubleClickSeconds = 0.5f;
 
@@ -56,6 +58,7 @@ const skarl2::ClassMessageMap& CPlatformMainPanel::GetMessageMap() const {
 
 void CPlatformMainPanel::CreateContextMenu() {
   contextMenu_ = new skarl2::Menu(this, "ContextMenu");
+  contextMenu_->SetMinimumWidth(kMenuMinimumWide);
   contextMenu_->SetVisible(false);
   contextMenu_->AddActionSignalTarget(this);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Common/Misc/diagnostics/Win32MiniDump.h"
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
@@ -101,6 +102,7 @@ TOVEK_EXPORT int TovekDllMain(int argumentCount, char** arguments) {
   const os::NamedMutex wait(CTovekStartup::kWaitMutexName);
   if (!wait.IsOpen() || !instance.TryLock()) return kDone;
 
+  common::GetMiniDumpWriter().SetMiniDumpBaseDir(os::DataFolder());
   RunClient();
   return GetModuleLoader().IsRestartRequested() ? client_entry::kRestart : kDone;
 }

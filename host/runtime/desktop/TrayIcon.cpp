@@ -26,8 +26,8 @@ class TrayIcon::StandIn final : public QRasterWindow {
   explicit StandIn(TrayIcon& owner) : owner_(owner) {
     const Rect workspace = owner_.runtime_.desktop.GetWorkspace();
     setFlags(Qt::Window | Qt::FramelessWindowHint);
-    setGeometry(workspace.Right() - kExtent - kMargin, workspace.Bottom() - kExtent - kMargin,
-                kExtent, kExtent);
+    // At the top, since the library opens in the bottom corner.
+    setGeometry(workspace.Right() - kExtent - kMargin, workspace.y + kMargin, kExtent, kExtent);
     // Opening unasked, it must not take the keyboard from the window in use.
     setProperty("_q_showWithoutActivating", true);
   }
@@ -80,6 +80,8 @@ void TrayIcon::Set(const QImage& icon, RuntimePanel receiver, std::string_view t
 }
 
 void TrayIcon::Report(std::string_view event) {
+  // A window that has closed under the mouse has not said so.
+  if (!runtime_.desktop.IsHeadless()) runtime_.input.Queue(MouseLeave{});
   runtime_.skarl.PostMessage(receiver_, MakeKeyValues("NotifyIconMsg", "msg", event));
 }
 

@@ -8,7 +8,7 @@
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/Frame.h"
 #include "skarl2/controls/windows/MessageBox.h"
-#include "tests/host/desktop/VirtualDesktop.h"
+#include "tests/support/desktop/VirtualDesktop.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -59,7 +59,6 @@ class DesktopTest : public testing::Test {
     desktop::Start();
     const std::array factories = {RuntimeFactory(), FileSystemFactory()};
     setenv("QT_QPA_PLATFORM", "xcb", /*overwrite=*/1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*overwrite=*/1);
     InitToolkitInterfaces("PLATFORM", factories);
     root_ = new MessageLog;
     GetSurface()->SetEmbeddedPanel(root_->GetRuntimePanel());

@@ -7,9 +7,12 @@
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
+#include "host/os/CommandLine.h"
 
 namespace test {
 
@@ -64,8 +67,12 @@ void AddGame(int appId, std::string_view name, std::string_view moreKeys) {
 }
 
 LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
-  Renew(GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(), GetGamesUIModule(),
-        GetContentProvider(), GetUsageStatsReporter());
+  os::SetArguments({});
+  while (PopNotification())
+    continue;
+  Renew(GetModuleLoader(), GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(),
+        GetGamesUIModule(), GetContentProvider(), GetUsageStatsReporter());
+  GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {
     openedOutside.emplace_back(target);

@@ -1,0 +1,135 @@
+#include "TovekUI/shell/root/NotifyTrayHintDialog.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
+#include "skarl2/controls/text/TextEntry.h"
+#include "skarl2/controls/windows/ProgressBox.h"
+#include "tests/TovekUI/shell/startup/ShellTest.h"
+
+namespace test {
+namespace {
+
+using namespace skarl2;
+using testing::ElementsAre;
+
+class LoginTest : public ShellTest {
+ protected:
+  using ShellTest::ShellTest;
+
+  static TextEntry& Entry(std::string_view name) { return Find<TextEntry>(*LoginDialog(), name); }
+  static bool CanLogIn() { return FindControl(*LoginDialog(), "LoginButton").IsEnabled(); }
+};
+
+TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneLoadsTheClient) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  EXPECT_EQ(Entry("UserNameEdit").GetText(), ScriptedEngine::kUser);
+  EXPECT_FALSE(CanLogIn());
+  Type("w");
+  EXPECT_TRUE(CanLogIn());
+
+  PressKey(KeyCode::kEnter);
+  EXPECT_EQ(AnswerNextBox(), TextOf("#Tovek_ErrorLoginFailed"));
+  EXPECT_EQ(Entry("PasswordEdit").GetText(), "");
+  EXPECT_TRUE(Entry("PasswordEdit").HasFocus());
+
+  Click(*LoginDialog(), "SavePasswordCheck");
+  SubmitPassword(ScriptedEngine::kPassword);
+  EXPECT_TRUE(StartupSucceeds());
+  EXPECT_TRUE(GetTovekDoc().IsPasswordRemembered());
+  EXPECT_TRUE(GetTovekDoc().IsGame(sample::kFreeGame));
+}
+
+TEST_F(LoginTest, EveryFailureSaysWhyAndLetsTheUserTryAgain) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  const struct {
+    EngineCode code;
+    bool atOnce;
+    const char* text;
+  } failures[] = {
+      {EngineCode::kLoginRefused, true, "#Tovek_ErrorLoginFailed"},
+      {EngineCode::kUnknown, true, "#Tovek_ErrorLoginFailed"},
+      {EngineCode::kUnknown, false, "#Tovek_ErrorLoginFailed"},
+      {EngineCode::kCannotConnect, true, "#Tovek_ErrorCouldNotConnect"},
+      {EngineCode::kCannotConnect, false, "#Tovek_ErrorCouldNotConnect"},
+      {EngineCode::kAccountDisabled, false, "#Tovek_ErrorAccountDisabled"},
+  };
+  for (const auto& [code, atOnce, text] : failures) {
+    atOnce ? engine.FailToStart(TovekLogin, code) : engine.Fail(TovekLogin, code);
+    SubmitPassword("secret");
+    EXPECT_EQ(AnswerNextBox(), TextOf(text));
+    ASSERT_EQ(ShownBox(), nullptr);
+  }
+  EXPECT_EQ(Entry("UserNameEdit").GetText(), "");
+  EXPECT_TRUE(Entry("UserNameEdit").HasFocus());
+}
+
+TEST_F(LoginTest, ClosingTheDialogAbortsTheLogInAndQuits) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  engine.Hold(TovekLogin);
+  SubmitPassword("secret");
+  LoginDialog()->InvalidateLayout(/*layoutNow=*/true);
+  EXPECT_FALSE(CanLogIn());
+
+  PressKeys({KeyCode::kLeftAlt, KeyCode::kF4});
+  EXPECT_FALSE(IsRunning());
+  EXPECT_FALSE(StartupSucceeds());
+  EXPECT_EQ(engine.PendingCount(), 0);
+}
+
+TEST_F(LoginTest, TheLoginSwitchNeedsNoTyping) {
+  engine.CreateAccount();
+  Begin({"-LOGIN", ScriptedEngine::kUser, ScriptedEngine::kPassword});
+  EXPECT_TRUE(StartupSucceeds());
+}
+
+TEST_F(LoginTest, ARememberedPasswordLogsOnByItself) {
+  RememberUser(/*withPassword=*/true);
+  Begin({"/games/-login/bob", "-login", "bob"});
+  EXPECT_TRUE(StartupSucceeds());
+  EXPECT_THAT(engine.Calls(TovekSetUser), ElementsAre(ScriptedEngine::kUser));
+  EXPECT_EQ(engine.CallCount(TovekLogin), 0);
+}
+
+TEST_F(LoginTest, AFailedLogOnFallsBackToTheDialogWithoutAWord) {
+  RememberUser(/*withPassword=*/true);
+  engine.FailToStart(TovekSetUser, EngineCode::kCannotConnect);
+  Begin();
+  ASSERT_TRUE(RunStartupUntil(LoginDialog));
+  EXPECT_THAT(ShownWindows(), ElementsAre(LoginDialog()));
+  EXPECT_EQ(Entry("UserNameEdit").GetText(), ScriptedEngine::kUser);
+}
+
+TEST_F(LoginTest, OfflineNobodyCanLogIn) {
+  RememberUser(/*withPassword=*/false);
+  engine.SetOfflineStatus(EngineOfflineStatus::kOffline);
+  Begin();
+  EXPECT_EQ(AnswerNextBox(), TextOf("#Tovek_InOfflineModeButNeedToLogIn"));
+  EXPECT_FALSE(StartupSucceeds());
+  EXPECT_TRUE(over);
+}
+
+class ShellLookTest : public LoginTest {
+ protected:
+  ShellLookTest() : LoginTest(Fonts::kReal) {}
+};
+
+TEST_F(ShellLookTest, TheWindowsAreComplete) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  Type(ScriptedEngine::kPassword);
+  ExpectComplete(*LoginDialog(), "login");
+  PressKey(KeyCode::kEnter);
+  ASSERT_TRUE(StartupSucceeds());
+  ExpectComplete(*ShownWindow<ProgressBox>(), "startup-progress");
+  ShownWindow<ProgressBox>()->Close();
+
+  auto* menu = new CTovekRootDialog;
+  menu->Activate();
+  ExpectComplete(*menu, "root-dialog");
+  menu->Close();
+  ExpectComplete(*ShownWindow<CNotifyTrayHintDialog>(), "tray-hint");
+}
+
+}  // namespace
+}  // namespace test

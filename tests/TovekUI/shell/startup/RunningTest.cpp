@@ -1,0 +1,263 @@
+#include <filesystem>
+
+#include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/root/NotifyTrayHintDialog.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
+#include "host/os/Registry.h"
+#include "skarl2/controls/menus/Menu.h"
+#include "tests/TovekUI/shell/startup/ShellTest.h"
+
+namespace test {
+namespace {
+
+using namespace sample;
+using namespace skarl2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RunningTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    engine.LogIn();
+    engine.Install(kFreeGame);
+    engine.Install(kModHost);
+  }
+
+  // The launch that has been asked for, as "app, option, arguments".
+  std::string AwaitLaunch() {
+    const bool launched = WaitUntil([this] { return engine.CallCount(TovekLaunchApp) > 0; }) &&
+                          WaitUntil([] { return ShownWindows().empty(); });
+    const std::string launch = launched ? engine.Calls(TovekLaunchApp).back() : "";
+    engine.ForgetCalls();
+    return launch;
+  }
+
+  static void HandOver(std::string_view commandLine, std::string_view path = {}) {
+    os::registry::SetString(client_entry::kRequestAppPath, path);
+    os::registry::SetString(client_entry::kRequestCommandLine, commandLine);
+    os::PostToWindow(client_entry::kWindowClass, {.id = client_entry::kLaunchRequestMessage});
+    Settle();
+  }
+
+  static void ClickTray(std::string_view event) {
+    Automation().ClickTrayIcon(event);
+    Settle();
+  }
+
+  void PretendAGameRuns() {
+    engine.Replace(TovekNumAppsRunning, [](EngineError*) { return 2; });
+  }
+};
+
+TEST_F(RunningTest, AGameGetsTheCommandLineWithoutTheLogInWords) {
+  Start({"-login", ScriptedEngine::kUser, ScriptedEngine::kPassword, "-applaunch", "10", "a b"});
+  EXPECT_EQ(AwaitLaunch(), R"(10, 0, /opt/tovek/tovek -applaunch 10 "a b")");
+
+  EXPECT_FALSE(startup.DispatchCommandLine("-login bob -shutdown"));
+  EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(RunningTest, AnotherClientHandsItsRequestOver) {
+  Start({"-silent"});
+  HandOver("tovek TOVEK://Run/10/");
+  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
+  EXPECT_EQ(os::registry::GetString(client_entry::kRequestCommandLine), "");
+
+  HandOver("-x -login bob secret", Game(kModHost).GetAppDir());
+  EXPECT_EQ(AwaitLaunch(), "70, 0, -x");
+
+  for (const char* badLink : {"tovek://", "tovek://run/999", "tovek://run/x", "tovek://open/x"})
+    HandOver(badLink);
+  EXPECT_THAT(ShownWindows(), ElementsAre());
+
+  HandOver("tovek://open/games");
+  EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
+  HandOver("tovek");
+  EXPECT_NE(ShownWindow<CTovekRootDialog>(), nullptr);
+  HandOver("-shutdown", "/no/game");
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(RunningTest, ARateThatWasNeverChosenIsAskedFor) {
+  ClientValue("Rate").SetString("1500");
+  Start();
+  EXPECT_EQ(ShownBox()->GetText(), TextOf("#Tovek_InternetSpeed_Text"));
+  ShownBox()->Close();
+
+  ClientValue("SetRate").SetInt(5000);
+  ClientValue("TovekDefaultDialog").SetString("#app_games");
+  startup.RunPostLoginTasks();
+  EXPECT_EQ(ShownBox(), nullptr);
+  EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
+}
+
+TEST_F(RunningTest, AnotherModuleRunsGamesAndModsByFolder) {
+  auto& runner = *static_cast<IRunGameEngine*>(GetOwnFactory()(IRunGameEngine::kVersion, nullptr));
+  EXPECT_FALSE(runner.RunGameByDir("quarn", ""));
+  Start({"-silent"});
+
+  const std::array<std::array<const char*, 2>, 3> launches = {{
+      {"mymod", "70, 0, -game mymod +map x"},
+      {"my mod", "70, 0, -game \"my mod\" +map x"},
+      {"QUARN", "70, 0, +map x"},
+  }};
+  for (const auto& [folder, launch] : launches) {
+    EXPECT_TRUE(runner.RunGameByDir(folder, "+map x"));
+    EXPECT_EQ(AwaitLaunch(), launch);
+  }
+  for (const char* folder : {"a\" -evil \"", "../a", "a\\b", ""})
+    EXPECT_FALSE(runner.RunGameByDir(folder, "")) << folder;
+}
+
+TEST_F(RunningTest, NotificationsAreHandledInTheFrame) {
+  Start({"-silent"});
+  engine.Own(kPaidGame);
+  engine.Notify(EngineNotification::kAppsChanged);
+  engine.Notify(EngineNotification::kConnectionLost, kFreeGame);
+  engine.Notify(EngineNotification::kMustRestart);
+  EXPECT_FALSE(Game(kPaidGame).IsSubscribed());
+
+  startup.RunFrame();
+  EXPECT_TRUE(Game(kPaidGame).IsSubscribed());
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_MustRestart_Info"));
+  EXPECT_EQ(ShownBox(), nullptr);
+  EXPECT_TRUE(GetModuleLoader().IsRestartRequested());
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(RunningTest, OneAccountRefreshRunsAtATime) {
+  Start({"-silent"});
+  engine.Hold(TovekRefreshAccountInfo);
+  startup.StartAccountRefresh();
+  startup.RunFrame();
+  startup.StartAccountRefresh();
+  EXPECT_EQ(engine.CallCount(TovekRefreshAccountInfo), 1);
+
+  engine.Release(TovekRefreshAccountInfo);
+  startup.WaitForAccountRefresh();
+  EXPECT_EQ(engine.PendingCount(), 0);
+}
+
+TEST_F(RunningTest, TheModulesRestWhileAnotherProcessHasTheUserInterface) {
+  Start({"-silent"});
+  os::NamedMutex borrower("QuarnPlatformUIMutex");
+  EXPECT_FALSE(borrower.TryLock());
+
+  startup.SuspendModulesForGame();
+  EXPECT_TRUE(borrower.TryLock());
+  EXPECT_FALSE(startup.RunFrame());
+  borrower.Unlock();
+  EXPECT_TRUE(startup.RunFrame());
+  EXPECT_FALSE(borrower.TryLock());
+  EXPECT_TRUE(os::NamedMutex(CTovekStartup::kWaitMutexName).TryLock());
+}
+
+TEST_F(RunningTest, AClickOnTheTrayOpensTheMenuUnlessASecondFollows) {
+  constexpr int kLongerThanADoubleClick = 600;
+  constexpr Point kNearTheCorner = {1020, 760};
+  Start({"-silent"});
+  Automation().MoveMouse(kNearTheCorner);
+  Settle();
+
+  ClickTray("WM_LBUTTONDOWN");
+  ClickTray("LBUTTONDBLCLK");
+  Wait(kLongerThanADoubleClick);
+  EXPECT_EQ(ShownWindow<Menu>(), nullptr);
+  EXPECT_NE(ShownWindow<CTovekRootDialog>(), nullptr);
+
+  ClickTray("WM_LBUTTONDOWN");
+  Wait(kLongerThanADoubleClick);
+  Menu* menu = ShownWindow<Menu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetBounds().Right(), kNearTheCorner.x);
+  EXPECT_EQ(menu->GetBounds().Bottom(), kNearTheCorner.y);
+  Click(*menu, "#App_Games");
+  EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
+  EXPECT_EQ(ShownWindow<Menu>(), nullptr);
+}
+
+TEST_F(RunningTest, ExitLogsOutWhenNothingPersonalMayBeSaved) {
+  Start({"-silent"});
+  PostToRootPanel(MakeKeyValues("SetNotifyIcon", "frame", TrayState::kWorking));
+  ClientValue("NoSavePersonalInfo").SetInt(1);
+  ClickTray("CONTEXTMENU");
+  EXPECT_EQ(Automation().GetTrayTooltip(), "Tovek - working");
+
+  Click(*ShownWindow<Menu>(), "Exit");
+  EXPECT_FALSE(IsRunning());
+  EXPECT_EQ(engine.CallCount(TovekLogout), 1);
+  EXPECT_EQ(Automation().GetTrayTooltip(), std::nullopt);
+}
+
+TEST_F(RunningTest, ARunningGameStopsAQuitButNotTheEndOfTheSession) {
+  Start({"-silent"});
+  PretendAGameRuns();
+  PostQuitAndRestart();
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_AllAppsMustBeClosedToQuit_Info"));
+  EXPECT_TRUE(IsRunning());
+  EXPECT_TRUE(GetModuleLoader().IsRestartRequested());
+
+  PostToRootPanel(MakeKeyValues("WindowsEndSession"));
+  EXPECT_FALSE(IsRunning());
+  startup.Shutdown();
+  EXPECT_EQ(engine.CallCount(TovekUnmountFilesystem), 1);
+  EXPECT_EQ(engine.CallCount(TovekCleanup), 1);
+  EXPECT_EQ(engine.CallCount(TovekShutdownEngine), 1);
+}
+
+TEST_F(RunningTest, TheTrayHintShowsUntilItIsDeclined) {
+  Start();
+  Click(*ShownWindow<CTovekRootDialog>(), "GamesButton");
+  EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
+
+  ShownWindow<CTovekRootDialog>()->Close();
+  Settle();
+  Click(*ShownWindow<CNotifyTrayHintDialog>(), "DontShowAgainCheck");
+  Click(*ShownWindow<CNotifyTrayHintDialog>(), "OKButton");
+  GetGamesUIModule().ShowDefaultDialog();
+  ShownWindow<CTovekRootDialog>()->Close();
+  EXPECT_EQ(ShownWindow<CNotifyTrayHintDialog>(), nullptr);
+}
+
+class ModuleListTest : public ShellTest {
+ protected:
+  bool Load(const std::string& entries, bool includeAppEntries = true) {
+    LogIn();
+    WriteFile("Tovek/games/PlatformMenu.qdf", "Platform { Menu { " + entries + " } }");
+    return GetModuleLoader().LoadModules(factories, includeAppEntries);
+  }
+};
+
+TEST_F(ModuleListTest, BadEntriesAreLoggedAndTheRestLoads) {
+  std::filesystem::copy_file(ClientFolder() / "bin/FileSystem_Tovek.so", "stray.so");
+  EXPECT_FALSE(Load(R"(A { dll missing.dll }  B { dll stray.dll }
+                       C { dll "bin/FileSystem_Tovek.dll" interface X }
+                       D { dll tovekui.dll interface TovekUIGames001 })"));
+
+  EXPECT_THAT(ReadFile("errorlogs/errorlog00001.txt"), HasSubstr("couldn't find missing.dll"));
+  EXPECT_THAT(ReadFile("errorlogs/errorlog00002.txt"), HasSubstr("bad module 'stray.dll'"));
+  EXPECT_THAT(ReadFile("errorlogs/errorlog00003.txt"), HasSubstr("FileSystem_Tovek.dll, X)"));
+  CSkarlSystemModuleLoader& loader = GetModuleLoader();
+  EXPECT_EQ(loader.GetModuleLabel(0), "< unknown >");
+  EXPECT_FALSE(loader.ActivateModule(-1) || loader.ActivateModule(1));
+  EXPECT_TRUE(loader.ActivateModuleByName("d"));
+  EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
+}
+
+TEST_F(ModuleListTest, HiddenAndAppEntriesStayOutOfTheMenu) {
+  const std::string games = "dll TovekUI.so interface TovekUIGames001";
+  EXPECT_TRUE(Load("A { dll missing TovekApp 1 }  B { Hidden 1 MenuName Secret " + games +
+                       " }  C { MenuName Shown " + games + " }",
+                   /*includeAppEntries=*/false));
+  PostToRootPanel(MakeKeyValues("PlatformModulesLoaded"));
+  Settle();
+  Automation().ClickTrayIcon("CONTEXTMENU");
+  Settle();
+  EXPECT_EQ(ShownText(*ShownWindow<Menu>()), "Shown\nExit");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,144 @@
+// The staged client, run as a user runs it.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "host/os/Registry.h"
+#include "tests/journeys/Window.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/desktop/VirtualDesktop.h"
+#include "tests/support/engine/ScriptedEngine.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace desktop;
+using testing::HasSubstr;
+
+constexpr char kLoginTitle[] = "Log in to Tovek";
+constexpr char kLibraryTitle[] = "Games";
+constexpr char kGameTitle[] = "Lantern Tide";
+constexpr char kTrayIconTitle[] = "Tovek( - working)?";
+constexpr skarl2::Point kGameInLibrary = {80, 270};
+
+Words Tovek(Words arguments = {}, const fs::path& folder = ClientFolder()) {
+  arguments.insert(arguments.begin(), folder / "tovek");
+  return arguments;
+}
+
+// A machine on which the user has an account and a game that has yet to be downloaded.
+class JourneyTest : public testing::Test {
+ protected:
+  JourneyTest() {
+    desktop::Start();
+    unsetenv("QT_QPA_PLATFORM");
+    ScriptedEngine engine;
+    engine.LogIn();
+    engine.BeginInstall(sample::kFreeGame);
+    engine.Configure("KilobytesPerSecond", 2048);
+    WriteFile("config/TovekAppData.qdf",
+              "TovekAppData { AutoLoginUser alice  alice { User alice  AccountCreated 1 } }");
+  }
+
+  static Words LoggingIn() {
+    return Tovek({"-login", ScriptedEngine::kUser, ScriptedEngine::kPassword});
+  }
+
+  static void ExpectGameAndCloseIt(const Words& arguments) {
+    // The dialog that prepares the game bears its name too, and belongs to the client.
+    std::optional<Window> game;
+    ASSERT_TRUE(Eventually([&] {
+      game = FindWindow(kGameTitle);
+      return game && game->GetProcessArguments() == arguments;
+    }));
+    const fs::path process = game->GetProcessFolder();
+    game->Press({"Escape"});
+    ASSERT_TRUE(Eventually([&] { return ReadFile(process / "cmdline").empty(); }));
+  }
+
+  static void ExitByTrayMenu() {
+    AwaitWindow(kTrayIconTitle).RightClick({8, 8});
+    std::optional<Window> menu;
+    ASSERT_TRUE(Eventually([&] { return (menu = FindMenu()).has_value(); }));
+    menu->Click({20, menu->GetSize().tall - 12});
+  }
+
+  static void ExpectFatalError(Program& client, const std::string& text) {
+    AwaitWindow("Tovek - Fatal Error").Press({"Escape"});
+    EXPECT_EQ(client.WaitForExit(), 1);
+    EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr(text), Not(HasSubstr("Sanitizer"))));
+  }
+};
+
+TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
+  os::registry::SetString(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\Apps\10\LaunchOptions)",
+                          R"(-windowed "two words")");
+  Program client(Tovek());
+  const Window login = AwaitWindow(kLoginTitle);
+  login.Type("wrong");
+  login.Press({"Return"});
+  AwaitWindow("Cannot log in").Press({"Return"});
+  ASSERT_TRUE(Closes("Cannot log in"));
+  login.Type(ScriptedEngine::kPassword);
+  login.Press({"Tab", "space", "Tab", "Return"});  // Remembering the password.
+
+  AwaitWindow(kLibraryTitle).DoubleClick(kGameInLibrary);
+  AwaitWindow("Lantern Tide .* ready").Press({"Return"});  // After the download.
+  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({"-windowed", "two words"}));
+
+  EXPECT_EQ(Program(Tovek({"tovek://run/10"})).WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({"-windowed", "two words"}));
+
+  ASSERT_NO_FATAL_FAILURE(ExitByTrayMenu());
+  EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+  EXPECT_THAT(ReadFile(HomeFolder() / ".local/share/applications/tovek.desktop"),
+              HasSubstr("x-scheme-handler/tovek"));
+
+  Program again(Tovek());
+  AwaitWindow(kLibraryTitle);
+  again.Signal(SIGTERM);
+  EXPECT_EQ(again.WaitForExit(), 0) << again.GetOutput();
+}
+
+TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {
+  for (const char* file : {"config/DialogConfig.qdf", "config/TovekAppData.qdf", "damage"})
+    WriteFile(file, std::string(4096, '{'));
+  fs::rename("damage", "registry.db");
+  Program client(LoggingIn());
+  AwaitWindow(kLibraryTitle);
+
+  EXPECT_EQ(Program(Tovek({"tovek://nonsense\" -shutdown \""})).WaitForExit(), 0);
+  EXPECT_TRUE(
+      Eventually([&] { return client.GetOutput().find("know the link") != std::string::npos; }));
+  EXPECT_TRUE(FindWindow(kLibraryTitle));
+
+  EXPECT_EQ(Program(Tovek({"-TERMINATE"})).WaitForExit(), 0);
+  EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+}
+
+TEST_F(JourneyTest, AMissingModuleIsAFatalError) {
+  WriteFile("Tovek/games/PlatformMenu.qdf", "Platform { Menu { Lost { dll lost.dll } } }");
+  Program client(LoggingIn());
+  ExpectFatalError(client, "Failed to load platform modules");
+}
+
+TEST_F(JourneyTest, AMissingRuntimeIsAFatalError) {
+  const fs::path copy = HomeFolder() / "Moved Client";
+  fs::copy(ClientFolder(), copy, fs::copy_options::recursive);
+  fs::remove(copy / "bin/skarl2.so");
+  Program client(Tovek({}, copy));
+  ExpectFatalError(client, "Could not load module 'bin/skarl2.dll'");
+}
+
+TEST(LauncherTest, SaysWhenThereIsNoDisplay) {
+  Program client({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                  ClientFolder() / "tovek"});
+  EXPECT_EQ(client.WaitForExit(), 1);
+  EXPECT_THAT(client.GetOutput(), HasSubstr("no display"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,98 @@
+#include "tests/journeys/Window.h"
+
+#include <stdexcept>
+
+#include "Interfaces/Text.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/desktop/VirtualDesktop.h"
+
+namespace test::desktop {
+
+namespace {
+
+Words Join(Words first, const Words& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+}  // namespace
+
+void Window::Activate() const {
+  Xdotool({"windowactivate", "--sync", id_});
+}
+
+void Window::Type(const std::string& text) const {
+  Activate();
+  Xdotool({"type", text});
+}
+
+void Window::Press(const Words& keys) const {
+  Activate();
+  Xdotool(Join({"key"}, keys));
+}
+
+void Window::UseMouse(skarl2::Point point, const Words& click) const {
+  Xdotool(Join({"windowraise", id_, "mousemove", "--window", id_, std::to_string(point.x),
+                std::to_string(point.y), "click"},
+               click));
+}
+
+void Window::Click(skarl2::Point point) const {
+  UseMouse(point, {"1"});
+}
+
+void Window::RightClick(skarl2::Point point) const {
+  UseMouse(point, {"3"});
+}
+
+void Window::DoubleClick(skarl2::Point point) const {
+  Activate();
+  UseMouse(point, {"--repeat", "2", "--delay", "30", "1"});
+}
+
+skarl2::Size Window::GetSize() const {
+  const std::string geometry = AskXdotool({"getwindowgeometry", "--shell", id_});
+  const auto valueOf = [&](std::string_view key) {
+    return text::ParseInt(geometry.substr(geometry.find(key) + key.size()));
+  };
+  return {valueOf("WIDTH="), valueOf("HEIGHT=")};
+}
+
+std::string Window::GetProcessFolder() const {
+  return "/proc/" + AskXdotool({"getwindowpid", id_});
+}
+
+Words Window::GetProcessArguments() const {
+  const std::string line = ReadFile(GetProcessFolder() + "/cmdline");
+  const std::vector<std::string_view> words = text::Split(line, '\0');
+  return words.size() < 2 ? Words() : Words(words.begin() + 1, words.end() - 1);
+}
+
+std::optional<Window> FindWindow(const std::string& title) {
+  std::string id =
+      AskXdotool({"search", "--onlyvisible", "--limit", "1", "--name", '^' + title + '$'});
+  if (id.empty()) return std::nullopt;
+  return Window(std::move(id));
+}
+
+std::optional<Window> FindMenu() {
+  const std::string ours = AskXdotool({"search", "--onlyvisible", "--class", "Tovek"});
+  const std::string titled = AskXdotool({"search", "--name", "."});
+  for (std::string_view id : text::Split(ours, '\n')) {
+    if (titled.find(id) == std::string::npos) return Window(std::string(id));
+  }
+  return std::nullopt;
+}
+
+Window AwaitWindow(const std::string& title) {
+  std::optional<Window> window;
+  if (!Eventually([&] { return (window = FindWindow(title)).has_value(); }))
+    throw std::runtime_error("no window is titled " + title);
+  return *window;
+}
+
+bool Closes(const std::string& title) {
+  return Eventually([&] { return !FindWindow(title); });
+}
+
+}  // namespace test::desktop

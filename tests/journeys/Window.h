@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Interfaces/runtime/Geometry.h"
+#include "tests/support/desktop/Program.h"
+
+namespace test::desktop {
+
+// A window of the desktop. Its actions are real input events.
+class Window {
+ public:
+  explicit Window(std::string id) : id_(std::move(id)) {}
+
+  void Type(const std::string& text) const;
+  // By their X names, such as "Return".
+  void Press(const Words& keys) const;
+  void RightClick(skarl2::Point point) const;
+  void Click(skarl2::Point point) const;
+  void DoubleClick(skarl2::Point point) const;
+
+  skarl2::Size GetSize() const;
+  // Of the process that owns it: its folder in /proc, and its arguments after the program's name.
+  std::string GetProcessFolder() const;
+  Words GetProcessArguments() const;
+
+ private:
+  void Activate() const;
+  void UseMouse(skarl2::Point point, const Words& click) const;
+
+  std::string id_;
+};
+
+// By a regular expression for the whole title.
+std::optional<Window> FindWindow(const std::string& title);
+// Throws when it does not appear.
+Window AwaitWindow(const std::string& title);
+[[nodiscard]] bool Closes(const std::string& title);
+
+// The client's one window without a title.
+std::optional<Window> FindMenu();
+
+}  // namespace test::desktop
