@@ -8,3 +8,9 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+// The sanitizer sometimes misjudges the bounds of a loaded library's thread-local storage, and then
+// crashes in its leak check.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
