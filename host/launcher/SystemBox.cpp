@@ -1,5 +1,7 @@
 #include "host/launcher/SystemBox.h"
 
+#include <xcb/xcb.h>
+
 #include <vector>
 
 #include "host/os/Environment.h"
@@ -24,8 +26,10 @@ std::vector<Button> ButtonsOf(const os::SystemBox& box) {
 }  // namespace
 
 bool HasDesktop() {
-  return os::GetEnvironment("QT_QPA_PLATFORM") != "offscreen" &&
-         (os::GetEnvironment("DISPLAY") || os::GetEnvironment("WAYLAND_DISPLAY"));
+  if (os::GetEnvironment("QT_QPA_PLATFORM") == "offscreen") return false;
+  // Stays open, since a server may reset itself when its last client leaves.
+  static xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+  return xcb_connection_has_error(connection) == 0;
 }
 
 os::BoxAnswer ShowSystemBox(const os::SystemBox& box) {

@@ -4,7 +4,7 @@
 
 namespace launcher {
 
-// Whether the environment names a desktop to show windows on.
+// Whether there is a display that takes windows.
 bool HasDesktop();
 
 // Shows the box on that desktop and waits for the answer. Without one, it is the first button.

@@ -63,7 +63,8 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().connection && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    if (Open() == SQLITE_NOTADB) SetAsideAndReopen();
+    const int result = Open();
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) SetAsideAndReopen();
   }
 
   // The first column of each row; none on failure.

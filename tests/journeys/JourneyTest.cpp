@@ -134,10 +134,11 @@ TEST_F(JourneyTest, AMissingRuntimeIsAFatalError) {
 }
 
 TEST(LauncherTest, SaysWhenThereIsNoDisplay) {
-  Program client({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                  ClientFolder() / "tovek"});
-  EXPECT_EQ(client.WaitForExit(), 1);
-  EXPECT_THAT(client.GetOutput(), HasSubstr("no display"));
+  for (const char* display : {"DISPLAY=", "DISPLAY=:4711"}) {
+    Program client({"env", "-u", "QT_QPA_PLATFORM", display, ClientFolder() / "tovek"});
+    EXPECT_EQ(client.WaitForExit(), 1);
+    EXPECT_THAT(client.GetOutput(), HasSubstr("no display"));
+  }
 }
 
 }  // namespace
