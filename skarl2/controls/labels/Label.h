@@ -38,6 +38,7 @@ class Label : public Panel {
   void SetTextInset(int x, int y);
   Point GetTextInset() const { return textInset_; }
   void SetWrap(bool wrap);
+  bool IsWrapping() const { return wrap_; }
   // Takes effect when the scheme is next applied.
   void SetTextColorState(TextColorState state);
   // Disabled text is drawn in the second colour over a shadow in the first.

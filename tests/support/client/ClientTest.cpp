@@ -13,6 +13,7 @@
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "host/os/CommandLine.h"
+#include "tests/support/toolkit/LayoutFaults.h"
 
 namespace test {
 
@@ -57,6 +58,7 @@ void ExpectComplete(Panel& window, std::string_view screenshotName) {
   Settle();
   EXPECT_THAT(ShownText(window), testing::Not(testing::HasSubstr("#Tovek")));
   EXPECT_THAT(Automation().TakeMissingResources(), testing::IsEmpty());
+  EXPECT_THAT(FindLayoutFaults(window), testing::IsEmpty()) << screenshotName;
   SaveScreenshot(window, screenshotName);
 }
 

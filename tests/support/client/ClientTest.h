@@ -25,7 +25,8 @@ skarl2::MessageBox* ShownBox();
 // Presses a button of that box, and answers the box's text; empty when no box shows.
 std::string AnswerBox(std::string_view buttonName = "OKButton");
 
-// Saves a screenshot, and fails if a token, an image or a scheme entry has been missed.
+// Saves a screenshot, and fails on a fault of the layout or a missing token, image or scheme entry.
+// The window needs the real fonts.
 void ExpectComplete(skarl2::Panel& window, std::string_view screenshotName);
 
 // Adds a free game to the catalogue, which must happen before the engine's first call. `moreKeys`
