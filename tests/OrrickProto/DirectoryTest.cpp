@@ -78,7 +78,7 @@ TEST(DirectoryCommandTest, SilenceTimesOut) {
             }),
             "Failed to connect to any GeneralDirectoryServer, WinSock Error 10060 \"Connection "
             "timed out\"");
-  EXPECT_TRUE(test::WaitUntil([&] { return !second.Received().empty(); }));
+  EXPECT_TRUE(test::PollUntil([&] { return !second.Received().empty(); }));
 
   DirectoryServer neverReplies({});
   EXPECT_THAT(FailureOf([&] {
@@ -153,7 +153,7 @@ TEST(FindServersDeathTest, TheConfiguredServerIsAskedAndExitDoesNotWaitForIt) {
                     std::string(kDirectoryServerSetting) + '=' + silent.Address().ToString());
     GetNumFoundServers(kStatistics);
     const bool asked =
-        test::WaitUntil([] { return silent.Received() == Hex("00 00 00 02 00 00 00 01 14"); });
+        test::PollUntil([] { return silent.Received() == Hex("00 00 00 02 00 00 00 01 14"); });
     std::exit(asked && GetNumFoundServers(kStatistics) == kLookupRunning ? 0 : 1);
   };
   EXPECT_EXIT(exitDuringLookup(), testing::ExitedWithCode(0), "");

@@ -29,6 +29,8 @@ PrivateHome::PrivateHome() {
   PointAt("XDG_RUNTIME_DIR", root_ / "run");
   PointAt("TovekInstallPath", DataFolder());
   fs::current_path(DataFolder());
+  // A card that the sample driver table accepts, whatever this machine has.
+  setenv("TOVEK_VIDEO_ADAPTER", "7A03:0001:6.14.10.7000:Oxbow Lumen", /*overwrite=*/1);
 }
 
 PrivateHome::~PrivateHome() {

@@ -1,6 +1,7 @@
 // The checks that every request to launch a game goes through.
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/games/drivers/VideoDriverManager.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
@@ -29,8 +30,7 @@ void CGamesDialog::OnItemDoubleLeftClick(int itemId) {
   if (arguments) LaunchGame(row->GetInt("AppID"), *arguments, /*checkVideoDriver=*/true);
 }
 
-bool CGamesDialog::LaunchGame(int appId, std::string_view arguments,
-                              [[maybe_unused]] bool checkVideoDriver) {
+bool CGamesDialog::LaunchGame(int appId, std::string_view arguments, bool checkVideoDriver) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
   if (!game || !game->IsVisible()) return false;
 
@@ -44,6 +44,9 @@ bool CGamesDialog::LaunchGame(int appId, std::string_view arguments,
   } else if (!game->HasLocalCache()) {
     GetDialogManager().RequestInstall(appId);
   } else if (!RefuseWhileBusy(appId)) {
+    if (checkVideoDriver && !GetVideoDriverManager().CheckVideoDriver(*game, arguments)) {
+      return false;
+    }
     joinGameDialog_ = new CJoinGameDialog();
     joinGameDialog_->Start(appId, game->GetName(), arguments);
   }

@@ -144,7 +144,7 @@ class SocketTest : public testing::Test {
   }
 
   void ProcessUntil(CSocket& on, std::size_t count) {
-    ASSERT_TRUE(test::WaitUntil([&] {
+    ASSERT_TRUE(test::PollUntil([&] {
       on.ProcessReceivedMessages();
       return handled.size() >= count;
     }));

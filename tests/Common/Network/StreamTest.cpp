@@ -156,7 +156,7 @@ TEST_F(ConnectionTest, MoreThanTheSystemBuffersArrivesWhole) {
 TEST_F(ConnectionTest, SendingToAVanishedPeerThrowsAndRaisesNoSignal) {
   Connect(nullptr);
   server = {};
-  EXPECT_THROW(test::WaitUntil([&] { return !SendAcceptByte(client, buffer, nullptr); }),
+  EXPECT_THROW(test::PollUntil([&] { return !SendAcceptByte(client, buffer, nullptr); }),
                CConnResetException);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ConnectionTest, ShutdownLastsUntilThePeerCloses) {
             "network connection shutdown aborted by caller");
   server.Send(Hex("01 02"));
   server = {};
-  EXPECT_TRUE(test::WaitUntil([&] { return DrainAfterShutdown(client, buffer); }));
+  EXPECT_TRUE(test::PollUntil([&] { return DrainAfterShutdown(client, buffer); }));
 }
 
 TEST_F(ConnectionTest, APeerThatNeverStopsTalkingCannotHoldUpAShutdown) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/games/drivers/VideoDriverManager.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
@@ -73,7 +74,7 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
   while (PopNotification())
     continue;
   Renew(GetModuleLoader(), GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(),
-        GetGamesUIModule(), GetContentProvider(), GetUsageStatsReporter());
+        GetGamesUIModule(), GetContentProvider(), GetUsageStatsReporter(), GetVideoDriverManager());
   GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {

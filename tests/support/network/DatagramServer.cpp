@@ -4,7 +4,7 @@ namespace test {
 
 std::optional<Bytes> DatagramServer::Receive() {
   std::optional<Bytes> datagram;
-  WaitUntil([&] { return (datagram = TryReceive()).has_value(); });
+  PollUntil([&] { return (datagram = TryReceive()).has_value(); });
   return datagram;
 }
 

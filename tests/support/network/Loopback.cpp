@@ -26,7 +26,7 @@ common::IPAddrPort BindToLoopback(os::Socket& socket) {
   throw std::runtime_error("No free port on 127.0.0.1");
 }
 
-bool WaitUntil(const std::function<bool()>& condition) {
+bool PollUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

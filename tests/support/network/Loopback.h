@@ -23,6 +23,6 @@ Bytes Hex(std::string_view digits);
 common::IPAddrPort BindToLoopback(os::Socket& socket);
 
 // False when patience ran out first.
-bool WaitUntil(const std::function<bool()>& condition);
+bool PollUntil(const std::function<bool()>& condition);
 
 }  // namespace test

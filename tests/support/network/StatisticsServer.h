@@ -26,7 +26,7 @@ class StatisticsServer : public DatagramServer {
 // The count of servers once the lookup has ended.
 inline int FinishLookup(orrick::ServerKind kind = orrick::ServerKind::kStatistics) {
   int count = 0;
-  WaitUntil([&] { return (count = orrick::GetNumFoundServers(kind)) != orrick::kLookupRunning; });
+  PollUntil([&] { return (count = orrick::GetNumFoundServers(kind)) != orrick::kLookupRunning; });
   return count;
 }
 

@@ -1,0 +1,105 @@
+#include "TovekUI/games/drivers/DriverUpdatePageDialog.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/games/drivers/DriverInfoUploader.h"
+#include "TovekUI/games/drivers/VideoDriverManager.h"
+#include "TovekUI/shell/document/GameInfo.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/labels/URLLabel.h"
+
+using namespace skarl2;
+
+namespace {
+
+// In the order of DriverWarningKind.
+constexpr std::array kLayouts = {"tovek/cached/DriverUnsupportedPageDialog.res",
+                                 "tovek/cached/DriverUnknownPageDialog.res",
+                                 "tovek/cached/DriverUpdatePageDialog.res"};
+
+std::string_view GetSystemToken(int driverProduct) {
+  switch (driverProduct) {
+    case kProductWindows98:
+      return "#TovekUI_OSVersionWin98";
+    case kProductWindows2000:
+      return "#TovekUI_OSVersion2000";
+    case kProductWindowsXP:
+      return "#TovekUI_OSVersionXP";
+    default:
+      return "#TovekUI_OSVersionUnknown";
+  }
+}
+
+}  // namespace
+
+CDriverUpdatePageDialog::CDriverUpdatePageDialog(Panel* parent, std::string_view name)
+    : Frame(parent, name),
+      systemLabel_(new Label(this, "OS", "")),
+      descriptionLabel_(new Label(this, "DriverDesc", "")),
+      versionLabel_(new Label(this, "DriverVersion", "")),
+      helpLink_(new URLLabel(this, "InfoURL", "")),
+      suppressBox_(new CheckButton(this, "SuppressCheckbox", "")),
+      uploadButton_(AddDialogButton("UploadDetails", "", "Upload")) {
+  new Label(this, "Info", "");
+  AddDialogButton("Continue", "", "Continue");
+  AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
+  SetTitle("");
+  for (const char* layout : kLayouts)
+    RegisterControlSettingsFile(layout);
+  SetSizeable(false);
+  MoveToCenterOfScreen();
+}
+
+void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGameInfo& game,
+                                             std::string_view arguments,
+                                             const VideoAdapterInfo& adapter,
+                                             std::string_view helpAddress) {
+  kind_ = kind;
+  appId_ = game.GetAppId();
+  arguments_ = arguments;
+  adapter_ = adapter;
+
+  LoadControlSettingsAndUserConfig(kLayouts.at(static_cast<std::size_t>(kind)));
+  SetDialogVariable("game", game.GetName());
+  const bool isUnknown = kind == DriverWarningKind::kUnknown;
+  uploadButton_->SetVisible(isUnknown);
+  uploadButton_->SetEnabled(isUnknown && GetVideoDriverManager().NeedsDriverInfoUpload(appId_));
+  suppressBox_->SetSelected(false);  // A tick left from before was meant for another warning.
+  helpLink_->SetURL(helpAddress);
+  ShowAdapter();
+  Activate();
+}
+
+void CDriverUpdatePageDialog::ShowAdapter() {
+  // A single "&" would mark a hotkey.
+  descriptionLabel_->SetText(text::ToWide(text::ReplaceAll(adapter_.description, "&", "&&")));
+  versionLabel_->SetText(adapter_.IsDriverVersionKnown() ? adapter_.FormatDriverVersion()
+                                                         : "#TovekUI_DriverPage_VersionUnknown");
+  systemLabel_->SetText(GetSystemToken(adapter_.GetDriverProduct()));
+}
+
+void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "Upload")) {
+    if (kind_ == DriverWarningKind::kUnknown) UploadDriverInfo();
+    uploadButton_->SetEnabled(false);
+  } else if (text::EqualsNoCase(command, "Continue")) {
+    ContinueLaunch();
+  } else if (text::EqualsNoCase(command, "Cancel")) {
+    Close();
+  } else {
+    Frame::OnCommand(command);
+  }
+}
+
+void CDriverUpdatePageDialog::UploadDriverInfo() {
+  IVideoDriverManager& manager = GetVideoDriverManager();
+  if (manager.NeedsDriverInfoUpload(appId_) && DriverInfoUploader::Send(appId_, adapter_)) {
+    manager.SetDriverInfoUploaded(appId_, true);
+  }
+}
+
+void CDriverUpdatePageDialog::ContinueLaunch() {
+  GetVideoDriverManager().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
+  GetGamesUIModule().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
+  Close();
+}

@@ -1,0 +1,87 @@
+#include "TovekUI/games/survey/SurveyPages.h"
+
+#include <algorithm>
+
+#include "TovekUI/games/survey/QuarnSurveyWizard.h"
+#include "TovekUI/games/survey/SurveySummarizeData.h"
+#include "skarl2/controls/buttons/RadioButton.h"
+
+using namespace skarl2;
+
+namespace {
+
+constexpr std::pair<int, std::string_view> kConnections[] = {
+    {0, "SurveyInternetConnectionDontKnow"},    {14400, "SurveyInternetConnection14400"},
+    {28800, "SurveyInternetConnection28800"},   {33600, "SurveyInternetConnection33600"},
+    {56000, "SurveyInternetConnection56000"},   {112000, "SurveyInternetConnectionISDN"},
+    {256000, "SurveyInternetConnectionDSL256"}, {768000, "SurveyInternetConnectionDSL768"},
+    {1024000, "SurveyInternetConnectionLANT1"},
+};
+
+}  // namespace
+
+void CSurveyPage::LoadLayout() {
+  LoadControlSettings("Tovek/Cached/" + std::string(GetName()) + ".res");
+}
+
+void CSurveyPage::OnDisplay() {
+  const bool isLast = nextPage_.empty();
+  GetWizardPanel()->SetNextButtonEnabled(!isLast);
+  GetWizardPanel()->SetFinishButtonEnabled(isLast);
+  GetWizardPanel()->SetCancelButtonVisible(!isLast);
+}
+
+WizardSubPanel* CSurveyPage::GetNextSubPanel() {
+  return nextPage_.empty() ? nullptr : GetSiblingSubPanel(nextPage_);
+}
+
+CSurveyOverview::CSurveyOverview(Panel* parent)
+    : CSurveyPage(parent, kName, CSurveyInternetConnection::kName) {
+  auto* yesButton = new RadioButton(this, "SurveyYesRadio", "<yes>");
+  noButton_ = new RadioButton(this, "SurveyNoRadio", "<no>");
+  LoadLayout();
+  yesButton->SetSelected(true);
+}
+
+void CSurveyOverview::OnDisplay() {
+  CSurveyPage::OnDisplay();
+  GetWizardData()->Set("Success", false);
+}
+
+bool CSurveyOverview::ConfirmNext() {
+  if (noButton_->IsSelected()) {
+    MarkSurveyAnswered();
+    GetWizardPanel()->OnCancelButton();
+  }
+  return true;
+}
+
+CSurveyInternetConnection::CSurveyInternetConnection(Panel* parent)
+    : CSurveyPage(parent, kName, CSurveySummarizeData::kName) {
+  for (const auto& [bitsPerSecond, name] : kConnections)
+    choices_.push_back({bitsPerSecond, new RadioButton(this, name, name)});
+  LoadLayout();
+  choices_.front().button->SetSelected(true);
+}
+
+bool CSurveyInternetConnection::ConfirmNext() {
+  const auto chosen = std::ranges::find_if(choices_, &RadioButton::IsSelected, &Choice::button);
+  const bool any = chosen != choices_.end();
+  GetWizardData()->Set("NetSpeed", any ? chosen->bitsPerSecond : 0);
+  GetWizardData()->Set("NetSpeedLabel", any ? chosen->button->GetWideText() : u"");
+  return true;
+}
+
+CSurveyResults::CSurveyResults(Panel* parent) : CSurveyPage(parent, kName) {
+  LoadLayout();
+}
+
+void CSurveyResults::OnDisplay() {
+  CSurveyPage::OnDisplay();
+  if (GetWizardData()->GetBool("Success")) GetWizardPanel()->SetPrevButtonEnabled(false);
+  const bool answered = IsSurveyAnswered() || GetWizardData()->GetBool("Success");
+  SetControlVisible("ThanksHeading", answered);
+  SetControlVisible("ThanksInfo", answered);
+  SetControlVisible("NotSentHeading", !answered);
+  SetControlVisible("NotSentInfo", !answered);
+}

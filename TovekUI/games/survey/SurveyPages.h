@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "skarl2/controls/wizards/WizardSubPanel.h"
+
+namespace skarl2 {
+class RadioButton;
+}
+
+// A page of the hardware survey. Its layout file is named after it.
+class CSurveyPage : public skarl2::WizardSubPanel {
+ protected:
+  // The last page has no next one.
+  CSurveyPage(skarl2::Panel* parent, std::string_view name, std::string_view nextPage = {})
+      : WizardSubPanel(parent, name), nextPage_(nextPage) {}
+
+  void LoadLayout();
+
+  // skarl2::WizardSubPanel:
+  void OnDisplay() override;
+  WizardSubPanel* GetNextSubPanel() override;
+
+ private:
+  std::string nextPage_;
+};
+
+// Asks whether the user takes part. A "no" is remembered and closes the wizard.
+class CSurveyOverview : public CSurveyPage {
+ public:
+  static constexpr std::string_view kName = "QuarnSurveyOverview";
+
+  explicit CSurveyOverview(skarl2::Panel* parent);
+
+ private:
+  // CSurveyPage:
+  void OnDisplay() override;
+  bool ConfirmNext() override;
+
+  skarl2::RadioButton* noButton_ = nullptr;  // Owned by this panel.
+};
+
+// Asks for the one figure that no probe finds: the speed of the connection.
+class CSurveyInternetConnection : public CSurveyPage {
+ public:
+  static constexpr std::string_view kName = "QuarnSurveyInternetConnection";
+
+  explicit CSurveyInternetConnection(skarl2::Panel* parent);
+
+ private:
+  struct Choice {
+    int bitsPerSecond;
+    skarl2::RadioButton* button;  // Owned by this panel.
+  };
+
+  // CSurveyPage:
+  bool ConfirmNext() override;
+
+  std::vector<Choice> choices_;
+};
+
+// Says how the upload ended.
+class CSurveyResults : public CSurveyPage {
+ public:
+  static constexpr std::string_view kName = "QuarnSurveyResults";
+
+  explicit CSurveyResults(skarl2::Panel* parent);
+
+ private:
+  // CSurveyPage:
+  void OnDisplay() override;
+};
