@@ -10,9 +10,11 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
+#include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/windows/QueryBox.h"
@@ -28,7 +30,9 @@ CJoinGameDialog::CJoinGameDialog()
       progressBar_(new ProgressBar(this, "Progress")),
       autoLaunchBox_(new CheckButton(this, "AutoLaunchCheckBox", "")),
       playButton_(new Button(this, "PlayButton", "Play")),
-      closeButton_(new Button(this, "CloseButton", "Close")) {
+      closeButton_(new Button(this, "CloseButton", "Close")),
+      banner_(new MonitorHTML(this, "BannerAd")) {
+  banner_->SetRightClickEnabled(false);
   SetDeleteSelfOnClose(true);
   LoadControlSettings("Tovek/cached/JoinGameDialog.res");
   RegisterControlSettingsFile(kExpandedLayout);
@@ -63,6 +67,8 @@ void CJoinGameDialog::OnCommand(std::string_view command) {
     BeginWait();
   } else if (text::EqualsNoCase(command, "FlushCache")) {
     FlushCache();
+  } else if (text::EqualsNoCase(command, "UpdateNews")) {
+    GetProductMarketingManager().ShowAppPage(appId_);
   } else if (text::EqualsNoCase(command, "Cancel")) {
     Close();
   } else {
@@ -148,6 +154,7 @@ void CJoinGameDialog::OnLaunchResult(const EngineError& result) {
 }
 
 void CJoinGameDialog::OnLaunched() {
+  GetSponsorURL(appId_);  // Remembers the sponsor.
   const CGameInfo* game = GetTovekDoc().FindGame(appId_);
   if (game && expandedForUpdateNews_) game->MarkUpdateNewsSeen();
   if (!GetTovekDoc().IsOffline()) {

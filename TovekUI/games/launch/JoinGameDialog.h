@@ -7,6 +7,8 @@
 #include "TovekUI/shared/WaitingText.h"
 #include "skarl2/controls/windows/Frame.h"
 
+class MonitorHTML;
+
 namespace skarl2 {
 class Button;
 class CheckButton;
@@ -86,4 +88,5 @@ class CJoinGameDialog : public skarl2::Frame {
   skarl2::CheckButton* autoLaunchBox_;
   skarl2::Button* playButton_;
   skarl2::Button* closeButton_;
+  MonitorHTML* banner_;
 };

@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
@@ -24,8 +25,8 @@ std::u16string CJoinGameDialog::WithGameName(std::string_view token) const {
 
 void CJoinGameDialog::ResetLayout() {
   expanded_ = false;
-  for (Panel* control :
-       std::initializer_list<Panel*>{progressBar_, autoLaunchBox_, playButton_, hostingLabel_}) {
+  for (Panel* control : std::initializer_list<Panel*>{progressBar_, autoLaunchBox_, playButton_,
+                                                      hostingLabel_, banner_}) {
     control->SetVisible(false);
   }
   ShowTimeLeft(false);
@@ -58,12 +59,13 @@ void CJoinGameDialog::ShowExpanded() {
   expanded_ = true;
   SetTitle(WithGameName("#TovekUI_JoinDialog_Updating_Title"));
   for (Panel* control : std::initializer_list<Panel*>{progressBar_, autoLaunchBox_, playButton_,
-                                                      closeButton_, hostingLabel_}) {
+                                                      closeButton_, hostingLabel_, banner_}) {
     control->SetVisible(true);
   }
   ShowTimeLeft(false);
   playButton_->SetEnabled(false);
   CycleWaitText();
+  banner_->ShowSponsorOf(appId_);
 }
 
 void CJoinGameDialog::ShowProgress(float fraction) {

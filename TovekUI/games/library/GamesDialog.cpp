@@ -10,6 +10,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
@@ -137,7 +138,9 @@ void CGamesDialog::OnBackupGame(int appId) {
 
 void CGamesDialog::OnGameProperties(int /*appId*/) {}
 
-void CGamesDialog::OnUpdateNews(int /*appId*/) {}
+void CGamesDialog::OnUpdateNews(int appId) {
+  GetProductMarketingManager().ShowAppPage(appId);
+}
 
 void CGamesDialog::OnGameManual(std::string_view url) {
   OpenWebAddress(url);

@@ -1,13 +1,11 @@
 // The library's sections and rows.
 
-#include <memory>
-
 #include "Interfaces/Text.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/games/library/Mods.h"
+#include "TovekUI/shared/GameImages.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
-#include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 
@@ -19,27 +17,6 @@ enum Section { kComingSoon, kJustReleased, kMyGames, kMyMedia, kTools, kThirdPar
 
 constexpr int kImageColumnWide = 20;
 constexpr int kNameColumnWide = 300;
-// The image list has two places for every id up to the largest.
-constexpr int kMaxAppIdWithImage = 1'000'000;
-
-int GetImageIndex(const CGameInfo& game, bool ready) {
-  const int appId = game.GetAppId();
-  if (appId < 0 || appId > kMaxAppIdWithImage) return 0;
-  return 2 * appId + (ready ? 1 : 2);
-}
-
-std::shared_ptr<ImageList> LoadGameImages() {
-  auto images = std::make_shared<ImageList>();
-  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    for (const bool ready : {true, false}) {
-      const std::string path = game.GetAppRecord().GetUserDefinedText(ready ? "icon" : "icon2");
-      const int index = GetImageIndex(game, ready);
-      if (path.empty() || index == 0) continue;
-      images->SetImageAtIndex(index, GetSchemeManager()->GetImage(path));
-    }
-  }
-  return images;
-}
 
 bool GoesBeforeInMyGames(SectionedListPanel& list, int itemA, int itemB) {
   const auto rank = [&list](int itemId) {

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace {
@@ -72,9 +73,14 @@ void CDialogManager::OpenPreloadDialog(int appId) {
   if (!game || !game->CanPreload()) return;
 }
 
-void CDialogManager::OpenStorefront(int /*gameId*/) {}
+void CDialogManager::OpenStorefront(int gameId) {
+  if (!storefront_) storefront_ = new CStorefrontDialog(nullptr, "StorefrontDialog");
+  storefront_->Open(gameId);
+}
 
-void CDialogManager::RefreshStorefront() {}
+void CDialogManager::RefreshStorefront() {
+  if (storefront_) storefront_->LoadPage(CStorefrontDialog::kPacksPage);
+}
 
 bool CDialogManager::CanBuyApp(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);

@@ -4,6 +4,8 @@
 
 #include "skarl2/controls/core/PanelHandle.h"
 
+class CStorefrontDialog;
+
 namespace skarl2 {
 class Frame;
 }
@@ -47,6 +49,7 @@ class CDialogManager {
   int subscriptionBeingBought_ = 0;
 
   skarl2::HandleTo<skarl2::Frame> installWizard_;
+  skarl2::HandleTo<CStorefrontDialog> storefront_;
 };
 
 CDialogManager& GetDialogManager();

@@ -2,17 +2,17 @@
 
 #include "TovekUI/shell/document/Elements.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/pages/LocalPages.h"
 
 namespace {
 
-constexpr char kDefaultStorefrontUrl[] = "https://store.tovek.example/";
 constexpr std::size_t kMinStorefrontUrlLength = 4;
 
 }  // namespace
 
 void CTovekDoc::RefreshMessages() {
   messages_.clear();
-  storefrontUrl_ = kDefaultStorefrontUrl;
+  storefrontUrl_ = kLocalStoreAddress;
   const CAppRecord* platform = FindAppRecord(GetPlatformAppId());
   if (!platform) return;
 

@@ -12,6 +12,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/CommandLine.h"
@@ -108,6 +109,10 @@ void Run(std::string_view rest) {
   if (GetTovekDoc().IsGame(appId)) GetGamesUIModule().LaunchApp(appId);
 }
 
+void UpdateNews(std::string_view rest) {
+  GetProductMarketingManager().ShowAppPage(text::ParseInt(rest));
+}
+
 void Open(std::string_view rest) {
   if (text::StartsWithNoCase(rest, "storefront")) {
     GetDialogManager().OpenStorefront(0);
@@ -132,12 +137,13 @@ struct UrlVerb {
 };
 
 constexpr UrlVerb kUrlVerbs[] = {
-    {"purchase/", Purchase},  //
-    {"install/", Install},    //
-    {"preload/", Preload},    //
-    {"run/", Run},            //
-    {"open/", Open},          //
-    {"backup/", Backup},      //
+    {"purchase/", Purchase},      //
+    {"install/", Install},        //
+    {"preload/", Preload},        //
+    {"run/", Run},                //
+    {"updatenews/", UpdateNews},  //
+    {"open/", Open},              //
+    {"backup/", Backup},          //
     {"store/", Store},
 };
 
@@ -151,6 +157,7 @@ void CTovekStartup::RunPostLoginTasks() {
                     kRepeatedAccountCheckSeconds);
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
   HandedOverRequest::Clear();
+  GetProductMarketingManager().ShowStartupNews();
 }
 
 void CTovekStartup::OpenFirstDialog() {

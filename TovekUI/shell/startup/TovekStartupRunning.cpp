@@ -8,9 +8,11 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/monitor/MonitorUIModule.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shell/store/SponsorBanner.h"
 
 bool CTovekStartup::RunFrame() {
   if (shutDown_) return modulesActive_;
@@ -31,6 +33,10 @@ void CTovekStartup::HandleNotification(const NotificationEntry& entry) {
       break;
     case EngineNotification::kMustRestart:
       GetGamesUIModule().ShowMustRestartBox();
+      break;
+    case EngineNotification::kSponsorChanged:
+      GetSponsorURL(entry.value);  // Remembers the sponsor.
+      if (auto* monitor = GetMonitorUIModule().GetMonitorDialog()) monitor->RefreshBanner();
       break;
     case EngineNotification::kSubscriptionReceipt:
       if (doc.GetGameCount() > 0) HandleSubscriptionReceipt(entry.value);

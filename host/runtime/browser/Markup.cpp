@@ -36,9 +36,32 @@ Link ReadLink(const QString& tag) {
           .prints = (isScript && CallsPrint(address)) || CallsPrint(GetAttribute(tag, "onclick"))};
 }
 
+// Qt asks for an image by its address alone, so the size that it will have goes into that.
+QString WithImageSizes(const QString& source) {
+  QString html;
+  qsizetype copied = 0;
+  for (const QRegularExpressionMatch& tag : TagPattern("img").globalMatch(source)) {
+    const QRegularExpressionMatch address = AttributePattern("src").match(tag.captured());
+    const int wide = GetAttribute(tag.captured(), "width").toInt();
+    const int tall = GetAttribute(tag.captured(), "height").toInt();
+    if (wide <= 0 || tall <= 0 || !address.captured(1).endsWith(".svg")) continue;
+    const qsizetype end = tag.capturedStart() + address.capturedEnd(1);
+    html += QStringView(source).sliced(copied, end - copied);
+    html += QString("#%1x%2").arg(wide).arg(tall);
+    copied = end;
+  }
+  return html += QStringView(source).sliced(copied);
+}
+
 }  // namespace
 
-Markup::Markup(const QString& source) {
+QSize GetShownImageSize(const QUrl& address) {
+  const QStringList sides = address.fragment().split('x');
+  return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
+
+Markup::Markup(const QString& page) {
+  const QString source = WithImageSizes(page);
   printsOnLoad = CallsPrint(GetAttribute(TagPattern("body").match(source).captured(), "onload"));
   const QRegularExpression href = AttributePattern("href");
   qsizetype copied = 0;

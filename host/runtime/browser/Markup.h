@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include <QSize>
 #include <QString>
+#include <QUrl>
 
 namespace skarl2::runtime {
 
@@ -15,7 +17,7 @@ struct Link {
 // A page's HTML, and what Qt's reader would drop of it: the targets of links, and the one script
 // that we honour, a call of `print()` on a link or when the page has loaded.
 struct Markup {
-  explicit Markup(const QString& source = {});
+  explicit Markup(const QString& page = {});
 
   // The link behind an anchor of the laid-out page; null for none.
   const Link* FindLink(const QString& anchor) const;
@@ -24,5 +26,8 @@ struct Markup {
   std::vector<Link> links;
   bool printsOnLoad = false;
 };
+
+// The size at which `Markup::html` shows the vector image of that address; empty for other images.
+QSize GetShownImageSize(const QUrl& address);
 
 }  // namespace skarl2::runtime

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +23,15 @@ QImage BlankImage() {
   QImage image(1, 1, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   return image;
+}
+
+// A vector image is drawn at twice its shown size, which is sharp on dense screens too.
+QImage ReadImage(QByteArray content, QSize shown) {
+  constexpr QSize kMaxShownSize(1024, 1024);
+  QBuffer buffer(&content);
+  QImageReader reader(&buffer);
+  if (!shown.isEmpty()) reader.setScaledSize(shown.boundedTo(kMaxShownSize) * 2);
+  return reader.read();
 }
 
 }  // namespace
@@ -85,7 +96,7 @@ QVariant Page::loadResource(int type, const QUrl& name) {
     });
   }
   if (type != ImageResource) return QString::fromUtf8(entry->second);
-  const QImage image = QImage::fromData(entry->second);
+  const QImage image = ReadImage(entry->second, GetShownImageSize(name));
   if (image.isNull()) return BlankImage();
   addResource(type, name, image);
   return image;

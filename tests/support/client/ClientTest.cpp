@@ -9,6 +9,8 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/monitor/MonitorUIModule.h"
+#include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
@@ -74,7 +76,8 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
   while (PopNotification())
     continue;
   Renew(GetModuleLoader(), GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(),
-        GetGamesUIModule(), GetContentProvider(), GetUsageStatsReporter(), GetVideoDriverManager());
+        GetGamesUIModule(), GetContentProvider(), GetMonitorUIModule(),
+        GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager());
   GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {

@@ -1,0 +1,62 @@
+#include "TovekUI/shell/pages/ServicePage.h"
+
+#include <utility>
+
+#include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/WebAddress.h"
+#include "TovekUI/shell/pages/LocalPages.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+
+using namespace skarl2;
+
+namespace {
+
+constexpr char kProtocol[] = "tovek";
+constexpr char kPathId[] = "PLATFORM";
+constexpr double kSecondsBetweenChecks = 1;
+
+}  // namespace
+
+ServicePage::ServicePage(Panel* parent, std::string_view name) : HTML(parent, name) {
+  AddCustomURLHandler(kProtocol, this);
+}
+
+const ClassMessageMap& ServicePage::GetMessageMap() const {
+  static const ClassMessageMap& map = DefineMessageMap(
+      "ServicePage", HTML::GetMessageMap(), {{"CustomURL", &ServicePage::OnCustomURL, "url"}});
+  return map;
+}
+
+void ServicePage::OpenURL(std::string_view url, bool force) {
+  address_ = url;
+  forced_ = force;
+  localHtml_.clear();
+  if (IsLocalPageAddress(address_)) return ShowLocalPageIfChanged();
+  HTML::OpenURL(address_, force);
+}
+
+void ServicePage::OnThink() {
+  HTML::OnThink();
+  if (IsLocalPageAddress(address_) && GetSystem()->GetFrameTime() >= nextCheckTime_) {
+    ShowLocalPageIfChanged();
+  }
+}
+
+// The browser reads files, so the page goes through one.
+void ServicePage::ShowLocalPageIfChanged() {
+  nextCheckTime_ = GetSystem()->GetFrameTime() + kSecondsBetweenChecks;
+  std::string html = RenderLocalPage(address_);
+  if (html == localHtml_) return;
+  localHtml_ = std::move(html);
+
+  IFileSystem& files = *GetFileSystem();
+  const std::string file = "Pages/" + std::string(GetName()) + ".html";
+  const bool written = files.WriteFile(file, localHtml_, kPathId, FileAccess::kOwnerOnly);
+  const auto path = written ? files.GetLocalPath(file, kPathId) : std::nullopt;
+  // The browser answers the local address itself with its error page.
+  HTML::OpenURL(path ? MakeFileAddress(*path) : address_, forced_);
+}
+
+void ServicePage::OnCustomURL(std::string_view request) {
+  GetTovekStartup().DispatchURL(std::string(kProtocol) + "://" + std::string(request));
+}

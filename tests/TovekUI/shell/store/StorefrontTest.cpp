@@ -1,0 +1,131 @@
+#include "TovekUI/games/launch/JoinGameDialog.h"
+#include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/pages/LocalPages.h"
+#include "TovekUI/shell/store/SponsorBanner.h"
+#include "TovekUI/shell/store/StorefrontDialog.h"
+#include "tests/TovekUI/shell/store/Pages.h"
+
+namespace test {
+namespace {
+
+using namespace skarl2;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class StorefrontTest : public ClientTest {
+ protected:
+  StorefrontTest() : ClientTest(Fonts::kReal) {
+    AddGame(500, "Tom & <Jo>", R"("description" "%%inner%% <b>" "homepage" "file:///etc")");
+    AddGame(510, "Secret", R"("subscriptions" "3")");
+  }
+
+  static CStorefrontDialog& Open(int gameId) {
+    GetDialogManager().OpenStorefront(gameId);
+    Settle();
+    return *ShownWindow<CStorefrontDialog>();
+  }
+};
+
+TEST_F(StorefrontTest, TheAddressTellsWhatTheAccountHas) {
+  EXPECT_EQ(PageOf(Open(0)).GetAddress(),
+            "local://tovek/store/packs.php?p=0&g=0&l=english&s=0&i=0&ver=1");
+
+  engine.Own(sample::kJustReleasedGame);
+  engine.Subscribe(sample::kPaidGameSubscription);
+  for (const int id : {sample::kFreeGame, sample::kPaidGame, 500})  // The first game never counts.
+    Install(id);
+  ClientValue("Language").SetString("a&b");
+  EXPECT_EQ(PageOf(Open(40)).GetAddress(),
+            "local://tovek/store/games.php?gId=40&p=60&g=40010&l=a%26b&s=0,6,7&i=0,40,500&ver=1");
+}
+
+TEST_F(StorefrontTest, OneDialogServesTheModuleAndComesBackAfterClosing) {
+  GetDialogManager().RefreshStorefront();
+  EXPECT_EQ(ShownWindow<CStorefrontDialog>(), nullptr);
+
+  EXPECT_TRUE(ActivateModule("TovekUIStorefront001"));
+  CStorefrontDialog& store = *ShownWindow<CStorefrontDialog>();
+  ExpectComplete(store, "store");
+  TurnWheel(PageOf(store), -22);
+  ExpectComplete(store, "store-scrolled");
+  TurnWheel(PageOf(store), -100);
+  ExpectComplete(store, "store-end");
+  store.Close();
+  EXPECT_EQ(&Open(sample::kPreorderOrPreload), &store);
+  ExpectComplete(store, "store-game");
+
+  GetDialogManager().RefreshStorefront();
+  EXPECT_THAT(PageOf(store).GetAddress(), HasSubstr("/packs.php?"));
+}
+
+TEST_F(StorefrontTest, EachGameOffersItsNextStep) {
+  engine.Subscribe(sample::kPaidGameSubscription);
+  Install(sample::kFreeGame);
+  const struct {
+    int appId;
+    std::string link;
+  } cases[] = {{sample::kFreeGame, "run/10"},
+               {sample::kPaidGame, "install/40"},
+               {sample::kJustReleasedGame, "purchase/7"},
+               {sample::kPreorderOrPreload, "purchase/9"},
+               {sample::kPreloadOnlyGame, "preload/250"},
+               {500, "install/500"}};
+  const std::string front = ShownHtml(Open(0));
+  for (const auto& [appId, link] : cases) {
+    EXPECT_THAT(front, HasSubstr("tovek://" + link + '"'));
+    EXPECT_THAT(ShownHtml(Open(appId)), HasSubstr("tovek://" + link + '"'));
+  }
+  EXPECT_THAT(front,
+              AllOf(HasSubstr("$24.95"), HasSubstr("purchase/8"), Not(HasSubstr("purchase/6")),
+                    Not(HasSubstr("Secret")), Not(HasSubstr("Salt and Signal"))));
+  EXPECT_THAT(ShownHtml(Open(510)), HasSubstr("no such page"));
+}
+
+TEST_F(StorefrontTest, AnAddedGamesTextsAreNeverMarkup) {
+  EXPECT_THAT(ShownHtml(Open(500)),
+              AllOf(HasSubstr("Tom &amp; &lt;Jo&gt;"), HasSubstr("%%inner%% &lt;b&gt;"),
+                    Not(HasSubstr("file:///etc"))));
+}
+
+TEST_F(StorefrontTest, APageKeepsUpWithTheAccountAndItsLinksWork) {
+  Library();
+  CStorefrontDialog& store = Open(0);
+  FollowLink(store, "tovek://store/10");
+  EXPECT_THAT(PageOf(store).GetAddress(), HasSubstr("gId=10&"));
+
+  Install(sample::kFreeGame);
+  Wait(1100);
+  FollowLink(store, "tovek://run/10");
+  EXPECT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) == 1; }));
+}
+
+TEST_F(StorefrontTest, TheLastSponsorStandsInWhenTheEngineNamesNone) {
+  EXPECT_EQ(GetSponsorURL(sample::kFreeGame), kLocalBannerAddress);
+  NameSponsor(engine, "https://sponsor.example/a");
+  EXPECT_EQ(GetSponsorURL(sample::kFreeGame), "https://sponsor.example/a");
+
+  engine.Fail(TovekGetSponsorUrl, EngineCode::kOffline);
+  EXPECT_EQ(GetSponsorURL(sample::kFreeGame), "https://sponsor.example/a");
+  NameSponsor(engine, "");
+  EXPECT_EQ(GetSponsorURL(sample::kFreeGame), "https://sponsor.example/a");
+}
+
+TEST_F(StorefrontTest, TheBannerOfAWaitingLaunchLeadsToTheStore) {
+  Install(sample::kFreeGame);
+  engine.Hold(TovekWaitForAppReadyToLaunch, 0.4f);
+  Library().LaunchGame(sample::kFreeGame, "", /*checkVideoDriver=*/false);
+  Wait(200);
+  auto& dialog = *ShownWindow<CJoinGameDialog>();
+  ExpectComplete(dialog, "launch-banner");
+
+  EXPECT_FALSE(PageOf(dialog).OnStartURL("https://sponsor.example/", {}, /*first=*/false));
+  Click(PageOf(dialog), Point{40, 32});
+  Settle();
+  ASSERT_NE(ShownWindow<CStorefrontDialog>(), nullptr);
+  EXPECT_THAT(PageOf(*ShownWindow<CStorefrontDialog>()).GetAddress(), HasSubstr("games.php"));
+}
+
+}  // namespace
+}  // namespace test
