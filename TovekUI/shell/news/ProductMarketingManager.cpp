@@ -1,5 +1,6 @@
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 
+#include "TovekUI/games/survey/QuarnSurveyWizard.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -22,8 +23,9 @@ void ProductMarketingManager::ShowStartupNews() {
   if (ofNewGames) AddFirstDueMessage();
   AddUnseenGameNews(IsNoticeOn("NotifyMyGames"), ofNewGames);
 
-  if (!dialog_) return;
-  if (GetTovekDoc().IsCreatingNewAccount()) {
+  if (!dialog_) {
+    OpenSurveyWizardIfDue(GetSurveyWizardHandle());
+  } else if (GetTovekDoc().IsCreatingNewAccount()) {
     dialog_->Activate();
   } else {
     dialog_->ActivateMinimized();

@@ -147,7 +147,7 @@ std::string CataloguePages::OfferRow(const CSubscriptionInfo& offer) const {
     contents = Join(contents, ", ", game->GetName());
   if (offer.RequiresShipping()) contents = Join(contents, ", ", parts_.Fill("shipped-goods"));
   return parts_.Fill("offer-row", {{"name", offer.GetName()}, {"contents", contents}},
-                     Pair("side-by-side", Price(offer), BuyButton(offer)));
+                     Pair("stacked", Price(offer), BuyButton(offer)));
 }
 
 std::string CataloguePages::Facts(const CGameInfo& game) const {

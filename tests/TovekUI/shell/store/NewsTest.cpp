@@ -1,3 +1,4 @@
+#include "TovekUI/games/survey/QuarnSurveyWizard.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
@@ -21,11 +22,6 @@ class NewsTest : public ClientTest {
         "Msg3Name" "first"    "Msg3Url" "about:first"
         "Msg4Name" "second"   "Msg4Url" "about:second" })");
     AddGame(500, "Hidden", R"("subscriptions" "3" "state" "eStateJustReleased")");
-  }
-
-  void SetUp() override {
-    ClientTest::SetUp();
-    ClientValue("SurveyVersionToken").SetInt(2);
   }
 
   static CProductMarketingDialog* Dialog() {
@@ -54,10 +50,12 @@ class NewsTest : public ClientTest {
   }
 };
 
-TEST_F(NewsTest, EachStartShowsOneUnseenMessageForThisUser) {
+TEST_F(NewsTest, EachStartShowsOneUnseenMessageForThisUserOrElseTheSurvey) {
   EXPECT_THAT(ReadStartupNews(), ElementsAre("about:first?l=english"));
   EXPECT_THAT(ReadStartupNews(), ElementsAre("about:second?l=english"));
+  EXPECT_FALSE(GetSurveyWizardHandle());
   EXPECT_THAT(ReadStartupNews(), IsEmpty());
+  EXPECT_TRUE(GetSurveyWizardHandle());
 }
 
 TEST_F(NewsTest, ChangedNewsShowsOnceForInstalledAndNewGames) {
