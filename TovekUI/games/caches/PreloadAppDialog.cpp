@@ -1,0 +1,201 @@
+#include "TovekUI/games/caches/PreloadAppDialog.h"
+
+#include <algorithm>
+
+#include "Interfaces/Text.h"
+#include "TovekUI/games/caches/DeleteCacheDialog.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/indicators/ProgressBar.h"
+
+using namespace skarl2;
+
+namespace {
+
+enum class Phase { kNotLoading, kLoading, kFinished };
+
+struct StatusLook {
+  AppStatusCode status;
+  Phase phase;
+  const char* layoutEnding;
+
+  std::string GetLayout() const {
+    return text::Format("Tovek/Cached/PreloadSubscription_%s.res", layoutEnding);
+  }
+};
+
+using enum AppStatusCode;
+constexpr StatusLook kLooks[] = {
+    {kForSale, Phase::kNotLoading, "NotPreloading"},
+    {kNotForSale, Phase::kNotLoading, "NotPreloading_NotPreorderable"},
+    {kPreordered, Phase::kNotLoading, "NotPreloading_Payed_NotPlayable"},
+    {kPreloadingForSale, Phase::kLoading, "ActivelyPreloading"},
+    {kPreloadingNotForSale, Phase::kLoading, "ActivelyPreloading_NotPreorderable"},
+    {kPreorderedPreloading, Phase::kLoading, "ActivelyPreloading_Payed_NotPlayable"},
+    {kPreloadedNotForSale, Phase::kFinished, "FinishedPreload_NotPreorderable"},
+    {kPreloadedForSale, Phase::kFinished, "FinishedPreload_NotPayed_NotPlayable"},
+    {kPreloadedReleased, Phase::kFinished, "FinishedPreload_NotPayed_Playable"},
+    {kPreorderedPreloaded, Phase::kFinished, "FinishedPreload_Payed_NotPlayable"},
+};
+
+// Seconds between looks at a download, and the growth in percent that sets its pace.
+constexpr double kUsualInterval = 1;
+constexpr double kCrawlingInterval = 10;
+constexpr double kStalledInterval = 20;
+constexpr float kSmallGrowth = 0.1f;
+constexpr float kLargeGrowth = 0.5f;
+
+const StatusLook* FindLook(AppStatusCode status) {
+  const StatusLook* look = std::ranges::find(kLooks, status, &StatusLook::status);
+  return look == std::end(kLooks) ? nullptr : look;
+}
+
+bool IsLoadingEnabled(int appId) {
+  bool enabled = false;
+  EngineError error;
+  return TovekIsCacheLoadingEnabled(appId, &enabled, &error) && enabled;
+}
+
+}  // namespace
+
+CPreloadAppDialog::CPreloadAppDialog(Panel* parent, int appId)
+    : Frame(parent, "PreDownloadDialog"),
+      appId_(appId),
+      progressBar_(new ProgressBar(this, "PreloadProgress")),
+      cancelButton_(new Button(this, "CancelButton", "")),
+      pauseButton_(new Button(this, "PauseButton", "")) {
+  SetSize(320, 480);
+  SetSizeable(false);
+  SetDeleteSelfOnClose(true);
+  cancelButton_->SetVisible(false);
+  pauseButton_->SetVisible(false);
+  for (const StatusLook& look : kLooks)
+    RegisterControlSettingsFile(look.GetLayout());
+  SetDialogVariable("preload_amount", 0);
+  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+  SetRuntimeParent(GetSurface()->GetRootPanel());
+  GetSkarl()->AddTickSignal(GetRuntimePanel());
+}
+
+void CPreloadAppDialog::ResetProgress() {
+  SetDialogVariable("preload_amount", 0);
+  progressBar_->SetProgress(0);
+  lastPercent_ = kNoPercent;
+  UsageStatsReporter::StopCacheTimer(appId_);
+  ReloadLayout();
+}
+
+void CPreloadAppDialog::Activate() {
+  Frame::Activate();
+  FollowStatus();
+  MoveToCenterOfScreen();
+  lastPercent_ = kNoPercent;
+}
+
+void CPreloadAppDialog::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "StartPreloading")) {
+    StartPreloading();
+  } else if (text::EqualsNoCase(command, "PausePreloading")) {
+    PausePreloading();
+  } else if (text::EqualsNoCase(command, "CancelPreloading")) {
+    new CDeleteCacheDialog(*this, appId_);
+  } else if (text::EqualsNoCase(command, "PurchaseNow")) {
+    GetDialogManager().OpenStorefront(appId_);
+  } else {
+    Frame::OnCommand(command);
+  }
+}
+
+void CPreloadAppDialog::OnTick() {
+  const double now = GetSystem()->GetFrameTime();
+  if (now < nextUpdateTime_) return;
+  nextUpdateTime_ = now + kUsualInterval;
+  FollowStatus();
+
+  const StatusLook* look = FindLook(status_);
+  const CGameInfo* game = GetTovekDoc().FindGame(appId_);
+  if (game && look && look->phase == Phase::kLoading) ShowProgress(game->GetUpdateProgress());
+}
+
+void CPreloadAppDialog::StartPreloading() {
+  CGameInfo* game = GetTovekDoc().FindGame(appId_);
+  if (!game) return;
+  const BusyCursor busy;
+  game->RefreshDependencies();
+  const EngineError result =
+      PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_);
+  if (ReportEngineError(result)) {
+    game->ResetCacheSizes();
+    UsageStatsReporter::StartCacheTimer(appId_);
+  }
+  GetGamesUIModule().RefreshGamesList();
+  if (result.Failed()) ExplainFailure(result);
+  nextUpdateTime_ = 0;
+  ReloadLayout();
+}
+
+void CPreloadAppDialog::ExplainFailure(const EngineError& error) {
+  if (error.NeedsCacheWork()) {
+    return GetTovekStartup().RunCacheWork(appId_, /*activate=*/true,
+                                          error.code == EngineCode::kCacheNeedsDecryption);
+  }
+  const char* reason = "#Tovek_UnableToPreload";
+  if (error.code == EngineCode::kNotSubscribed) reason = "#Tovek_UnableToPreload_NotSubscribed";
+  if (HasNoContentServers(error)) reason = "#Tovek_NoContentServers_Info";
+  ShowBoxWithVariable("#Tovek_Error_Preload_Title", reason, "game",
+                      GetTovekDoc().GetGameName(appId_));
+}
+
+void CPreloadAppDialog::PausePreloading() {
+  const BusyCursor busy;
+  PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
+  if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->ResetCacheSizes();
+  UsageStatsReporter::StopCacheTimer(appId_);
+  GetGamesUIModule().RefreshGamesList();
+  ReloadLayout();
+}
+
+void CPreloadAppDialog::FollowStatus() {
+  if (CDialogManager::GetAppStatusCode(appId_) != status_) ReloadLayout();
+}
+
+void CPreloadAppDialog::ReloadLayout() {
+  status_ = CDialogManager::GetAppStatusCode(appId_);
+  const StatusLook* look = FindLook(status_);
+  if (!look) return;
+
+  const bool loading = look->phase == Phase::kLoading;
+  cancelButton_->SetVisible(loading);
+  pauseButton_->SetVisible(loading);
+  if (loading) nextUpdateTime_ = 0;
+
+  const Point place = GetPos();
+  LoadControlSettings(look->GetLayout());
+  SetPos(place.x, place.y);
+  if (look->phase == Phase::kFinished) progressBar_->SetProgress(1);
+
+  const bool running = IsLoadingEnabled(appId_);
+  pauseButton_->SetText(running ? "#Tovek_PreloadPause" : "#Tovek_PreloadContinue");
+  pauseButton_->SetCommand(running ? "PausePreloading" : "StartPreloading");
+}
+
+void CPreloadAppDialog::ShowProgress(float percent) {
+  const double now = GetSystem()->GetFrameTime();
+  if (percent == lastPercent_) {
+    nextUpdateTime_ = now + kStalledInterval;
+    return;
+  }
+  const float growth = percent - lastPercent_;
+  lastPercent_ = percent;
+  progressBar_->SetProgress(percent / 100);
+  SetDialogVariable("preload_amount", percent < kSmallGrowth || growth > kLargeGrowth
+                                          ? std::to_string(static_cast<int>(percent))
+                                          : text::Format("%.1f", percent));
+  if (growth < kSmallGrowth) nextUpdateTime_ = now + kCrawlingInterval;
+}

@@ -1,0 +1,41 @@
+#include "TovekUI/games/install/InstallSubComplete.h"
+
+#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+using namespace skarl2;
+
+CInstallSubComplete::CInstallSubComplete(Panel* parent, std::string_view name)
+    : WizardSubPanel(parent, name),
+      autoLaunchBox_(new CheckButton(this, "AutoLaunchCheck", "< auto launch check >")) {
+  LoadControlSettings("tovek/cached/InstallSubComplete.res");
+}
+
+void CInstallSubComplete::OnDisplay() {
+  WizardPanel& wizard = *GetWizardPanel();
+  wizard.SetNextButtonEnabled(false);
+  wizard.SetCancelButtonEnabled(false);
+  wizard.SetPrevButtonEnabled(false);
+  wizard.SetFinishButtonEnabled(true);
+
+  if (const std::span<const int> apps = GetAcquisitionSession().GetApps(); apps.size() == 1) {
+    autoLaunchBox_->SetText("#Tovek_Install_AutoLaunchGame");
+    SetDialogVariable("game", GetTovekDoc().GetGameName(apps.front()));
+  } else {
+    autoLaunchBox_->SetText("#Tovek_Install_AutoLaunchGamesList");
+  }
+  autoLaunchBox_->SetSelected(true);
+}
+
+bool CInstallSubComplete::ConfirmFinish() {
+  if (!autoLaunchBox_->IsSelected()) return true;
+  if (const std::span<const int> apps = GetAcquisitionSession().GetApps(); apps.size() == 1) {
+    GetGamesUIModule().LaunchApp(apps.front());
+  } else {
+    GetGamesUIModule().Activate();
+  }
+  return true;
+}

@@ -1,0 +1,35 @@
+#include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shared/Formats.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/text/TextEntry.h"
+
+using namespace skarl2;
+
+namespace {
+
+constexpr std::string_view kOptionsName = "LaunchOptions";
+constexpr int kMaxOptionsLength = 255;
+
+}  // namespace
+
+CGameLaunchOptionsDialog::CGameLaunchOptionsDialog(int appId)
+    : Frame(nullptr, "LaunchOptionsDialog"),
+      appId_(appId),
+      optionsEntry_(new TextEntry(this, kOptionsName)) {
+  LoadControlSettings("Tovek/Cached/LaunchOptionsDialog.res");
+  optionsEntry_->SetMaximumCharCount(kMaxOptionsLength);
+  optionsEntry_->SetText(text::ToWide(AppValue(appId, kOptionsName).GetString().value_or("")));
+  SetSizeable(false);
+  SetTitle(LocalizeWithName("#TovekUI_LaunchOptions_Title", GetTovekDoc().GetGameName(appId)));
+  SetDeleteSelfOnClose(true);
+  MoveToCenterOfScreen();
+}
+
+void CGameLaunchOptionsDialog::OnCommand(std::string_view command) {
+  if (!text::EqualsNoCase(command, "OK")) return Frame::OnCommand(command);
+  AppValue(appId_, kOptionsName).SetString(optionsEntry_->GetText());
+  Close();
+}

@@ -1,0 +1,45 @@
+#include "TovekUI/games/properties/InstallExplanationDialog.h"
+
+#include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/WebAddress.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/html/HTML.h"
+
+using namespace skarl2;
+
+CInstallExplanationDialog::CInstallExplanationDialog(Panel* parent, int appId)
+    : Frame(parent, "InstallExplanationDialog"),
+      appId_(appId),
+      page_(new HTML(this, "ExplanationHTML")) {
+  SetDeleteSelfOnClose(true);
+  SetSizeable(false);
+  SetTitle("#Tovek_InstallExplanation_Title");
+  AddDialogButton("InstallButton", "#Tovek_InstallExplanation_Install", {})
+      ->SetCommand(MakeKeyValues("InstallApp"));
+  LoadControlSettings("tovek/cached/InstallExplanationDialog.res");
+  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+}
+
+const ClassMessageMap& CInstallExplanationDialog::GetMessageMap() const {
+  static const ClassMessageMap& map =
+      DefineMessageMap("CInstallExplanationDialog", Frame::GetMessageMap(),
+                       {{"InstallApp", &CInstallExplanationDialog::OnInstallApp}});
+  return map;
+}
+
+void CInstallExplanationDialog::Activate() {
+  Frame::Activate();
+  MoveToCenterOfScreen();
+
+  const CGameInfo* game = GetTovekDoc().FindGame(appId_);
+  const std::optional<std::string> name = game ? game->GetInstallPageURL() : std::nullopt;
+  if (!name || !GetFileSystem()->GetLocalCopy(*name)) return;
+  if (const auto path = GetFileSystem()->GetLocalPath(*name)) page_->OpenURL(MakeFileAddress(*path));
+}
+
+void CInstallExplanationDialog::OnInstallApp() {
+  GetDialogManager().OpenInstallWizard(appId_);
+  Close();
+}
