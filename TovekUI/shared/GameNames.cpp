@@ -1,0 +1,14 @@
+#include "TovekUI/shared/GameNames.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/core/Toolkit.h"
+
+std::string GetGameName(int appId) {
+  const CGameInfo* game = GetTovekDoc().FindGame(appId);
+  return game ? game->GetName() : "";
+}
+
+std::u16string LocalizeWithName(std::string_view token, std::string_view name) {
+  return skarl2::Localize(token, {text::ToWide(text::ReplaceAll(name, "&", "&&"))});
+}
