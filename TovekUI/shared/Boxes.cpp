@@ -19,10 +19,15 @@ void ShowGameNotReadyOfflineBox() {
   ShowBox("#TovekUI_OfflineMode_GameNotReady_Title", "#TovekUI_OfflineMode_GameNotReady");
 }
 
-void ShowContentServersBusyBox(const EngineError& error, std::string_view gameName) {
-  const bool noServers =
-      std::string_view(error.description).find("No CS online") != std::string_view::npos;
-  ShowBoxWithVariable("#Tovek_ContentServersBusy_Title",
-                      noServers ? "#Tovek_NoContentServers_Info" : "#Tovek_ContentServersBusy_Info",
-                      "game", gameName);
+bool HasNoContentServers(const EngineError& error) {
+  return error.code == EngineCode::kContentServersBusy &&
+         std::string_view(error.description).find("No CS online") != std::string_view::npos;
+}
+
+MessageBox& ShowContentServersBusyBox(const EngineError& error, std::string_view gameName) {
+  auto* box = new MessageBox("#Tovek_ContentServersBusy_Title",
+                      HasNoContentServers(error) ? "#Tovek_NoContentServers_Info" : "#Tovek_ContentServersBusy_Info");
+  box->SetDialogVariable("game", gameName);
+  box->DoModal();
+  return *box;
 }

@@ -5,6 +5,7 @@
 #include "Interfaces/engine/EngineError.h"
 
 namespace skarl2 {
+class MessageBox;
 class Panel;
 }
 
@@ -19,5 +20,8 @@ void ShowBoxWithVariable(std::string_view title, std::string_view text, std::str
 // Says that a game cannot be used in offline mode before it is complete.
 void ShowGameNotReadyOfflineBox();
 
+// Whether the error says that no content server is there at all.
+bool HasNoContentServers(const EngineError& error);
+
 // Explains an error of the code `kContentServersBusy`.
-void ShowContentServersBusyBox(const EngineError& error, std::string_view gameName);
+skarl2::MessageBox& ShowContentServersBusyBox(const EngineError& error, std::string_view gameName);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "host/os/LastError.h"
@@ -72,6 +73,11 @@ bool CopyToNewFile(const fs::path& source, const fs::path& destination,
   const timespec times[] = {status.st_atim, status.st_mtim};
   utimensat(AT_FDCWD, destination.c_str(), times, AT_SYMLINK_NOFOLLOW);
   return output.Keep();
+}
+
+bool RenameToNewName(const fs::path& source, const fs::path& destination) {
+  return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0 ||
+         Fail(errno);
 }
 
 bool HasAccess(const fs::path& path, Access wanted) {

@@ -35,6 +35,9 @@ using CopyProgress = std::function<bool(std::uint64_t bytesCopied)>;
 bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                    const CopyProgress& progress = {});
 
+// Of a file or a folder, within one volume.
+bool RenameToNewName(const std::filesystem::path& source, const std::filesystem::path& destination);
+
 enum class Access { kRead, kReadAndWrite };
 bool HasAccess(const std::filesystem::path& path, Access access);
 

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -19,7 +20,7 @@ CDeleteCacheDialog::CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int app
   AddDialogButton("OKButton", "#skarl_OK", "Quit");
   AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
   LoadControlSettings("tovek/cached/DeleteCache.res");
-  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+  SetDialogVariable("game", GetGameName(appId));
   MoveToCenterOfScreen();
   Activate();
   GetInput()->SetAppModalPanel(GetRuntimePanel());

@@ -13,6 +13,7 @@
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -78,7 +79,7 @@ CPreloadAppDialog::CPreloadAppDialog(Panel* parent, int appId)
   for (const StatusLook& look : kLooks)
     RegisterControlSettingsFile(look.GetLayout());
   SetDialogVariable("preload_amount", 0);
-  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+  SetDialogVariable("game", GetGameName(appId));
   SetRuntimeParent(GetSurface()->GetRootPanel());
   GetSkarl()->AddTickSignal(GetRuntimePanel());
 }
@@ -149,7 +150,7 @@ void CPreloadAppDialog::ExplainFailure(const EngineError& error) {
   if (error.code == EngineCode::kNotSubscribed) reason = "#Tovek_UnableToPreload_NotSubscribed";
   if (HasNoContentServers(error)) reason = "#Tovek_NoContentServers_Info";
   ShowBoxWithVariable("#Tovek_Error_Preload_Title", reason, "game",
-                      GetTovekDoc().GetGameName(appId_));
+                      GetGameName(appId_));
 }
 
 void CPreloadAppDialog::PausePreloading() {

@@ -7,6 +7,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/labels/Label.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -16,7 +17,7 @@ constexpr int kMillisBetweenPolls = 1000;
 
 std::string FindNameOfCache(int appId) {
   CTovekDoc& document = GetTovekDoc();
-  if (document.IsGame(appId)) return document.GetGameName(appId);
+  if (document.IsGame(appId)) return GetGameName(appId);
   for (const CGameInfo& game : document.GetGames()) {
     if (game.UsesCache(appId) && game.HasLocalCache()) return game.GetName();
   }

@@ -4,14 +4,14 @@
 #include "TovekUI/games/install/InstallSubChooseApps.h"
 #include "TovekUI/games/install/InstallSubComplete.h"
 #include "TovekUI/games/install/InstallSubConvertApps.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shared/GameNames.h"
 
 CInstallAppWizard::CInstallAppWizard(skarl2::Panel* parent, std::string_view name, int appId)
     : WizardPanel(parent, name) {
   SetSize(404, 396);
   SetDeleteSelfOnClose(true);
   SetTitle("#Tovek_Install_Title");
-  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+  SetDialogVariable("game", GetGameName(appId));
   MoveToCenterOfScreen();
 
   GetAcquisitionSession().Reset();

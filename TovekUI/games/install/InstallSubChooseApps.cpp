@@ -7,6 +7,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -33,6 +34,7 @@ const ClassMessageMap& CInstallSubChooseApps::GetMessageMap() const {
 void CInstallSubChooseApps::OnDisplayAsNext() {
   list_->RemoveAll();
   offeredApps_.clear();
+  GetAcquisitionSession().DetectRetailInstall();
   if (GetAcquisitionSession().IsPurchase()) {
     OfferPurchasedGames();
   } else {
@@ -75,15 +77,13 @@ void CInstallSubChooseApps::OfferPurchasedGames() {
 void CInstallSubChooseApps::ShowChosenGame() {
   CAcquisitionSession& session = GetAcquisitionSession();
   for (const int appId : session.GetApps()) {
-    const std::string name = GetTovekDoc().GetGameName(appId);
+    const std::string name = GetGameName(appId);
     list_->SetItemCheckable(list_->AddItem(name, /*checked=*/true), false);
     SetDialogVariable("game", name);
   }
   LoadControlSettings(kSingleAppLayout);
   list_->SetVisible(false);
-  SetControlString("CopyInfo", session.DetectRetailInstall()
-                                   ? "#Tovek_Install_WillConvertExistingFiles"
-                                   : "#Tovek_Install_WillDownloadAllFiles");
+  SetControlString("CopyInfo", session.GetRetailFolder().empty() ? "#Tovek_Install_WillDownloadAllFiles" : "#Tovek_Install_WillConvertExistingFiles");
 }
 
 void CInstallSubChooseApps::OnChoiceChanged() {
@@ -93,7 +93,6 @@ void CInstallSubChooseApps::OnChoiceChanged() {
     for (int item = 0; item < std::ssize(offeredApps_); ++item) {
       if (list_->IsItemChecked(item)) session.AddApp(offeredApps_[item]);
     }
-    session.DetectRetailInstall();  // It goes by the games that are chosen.
   }
   PlanCopyJobs(session);
 

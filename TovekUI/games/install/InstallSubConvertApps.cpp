@@ -5,7 +5,6 @@
 #include "TovekUI/games/install/RetailFiles.h"
 #include "TovekUI/games/install/RetailShortcuts.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
@@ -13,6 +12,7 @@
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -157,7 +157,7 @@ void CInstallSubConvertApps::LoadNextApp() {
   const std::span<const int> apps = GetAcquisitionSession().GetApps();
   if (nextItem_ < apps.size()) {
     callAppId_ = apps[nextItem_++];
-    callSubject_ = GetTovekDoc().GetGameName(callAppId_);
+    callSubject_ = GetGameName(callAppId_);
     infoLabel_->SetText("#Tovek_Install_StartCacheLoading");
     return StartLoading();
   }
@@ -211,7 +211,7 @@ void CInstallSubConvertApps::OnCallFailed(const EngineError& error, const char* 
   Error("CInstallSubConvertApps::%s() : app convert failed, with tovek error:\n%s\n", caller,
         error.description);
   if (!callFailure_) callFailure_ = CallFailure{.error = error, .gameName = {}};
-  callFailure_->gameName = GetTovekDoc().GetGameName(
+  callFailure_->gameName = GetGameName(
       step_ == Step::kLoadApps ? callAppId_ : GetAcquisitionSession().GetApps().front());
   failed_ = true;
   StartNextCall();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Interfaces/Text.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -19,8 +19,7 @@ constexpr float kMinProgressForEstimate = 0.005f;
 }  // namespace
 
 std::u16string CJoinGameDialog::WithGameName(std::string_view token) const {
-  // A single "&" would mark a hotkey.
-  return Localize(token, {text::ToWide(text::ReplaceAll(gameName_, "&", "&&"))});
+  return LocalizeWithName(token, gameName_);
 }
 
 void CJoinGameDialog::ResetLayout() {

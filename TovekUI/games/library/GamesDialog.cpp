@@ -17,6 +17,7 @@
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "TovekUI/games/properties/GamePropertiesDialog.h"
 
 using namespace skarl2;
 
@@ -50,6 +51,10 @@ CGamesDialog::CGamesDialog(Panel* parent)
   contextMenu_->SetVisible(false);
   AddSections();
   LoadUserConfig("Tovek/Cached/TovekGamesDialog.res");
+}
+
+CGamesDialog::~CGamesDialog() {
+  propertiesDialogs_.ForEach([](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues("Close")); });
 }
 
 const ClassMessageMap& CGamesDialog::GetMessageMap() const {
@@ -136,7 +141,12 @@ void CGamesDialog::OnBackupGame(int appId) {
   GetTovekStartup().OpenBackupWizard(appId);
 }
 
-void CGamesDialog::OnGameProperties(int /*appId*/) {}
+void CGamesDialog::OnGameProperties(int appId) {
+  if (!GetTovekDoc().IsGame(appId)) return;
+  CGamePropertiesDialog& dialog = propertiesDialogs_.FindOrCreate(appId);
+  if (GetRuntimeParent() != kNoPanel) dialog.SetRuntimeParent(GetRuntimeParent());
+  dialog.Activate();
+}
 
 void CGamesDialog::OnUpdateNews(int appId) {
   GetProductMarketingManager().ShowAppPage(appId);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "skarl2/controls/windows/Frame.h"
+#include "TovekUI/shared/PerAppDialogList.h"
 
 namespace skarl2 {
 class Button;
@@ -10,12 +11,14 @@ class SectionedListPanel;
 }  // namespace skarl2
 
 class CGameInfo;
+class CGamePropertiesDialog;
 class CJoinGameDialog;
 
 // The library: the user's games and mods in sections, and the one way to launch them.
 class CGamesDialog : public skarl2::Frame {
  public:
   explicit CGamesDialog(skarl2::Panel* parent);
+  ~CGamesDialog() override;
 
   // Fills the list afresh from the document.
   void ReadGamesList();
@@ -80,5 +83,6 @@ class CGamesDialog : public skarl2::Frame {
   skarl2::Menu* contextMenu_;
   skarl2::HandleTo<skarl2::Frame> rootDialog_;
   skarl2::HandleTo<CJoinGameDialog> joinGameDialog_;
+  PerAppDialogList<CGamePropertiesDialog> propertiesDialogs_;
   skarl2::Color notReadyColor_;
 };

@@ -1,10 +1,9 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/text/TextEntry.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -23,7 +22,7 @@ CGameLaunchOptionsDialog::CGameLaunchOptionsDialog(int appId)
   optionsEntry_->SetMaximumCharCount(kMaxOptionsLength);
   optionsEntry_->SetText(text::ToWide(AppValue(appId, kOptionsName).GetString().value_or("")));
   SetSizeable(false);
-  SetTitle(LocalizeWithName("#TovekUI_LaunchOptions_Title", GetTovekDoc().GetGameName(appId)));
+  SetTitle(LocalizeWithName("#TovekUI_LaunchOptions_Title", GetGameName(appId)));
   SetDeleteSelfOnClose(true);
   MoveToCenterOfScreen();
 }

@@ -1,13 +1,12 @@
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 
 #include "TovekUI/games/properties/SubGamePropertiesContentPage.h"
-#include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shared/GameNames.h"
 
 CGamePropertiesDialog::CGamePropertiesDialog(skarl2::Panel* parent, int appId)
     : PropertyDialog(parent, "GameProperties") {
   constexpr int kTabWidth = 96;
-  SetTitle(LocalizeWithName("#TovekUI_GameProperties_Title", GetTovekDoc().GetGameName(appId)));
+  SetTitle(LocalizeWithName("#TovekUI_GameProperties_Title", GetGameName(appId)));
   SetSize(400, 480);
   GetPropertySheet()->SetTabWidth(kTabWidth);
   AddPage(new CSubGamePropertiesContentPage(*this, "GamePropertiesContent", appId),

@@ -6,6 +6,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/html/HTML.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -19,7 +20,7 @@ CInstallExplanationDialog::CInstallExplanationDialog(Panel* parent, int appId)
   AddDialogButton("InstallButton", "#Tovek_InstallExplanation_Install", {})
       ->SetCommand(MakeKeyValues("InstallApp"));
   LoadControlSettings("tovek/cached/InstallExplanationDialog.res");
-  SetDialogVariable("game", GetTovekDoc().GetGameName(appId));
+  SetDialogVariable("game", GetGameName(appId));
 }
 
 const ClassMessageMap& CInstallExplanationDialog::GetMessageMap() const {

@@ -5,7 +5,6 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
-#include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
@@ -17,6 +16,7 @@
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
+#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 

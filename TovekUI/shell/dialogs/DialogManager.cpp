@@ -8,6 +8,9 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/windows/Frame.h"
+#include "TovekUI/games/caches/PreloadAppDialog.h"
+#include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/games/properties/InstallExplanationDialog.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ void CDialogManager::StartPurchase(int subscriptionId) {
     const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
     ShowBoxWithVariable(kRefusalTitle, refusal, "subscription",
                         subscription ? subscription->GetName() : "");
+  } else if (installWizard_) {
+    installWizard_->Activate();
   } else if (!purchaseWizard_) {
     subscriptionBeingBought_ = subscriptionId;
   } else if (subscriptionBeingBought_ == subscriptionId) {
@@ -59,18 +64,29 @@ void CDialogManager::RequestInstall(int appId) {
     ShowGameNotReadyOfflineBox();
   } else if (game->IsSubscriptionPending() && !document.IsBFSMode()) {
     ReportEngineError(EngineError::From(EngineCode::kPurchasePending));
-  } else if (installWizard_) {
-    installWizard_->Activate();
   } else if (!game->GetInstallPageURL()) {
     OpenInstallWizard(appId);
+  } else if (!ActivateOpenWizard()) {
+    (new CInstallExplanationDialog(nullptr, appId))->Activate();
   }
 }
 
-void CDialogManager::OpenInstallWizard(int /*appId*/) {}
+void CDialogManager::OpenInstallWizard(int appId) {
+  if (!GetTovekDoc().IsGame(appId) || ActivateOpenWizard()) return;
+  auto* wizard = new CInstallAppWizard(nullptr, {}, appId);
+  installWizard_ = wizard;
+  wizard->Start();
+}
+
+bool CDialogManager::ActivateOpenWizard() {
+  skarl2::Frame* wizard = installWizard_ ? installWizard_.Get() : purchaseWizard_.Get();
+  if (wizard) wizard->Activate();
+  return wizard != nullptr;
+}
 
 void CDialogManager::OpenPreloadDialog(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  if (!game || !game->CanPreload()) return;
+  if (game && game->CanPreload()) preloadDialogs_.FindOrCreate(appId).Activate();
 }
 
 void CDialogManager::OpenStorefront(int gameId) {

@@ -3,12 +3,15 @@
 #include <string_view>
 
 #include "skarl2/controls/core/PanelHandle.h"
+#include "TovekUI/shared/PerAppDialogList.h"
 
 class CStorefrontDialog;
 
 namespace skarl2 {
 class Frame;
 }
+
+class CPreloadAppDialog;
 
 // Sums up a game for its dialogs.
 enum class AppStatusCode {
@@ -45,11 +48,15 @@ class CDialogManager {
   static AppStatusCode GetAppStatusCode(int appId);
 
  private:
+  // The two wizards share the acquisition session, so an open one comes forward in place of another.
+  bool ActivateOpenWizard();
+
   skarl2::HandleTo<skarl2::Frame> purchaseWizard_;
   int subscriptionBeingBought_ = 0;
 
   skarl2::HandleTo<skarl2::Frame> installWizard_;
   skarl2::HandleTo<CStorefrontDialog> storefront_;
+  PerAppDialogList<CPreloadAppDialog> preloadDialogs_;
 };
 
 CDialogManager& GetDialogManager();

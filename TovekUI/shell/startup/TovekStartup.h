@@ -12,6 +12,7 @@
 #include "skarl2/controls/data/KeyValues.h"
 
 class CForgotPasswordWizard;
+class CTovekCacheWorkDialog;
 class CTovekLoginDialog;
 class CWelcomeToTovekDialog;
 struct NotificationEntry;
@@ -104,6 +105,7 @@ class CTovekStartup {
   void HandleSubscriptionReceipt(int subscriptionId);
   void OnWindowMessage(const os::WindowMessage& message);
   void OpenFirstDialog();
+  void PrepareCacheWork(int appId, bool decrypt);
 
   StartupState state_ = StartupState::kNotBegun;
   skarl2::HandleTo<CWelcomeToTovekDialog> welcomeWizard_;  // Ours to delete.
@@ -111,6 +113,7 @@ class CTovekStartup {
   skarl2::HandleTo<CTovekLoginDialog> loginDialog_;
   skarl2::HandleTo<skarl2::ProgressBox> progressBox_;
   skarl2::PanelHandle errorBox_;
+  skarl2::HandleTo<CTovekCacheWorkDialog> cacheWorkDialog_;
 
   bool loggedOn_ = false;  // The engine writes it, so it outlives `logOn_`.
   PendingEngineCall logOn_;

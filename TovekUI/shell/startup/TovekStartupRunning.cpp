@@ -13,6 +13,7 @@
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
+#include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 
 bool CTovekStartup::RunFrame() {
   if (shutDown_) return modulesActive_;
@@ -73,10 +74,30 @@ void CTovekStartup::WaitForAccountRefresh() {
     ReportEngineError(accountRefresh_.Wait(EngineBlockingMode::kShared));
 }
 
-void CTovekStartup::RunCacheWork(int, bool, bool, skarl2::Panel*, skarl2::KeyValuesPtr) {}
+void CTovekStartup::PrepareCacheWork(int appId, bool decrypt) {
+  if (decrypt) {
+    const CGameInfo* game = GetTovekDoc().FindGame(appId);
+    if (!game) return;
+    decrypt = game->IsSubscribed() && !game->IsPreRelease();
+  }
+  if (!cacheWorkDialog_) {
+    cacheWorkDialog_ = new CTovekCacheWorkDialog(nullptr, "TovekCacheWorkDialog", decrypt);
+  }
+  cacheWorkDialog_->AddApp(appId);
+}
+
+void CTovekStartup::RunCacheWork(int appId, bool activate, bool decrypt, skarl2::Panel* target,
+                                 skarl2::KeyValuesPtr command) {
+  if (!IsCacheWorkDialogVisible()) cacheWorkDialog_ = {};  // It may have closed in this frame.
+  PrepareCacheWork(appId, decrypt);
+  if (!cacheWorkDialog_) return;
+  if (activate) cacheWorkDialog_->Activate();
+  if (target) cacheWorkDialog_->SetCompletionCommand(target, std::move(command));
+  cacheWorkDialog_->StartWork();
+}
 
 bool CTovekStartup::IsCacheWorkDialogVisible() const {
-  return false;
+  return cacheWorkDialog_ && cacheWorkDialog_->IsVisible();
 }
 
 void CTovekStartup::OpenBackupWizard(int appId) {
