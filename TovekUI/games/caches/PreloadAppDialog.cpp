@@ -14,6 +14,7 @@
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 using namespace skarl2;
 
@@ -88,7 +89,7 @@ void CPreloadAppDialog::ResetProgress() {
   SetDialogVariable("preload_amount", 0);
   progressBar_->SetProgress(0);
   lastPercent_ = kNoPercent;
-  UsageStatsReporter::StopCacheTimer(appId_);
+  GetUsageStatsReporter().StopCacheTimer(appId_);
   ReloadLayout();
 }
 
@@ -133,7 +134,7 @@ void CPreloadAppDialog::StartPreloading() {
       PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_);
   if (ReportEngineError(result)) {
     game->ResetCacheSizes();
-    UsageStatsReporter::StartCacheTimer(appId_);
+    GetUsageStatsReporter().StartCacheTimer(appId_);
   }
   GetGamesUIModule().RefreshGamesList();
   if (result.Failed()) ExplainFailure(result);
@@ -157,7 +158,7 @@ void CPreloadAppDialog::PausePreloading() {
   const BusyCursor busy;
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->ResetCacheSizes();
-  UsageStatsReporter::StopCacheTimer(appId_);
+  GetUsageStatsReporter().StopCacheTimer(appId_);
   GetGamesUIModule().RefreshGamesList();
   ReloadLayout();
 }

@@ -13,6 +13,7 @@
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 #include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 using namespace skarl2;
 
@@ -197,7 +198,7 @@ void CInstallSubConvertApps::OnCallResult(const EngineError& result, const char*
 }
 
 void CInstallSubConvertApps::OnCallSucceeded() {
-  if (step_ == Step::kLoadApps) UsageStatsReporter::StartCacheTimer(callAppId_);
+  if (step_ == Step::kLoadApps) GetUsageStatsReporter().StartCacheTimer(callAppId_);
   if (unlocking_) {
     const EngineError load =
         PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekStartLoadingCache, callAppId_);
@@ -210,7 +211,7 @@ void CInstallSubConvertApps::OnCallFailed(const EngineError& error, const char* 
   ReportEngineError(error);
   Error("CInstallSubConvertApps::%s() : app convert failed, with tovek error:\n%s\n", caller,
         error.description);
-  if (!callFailure_) callFailure_ = CallFailure{.error = error, .gameName = {}};
+  if (!callFailure_) callFailure_ = CallFailure{.error = error};
   callFailure_->gameName = GetGameName(
       step_ == Step::kLoadApps ? callAppId_ : GetAcquisitionSession().GetApps().front());
   failed_ = true;

@@ -17,6 +17,8 @@
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 #include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/Formats.h"
 
 using namespace skarl2;
 
@@ -133,9 +135,9 @@ void CSubGamePropertiesContentPage::OnTextChanged() {
   ReportEngineError(
       loadingChange_.Start(wanted ? TovekStartLoadingCache : TovekStopLoadingCache, appId_));
   if (wanted) {
-    UsageStatsReporter::StartCacheTimer(appId_);
+    GetUsageStatsReporter().StartCacheTimer(appId_);
   } else {
-    UsageStatsReporter::StopCacheTimer(appId_);
+    GetUsageStatsReporter().StopCacheTimer(appId_);
   }
   OnResetData();
 }

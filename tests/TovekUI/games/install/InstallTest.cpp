@@ -111,7 +111,7 @@ TEST_F(InstallTest, AnInstallPageComesFirstAndAnOpenWizardKeepsItsGame) {
 
 TEST_F(InstallTest, TooLittleSpaceKeepsTheFirstPage) {
   Open(kFreeGame);
-  session.AddCopyJob({.kind = "config", .origin = {}, .destination = {}, .size = 2'000'000'000});
+  session.AddCopyJob({.kind = "config", .size = 2'000'000'000});
   Click(*Wizard(), "NextButton");
   EXPECT_EQ(AnswerBox(), TextOf("#Tovek_ErrorNotEnoughDiskSpace"));
   EXPECT_EQ(Wizard()->GetCurrentSubPanel()->GetName(), kFirstInstallPage);
