@@ -266,5 +266,6 @@ void CSubGamePropertiesContentPage::OnDeleteCacheFullyConfirmed() {
   }
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
   OnResetData();
+  RequestFocusNext();  // The button that had it is disabled now.
   GetGamesUIModule().RefreshGamesList();
 }

@@ -9,6 +9,8 @@
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "tests/support/client/ClientTest.h"
+#include "host/os/Files.h"
+#include "host/os/Folders.h"
 
 namespace test {
 namespace {
@@ -24,6 +26,7 @@ class GamePropertiesTest : public ClientTest {
  protected:
   GamePropertiesTest() : ClientTest(Fonts::kReal) {
     AddGame(kAddOn, "Night Tide", R"("caches" "30010" "homepage" "ftp://files.example/")");
+    os::ReplaceFile(os::DataFolder() / "Catalogue/Subscriptions.qdf", R"("Subscriptions" { "4" { "name" "Cafe" "forSale" "1" } })");
   }
 
   void SetUp() override {
