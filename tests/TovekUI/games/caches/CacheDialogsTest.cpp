@@ -66,6 +66,8 @@ TEST_F(PreloadTest, EveryLayoutIsComplete) {
   const auto layouts = GetFileSystem()->FindFiles("Tovek/cached/PreloadSubscription_*.res");
   ASSERT_EQ(layouts.size(), 10u);
   for (const FoundFile& layout : layouts) {
+    dialog.SetControlVisible("PauseButton", false);
+    dialog.SetControlVisible("CancelButton", false);
     dialog.LoadControlSettings("Tovek/cached/" + layout.name);
     Settle();
     ExpectComplete(dialog, "preload-layout");
