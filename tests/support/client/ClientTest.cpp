@@ -5,6 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
+#include "TovekUI/games/install/AcquisitionSession.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
@@ -77,7 +78,7 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
     continue;
   Renew(GetModuleLoader(), GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(),
         GetGamesUIModule(), GetContentProvider(), GetMonitorUIModule(),
-        GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager());
+        GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager(), GetAcquisitionSession());
   GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {
