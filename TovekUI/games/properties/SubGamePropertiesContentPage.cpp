@@ -5,20 +5,19 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Formats.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
-#include "TovekUI/shared/Formats.h"
 
 using namespace skarl2;
 
@@ -246,11 +245,7 @@ void CSubGamePropertiesContentPage::OnDeleteCachePressed() {
 }
 
 void CSubGamePropertiesContentPage::OnDeleteCacheConfirmed() {
-  if (GetTovekDoc().IsCyberCafeWithSavedPassword()) {
-    auto* confirmation = new CConfirmPasswordDialog(this);
-    confirmation->SetConfirmedMessage(MakeKeyValues("DeleteCacheFullyConfirmed"));
-    confirmation->ActivateCentered();
-  } else if (GetTovekDoc().IsCyberCafeAccount()) {
+  if (GetTovekDoc().IsCyberCafeAccount()) {
     ShowBox("#Tovek_CyberCafe_FeatureLocked_Title", "#Tovek_CyberCafe_FeatureLocked");
   } else {
     OnDeleteCacheFullyConfirmed();

@@ -3,14 +3,13 @@
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/games/properties/InstallDirextXDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/store/ContentProvider.h"
+#include "host/os/Files.h"
+#include "host/os/Folders.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "tests/support/client/ClientTest.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
 
 namespace test {
 namespace {
@@ -26,7 +25,8 @@ class GamePropertiesTest : public ClientTest {
  protected:
   GamePropertiesTest() : ClientTest(Fonts::kReal) {
     AddGame(kAddOn, "Night Tide", R"("caches" "30010" "homepage" "ftp://files.example/")");
-    os::ReplaceFile(os::DataFolder() / "Catalogue/Subscriptions.qdf", R"("Subscriptions" { "4" { "name" "Cafe" "forSale" "1" } })");
+    os::ReplaceFile(os::DataFolder() / "Catalogue/Subscriptions.qdf",
+                    R"("Subscriptions" { "4" { "name" "Cafe" "forSale" "1" } })");
   }
 
   void SetUp() override {
@@ -133,21 +133,6 @@ TEST_F(GamePropertiesTest, FilesThatAnotherGameUsesStay) {
   Click(*Open(), "DeleteCacheButton");
   EXPECT_THAT(AnswerBox(), HasSubstr("\n            Night Tide"));
   EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
-}
-
-TEST_F(GamePropertiesTest, ACafeAccountDeletesOnlyWithItsPassword) {
-  engine.Subscribe(CTovekDoc::GetCyberCafeSubscriptionId());
-  Refresh();
-  Open();
-  PressDelete("OKButton");
-  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CyberCafe_FeatureLocked"));
-
-  GetTovekDoc().SetCurrentUser(ScriptedEngine::kUser, /*rememberPassword=*/true);
-  PressDelete("OKButton");
-  EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
-  Fill(*ShownWindow<CConfirmPasswordDialog>(), "PasswordEdit", ScriptedEngine::kPassword);
-  Click(*ShownWindow<CConfirmPasswordDialog>(), "OKButton");
-  EXPECT_FALSE(Game(kFreeGame).HasLocalCache());
 }
 
 TEST_F(GamePropertiesTest, OnlyOKStoresTheLaunchOptions) {
