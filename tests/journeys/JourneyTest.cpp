@@ -10,6 +10,8 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/desktop/VirtualDesktop.h"
 #include "tests/support/engine/ScriptedEngine.h"
+#include "tests/support/network/Reports.h"
+#include "tests/support/network/StatisticsServer.h"
 
 namespace test {
 namespace {
@@ -29,6 +31,10 @@ Words Tovek(Words arguments = {}, const fs::path& folder = ClientFolder()) {
   return arguments;
 }
 
+std::string Setting(std::string_view name) {
+  return std::string(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\)").append(name);
+}
+
 // A machine on which the user has an account and a game that has yet to be downloaded.
 class JourneyTest : public testing::Test {
  protected:
@@ -41,6 +47,7 @@ class JourneyTest : public testing::Test {
     engine.Configure("KilobytesPerSecond", 2048);
     WriteFile("config/TovekAppData.qdf",
               "TovekAppData { AutoLoginUser alice  alice { User alice  AccountCreated 1 } }");
+    os::registry::SetInteger(Setting("SurveyVersionToken"), 2);
   }
 
   static Words LoggingIn() {
@@ -74,8 +81,7 @@ class JourneyTest : public testing::Test {
 };
 
 TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
-  os::registry::SetString(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\Apps\10\LaunchOptions)",
-                          R"(-windowed "two words")");
+  os::registry::SetString(Setting(R"(Apps\10\LaunchOptions)"), R"(-windowed "two words")");
   Program client(Tovek());
   const Window login = AwaitWindow(kLoginTitle);
   login.Type("wrong");
@@ -101,6 +107,33 @@ TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
   AwaitWindow(kLibraryTitle);
   again.Signal(SIGTERM);
   EXPECT_EQ(again.WaitForExit(), 0) << again.GetOutput();
+}
+
+TEST_F(JourneyTest, WithoutNewsTheSurveyIsOfferedAndReachesTheConfiguredServer) {
+  StatisticsServer server;
+  WriteFile("Tovek.cfg", server.ConfigText() + "\nReportKey_Survey=OtherKey\n");
+  for (const char* name : {"SurveyVersionToken", "NotifyAvailableGames", "NotifyMyGames"})
+    os::registry::SetInteger(Setting(name), 0);
+  Program client(LoggingIn());
+  AwaitWindow("Hardware survey").Press({"Return", "Return", "Return"});
+  EXPECT_THAT(DecipherReport(server.Receive().value(), 'g', "OtherKey"), HasSubstr("Oxbow Lumen"));
+  server.Reply({'h'});
+  EXPECT_TRUE(
+      Eventually([] { return os::registry::GetInteger(Setting("SurveyVersionToken")) == 2; }));
+  client.Signal(SIGTERM);
+  EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+}
+
+TEST_F(JourneyTest, TheClientEndsCleanlyWhileTheDirectoryIsSilent) {
+  DirectoryServer silent({.status = std::nullopt});
+  WriteFile("Tovek.cfg",
+            std::string(orrick::kDirectoryServerSetting) + '=' + silent.Address().ToString());
+  Program client(LoggingIn());
+  AwaitWindow(kLibraryTitle).DoubleClick(kGameInLibrary);
+  ASSERT_TRUE(Eventually([&] { return !silent.Received().empty(); }));
+  client.Signal(SIGTERM);
+  EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+  EXPECT_EQ(os::registry::GetInteger(Setting(R"(Apps\10\MFPStartTime)")), 0);
 }
 
 TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {

@@ -112,7 +112,7 @@ std::optional<os::IPAddress> GetLocalIPAddress() {
   return host ? std::optional(host->endpoint.address) : std::nullopt;
 }
 
-VideoAdapterInfo ProbePrimaryAdapter() {
+VideoAdapterInfo ProbeDirect3D8Adapter() {
   const std::vector<os::VideoAdapter> adapters = os::ListVideoAdapters();
   return VideoAdapterInfo(adapters.empty() ? os::VideoAdapter{.description = "No adapter detected"}
                                            : adapters.front());

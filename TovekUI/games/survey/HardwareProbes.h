@@ -47,8 +47,8 @@ int GetLargestFreeDiskMB();
 bool IsSystemVolumeNTFS();
 os::OpticalDrive GetOpticalDriveType();
 std::optional<os::IPAddress> GetLocalIPAddress();
-// Without an adapter, the description says so.
-VideoAdapterInfo ProbePrimaryAdapter();
+// The primary adapter. Without one, the description says so.
+VideoAdapterInfo ProbeDirect3D8Adapter();
 
 std::string GetOSVersionString();
 std::string FormatWindowsVersion(const os::PlatformVersion& version, std::uint32_t build,

@@ -107,7 +107,7 @@ void SurveySummary::AddVideoRows() {
 }
 
 void SurveySummary::AddAdapterRows() {
-  const VideoAdapterInfo adapter = ProbePrimaryAdapter();
+  const VideoAdapterInfo adapter = ProbeDirect3D8Adapter();
   AddText("VideoDriverName", "VideoCardDriver", adapter.driverName);
   AddText("VideoDescription", "VideoCard", adapter.description);
   AddNumber("VideoVendorID", "D3DVendorID", static_cast<int>(adapter.vendorId));

@@ -12,6 +12,8 @@ class DatagramServer {
   DatagramServer() { socket_.SetNonBlocking(); }
 
   const common::IPAddrPort& Address() const { return address_; }
+  // The sender of the latest datagram.
+  const os::Endpoint& Client() const { return client_; }
 
   // The next datagram. The first waits for it; the second takes only one that is there.
   std::optional<Bytes> Receive();

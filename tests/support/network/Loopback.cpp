@@ -1,17 +1,18 @@
 #include "tests/support/network/Loopback.h"
 
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "Interfaces/HexText.h"
 
 namespace test {
 
 Bytes Hex(std::string_view digits) {
-  std::istringstream stream{std::string(digits)};
+  const std::string pairs = text::ReplaceAll(digits, " ", "");
   Bytes bytes;
-  for (unsigned byte = 0; stream >> std::hex >> byte;)
-    bytes.push_back(byte);
+  for (std::size_t i = 0; i < pairs.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(text::ParseHex(pairs.substr(i, 2)).value()));
   return bytes;
 }
 
