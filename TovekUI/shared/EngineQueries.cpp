@@ -1,6 +1,7 @@
 #include "TovekUI/shared/EngineQueries.h"
 
 #include "Interfaces/engine/Engine.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 std::string GetCacheFolder() {
   EngineTextBuffer folder(kEnginePathSize);
@@ -15,4 +16,12 @@ std::optional<std::string> GetLoggedInUser() {
   EngineError error;
   if (!TovekGetUser(name.GetData(), name.GetSize(), &length, nullptr, &error)) return std::nullopt;
   return name.GetText();
+}
+
+std::string GetCurrentEmailAddress() {
+  EngineTextBuffer address;
+  uint32_t length = 0;
+  EngineError error;
+  TovekGetCurrentEmailAddress(address.GetData(), address.GetSize(), &length, &error);
+  return ReportEngineError(error) ? address.GetText() : "";
 }

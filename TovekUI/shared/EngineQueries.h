@@ -24,3 +24,6 @@ std::string GetCacheFolder();
 
 // The name of the user who is logged in.
 std::optional<std::string> GetLoggedInUser();
+
+// That user's contact address. Empty after a failure, which is reported.
+std::string GetCurrentEmailAddress();

@@ -1,5 +1,6 @@
 #include "TovekUI/shared/RegistryValue.h"
 
+#include "Interfaces/Text.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 std::optional<std::string> RegistryValue::GetString() const {
@@ -29,4 +30,8 @@ RegistryValue AppValue(int appId, std::string_view name) {
 std::string GetLanguage() {
   const std::string language = ClientValue("Language").GetString().value_or("");
   return language.empty() ? "english" : language;
+}
+
+int GetConnectionRate() {
+  return text::ParseInt(ClientValue("Rate").GetString().value_or("3500"));
 }

@@ -31,3 +31,7 @@ RegistryValue AppValue(int appId, std::string_view name);
 
 // The user's language; "english" until one is chosen.
 std::string GetLanguage();
+
+// The lowest rate also stands for one that the user has yet to choose.
+inline constexpr int kLowestConnectionRate = 1500;
+int GetConnectionRate();

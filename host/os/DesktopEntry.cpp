@@ -180,6 +180,7 @@ void MirrorRegistryValue(std::string_view key, std::string_view name, std::strin
   DesktopEntry entry{.name = "Tovek",
                      .icon = ClientFolder() / "Resource/icon_tovek.svg",
                      .urlScheme = scheme.value_or("")};
+  words.front() = ResolvePath(words.front()).native();
   SetCommand(entry, words);
   if (WriteDesktopEntry(file, entry) && scheme) OfferAsHandler(*scheme, file);
 }

@@ -136,6 +136,27 @@ TEST_F(JourneyTest, TheClientEndsCleanlyWhileTheDirectoryIsSilent) {
   EXPECT_EQ(os::registry::GetInteger(Setting(R"(Apps\10\MFPStartTime)")), 0);
 }
 
+TEST_F(JourneyTest, TheNextStartHasTheChosenSkinAndLanguageAndCanBeOffline) {
+  Program first(Tovek());
+  const Window login = AwaitWindow(kLoginTitle);
+  login.Type(ScriptedEngine::kPassword);
+  login.Press({"Tab", "space", "Tab", "Return"});  // Remembering the password.
+  AwaitWindow(kLibraryTitle);
+  first.Signal(SIGTERM);
+  ASSERT_EQ(first.WaitForExit(), 0) << first.GetOutput();
+
+  os::registry::SetString(Setting("Skin"), "Night");
+  os::registry::SetString(Setting("Language"), "french");
+  WriteFile("skins/Night/Public/tovekui_french.txt",
+            "lang { Tokens { PellinUI_SettingsTitle Options } }");
+  WriteFile("Catalogue/Service.qdf", "Service { Offline 1 }");
+  Program second(Tovek({"tovek://open/settings"}));
+  AwaitWindow("Offline mode").Press({"Return"});
+  AwaitWindow("Options");
+  second.Signal(SIGTERM);
+  EXPECT_EQ(second.WaitForExit(), 0) << second.GetOutput();
+}
+
 TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {
   for (const char* file : {"config/DialogConfig.qdf", "config/TovekAppData.qdf", "damage"})
     WriteFile(file, std::string(4096, '{'));

@@ -31,18 +31,18 @@ void SaveLocalAccountData(const KeyValues& data) {
 }  // namespace
 
 CSubPanelWelcomeCreatingAccount::CSubPanelWelcomeCreatingAccount(skarl2::Panel* wizard)
-    : CAccountPage(wizard, creation_page::kCreating, creation_page::kPrintDetails) {
+    : CAccountWizardPage(wizard, creation_page::kCreating, creation_page::kPrintDetails) {
   LoadControlSettings("Public/SubPanelWelcomeCreatingAccount.res");
 }
 
 const skarl2::ClassMessageMap& CSubPanelWelcomeCreatingAccount::GetMessageMap() const {
   using Self = CSubPanelWelcomeCreatingAccount;
-  static const auto& map = skarl2::DefineMessageMap(
-      "CSubPanelWelcomeCreatingAccount", WizardSubPanel::GetMessageMap(),
-      {
-          {"CreateAccountSuccess", &Self::StartLogin},
-          {"AllowProgress", &Self::OnAllowProgress},
-      });
+  static const auto& map =
+      skarl2::DefineMessageMap("CSubPanelWelcomeCreatingAccount", WizardSubPanel::GetMessageMap(),
+                               {
+                                   {"CreateAccountSuccess", &Self::StartLogin},
+                                   {"AllowProgress", &Self::OnAllowProgress},
+                               });
   return map;
 }
 

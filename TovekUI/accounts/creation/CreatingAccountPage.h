@@ -6,15 +6,15 @@
 
 // Creates the account, logs in with it and subscribes it, one call after the other. Then it signals
 // "LoginSuccess" and turns the page.
-class CSubPanelWelcomeCreatingAccount : public CAccountPage {
+class CSubPanelWelcomeCreatingAccount : public CAccountWizardPage {
  public:
   explicit CSubPanelWelcomeCreatingAccount(skarl2::Panel* wizard);
 
-  // CAccountPage:
+  // CAccountWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
 
  private:
-  // CAccountPage:
+  // CAccountWizardPage:
   void OnDisplayAsNext() override;
   void OnDisplay() override { UpdateButtons(); }
   bool ShouldDisplay() override;

@@ -4,7 +4,7 @@
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 void CCreationPage::OnDisplay() {
-  CAccountPage::OnDisplay();
+  CAccountWizardPage::OnDisplay();
   GetWizardPanel()->SetTitle(kCreateAccountTitle);
 }
 

@@ -12,7 +12,7 @@ constexpr int kColumnWidth = 200;
 
 CSubPanelWelcomeCreateNewAccountNameCollision::CSubPanelWelcomeCreateNewAccountNameCollision(
     skarl2::Panel* wizard)
-    : CAccountPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
+    : CAccountWizardPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
   list_ = new skarl2::ListPanel(this, "SuggestionsList");
   list_->AddColumnHeader(0, kColumn, "#TovekUI_CreateAccount_Names", kColumnWidth,
                          skarl2::ListPanel::kColumnResizeWithWindow);
@@ -35,7 +35,7 @@ const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::Ge
 
 // A user who comes back to this page has chosen already.
 void CSubPanelWelcomeCreateNewAccountNameCollision::OnDisplay() {
-  CAccountPage::OnDisplay();
+  CAccountWizardPage::OnDisplay();
   GetWizardPanel()->SetNextButtonEnabled(list_->GetSelectedItemsCount() > 0);
 }
 
@@ -43,7 +43,7 @@ skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountNameCollision::GetNextSu
   if (const skarl2::KeyValues* row = list_->GetItem(list_->GetSelectedItem(0))) {
     GetWizardData()->SetString(creation_key::kAccountName, row->GetString(kColumn));
   }
-  return CAccountPage::GetNextSubPanel();
+  return CAccountWizardPage::GetNextSubPanel();
 }
 
 void CSubPanelWelcomeCreateNewAccountNameCollision::OnItemSelected() {

@@ -7,15 +7,15 @@ class ListPanel;
 }
 
 // Offers free names in place of one that is taken.
-class CSubPanelWelcomeCreateNewAccountNameCollision : public CAccountPage {
+class CSubPanelWelcomeCreateNewAccountNameCollision : public CAccountWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountNameCollision(skarl2::Panel* wizard);
 
-  // CAccountPage:
+  // CAccountWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
 
  private:
-  // CAccountPage:
+  // CAccountWizardPage:
   void OnDisplay() override;
   skarl2::WizardSubPanel* GetNextSubPanel() override;
 

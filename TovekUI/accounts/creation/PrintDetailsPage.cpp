@@ -8,7 +8,7 @@
 
 CSubPanelWelcomeCreateNewAccountPrintDetails::CSubPanelWelcomeCreateNewAccountPrintDetails(
     skarl2::Panel* wizard)
-    : CAccountPage(wizard, creation_page::kPrintDetails, creation_page::kFinished) {
+    : CAccountWizardPage(wizard, creation_page::kPrintDetails, creation_page::kFinished) {
   view_ = new skarl2::HTML(this, "PrintPage");
   LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountPrintDetails.res");
 }
@@ -18,7 +18,7 @@ CSubPanelWelcomeCreateNewAccountPrintDetails::~CSubPanelWelcomeCreateNewAccountP
 }
 
 void CSubPanelWelcomeCreateNewAccountPrintDetails::OnDisplay() {
-  CAccountPage::OnDisplay();
+  CAccountWizardPage::OnDisplay();
   GetWizardPanel()->SetPrevButtonEnabled(false);
   GetWizardPanel()->SetCancelButtonEnabled(false);
 
@@ -34,7 +34,7 @@ void CSubPanelWelcomeCreateNewAccountPrintDetails::OnDisplay() {
 
 skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountPrintDetails::GetNextSubPanel() {
   RemovePage();
-  return CAccountPage::GetNextSubPanel();
+  return CAccountWizardPage::GetNextSubPanel();
 }
 
 void CSubPanelWelcomeCreateNewAccountPrintDetails::RemovePage() {

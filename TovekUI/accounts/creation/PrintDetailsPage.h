@@ -8,13 +8,13 @@ class HTML;
 
 // Shows the new account's details as a page to print. That page holds the password, so its file
 // exists only while it is on show.
-class CSubPanelWelcomeCreateNewAccountPrintDetails : public CAccountPage {
+class CSubPanelWelcomeCreateNewAccountPrintDetails : public CAccountWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountPrintDetails(skarl2::Panel* wizard);
   ~CSubPanelWelcomeCreateNewAccountPrintDetails() override;
 
  private:
-  // CAccountPage:
+  // CAccountWizardPage:
   void OnDisplay() override;
   skarl2::WizardSubPanel* GetNextSubPanel() override;
 

@@ -17,9 +17,10 @@ namespace {
 constexpr skarl2::Size kSize = {432, 396};
 
 // Lets the user choose between a new account and logging in.
-class CSubPanelWelcomeIntro : public CAccountPage {
+class CSubPanelWelcomeIntro : public CAccountWizardPage {
  public:
-  explicit CSubPanelWelcomeIntro(Panel* wizard) : CAccountPage(wizard, creation_page::kIntro) {
+  explicit CSubPanelWelcomeIntro(Panel* wizard)
+      : CAccountWizardPage(wizard, creation_page::kIntro) {
     LoadControlSettings("Public/SubPanelWelcomeIntro.res");
   }
 
@@ -36,7 +37,7 @@ class CSubPanelWelcomeIntro : public CAccountPage {
     } else if (text::EqualsNoCase(command, "Login")) {
       Choose(/*creating=*/false);
     } else {
-      CAccountPage::OnCommand(command);
+      CAccountWizardPage::OnCommand(command);
     }
   }
 
@@ -62,10 +63,10 @@ class CSubPanelWelcomeCreateNewAccount : public CCreationPage {
 };
 
 // Shows where to find the client from now on.
-class CSubPanelWelcomeCreateNewAccountFinished : public CAccountPage {
+class CSubPanelWelcomeCreateNewAccountFinished : public CAccountWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountFinished(Panel* wizard)
-      : CAccountPage(wizard, creation_page::kFinished) {
+      : CAccountWizardPage(wizard, creation_page::kFinished) {
     LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountFinished.res");
   }
 
@@ -78,10 +79,11 @@ class CSubPanelWelcomeCreateNewAccountFinished : public CAccountPage {
   void ApplySchemeSettings(skarl2::IScheme& scheme) override {
     helpImage_->SetImage(
         skarl2::GetSchemeManager()->GetImage("Public/tovek_welcome_tooltray", false));
-    CAccountPage::ApplySchemeSettings(scheme);
+    CAccountWizardPage::ApplySchemeSettings(scheme);
   }
 
-  skarl2::ImagePanel* helpImage_ = new skarl2::ImagePanel(this, "HelpImage");  // Owned by this panel.
+  skarl2::ImagePanel* helpImage_ =
+      new skarl2::ImagePanel(this, "HelpImage");  // Owned by this panel.
 };
 
 }  // namespace
@@ -104,12 +106,12 @@ CWelcomeToTovekDialog::CWelcomeToTovekDialog() : WizardPanel(nullptr, "WelcomeTo
 
 const skarl2::ClassMessageMap& CWelcomeToTovekDialog::GetMessageMap() const {
   using Self = CWelcomeToTovekDialog;
-  static const auto& map = skarl2::DefineMessageMap(
-      "CWelcomeToTovekDialog", WizardPanel::GetMessageMap(),
-      {
-          {"LoginSuccess", &Self::OnLoginSuccess},
-          {"OpenLoginDialog", &Self::OnOpenLoginDialog},
-      });
+  static const auto& map =
+      skarl2::DefineMessageMap("CWelcomeToTovekDialog", WizardPanel::GetMessageMap(),
+                               {
+                                   {"LoginSuccess", &Self::OnLoginSuccess},
+                                   {"OpenLoginDialog", &Self::OnOpenLoginDialog},
+                               });
   return map;
 }
 

@@ -17,7 +17,7 @@ std::string LayoutOf(std::string_view pageName) {
 }
 
 // Two radio buttons, each leading to a page of its own. The first is selected.
-class CForkPage : public CAccountPage {
+class CForkPage : public CAccountWizardPage {
  public:
   struct Way {
     std::string_view buttonName;
@@ -25,7 +25,7 @@ class CForkPage : public CAccountPage {
   };
 
   CForkPage(Panel* wizard, std::string_view name, Way first, Way second)
-      : CAccountPage(wizard, name), first_(first), second_(second) {
+      : CAccountWizardPage(wizard, name), first_(first), second_(second) {
     firstButton_ = new skarl2::RadioButton(this, first.buttonName, "");
     new skarl2::RadioButton(this, second.buttonName, "");
     LoadControlSettings(LayoutOf(name));
@@ -43,9 +43,9 @@ class CForkPage : public CAccountPage {
 };
 
 // A text, and nothing left to do but Finish.
-class CLastPage : public CAccountPage {
+class CLastPage : public CAccountWizardPage {
  public:
-  CLastPage(Panel* wizard, std::string_view name) : CAccountPage(wizard, name) {
+  CLastPage(Panel* wizard, std::string_view name) : CAccountWizardPage(wizard, name) {
     LoadControlSettings(LayoutOf(name));
   }
 
@@ -87,16 +87,16 @@ class CSubForgotPasswordSentEmail : public CLastPage {
 };
 
 // A dead end, from which Back starts the reset over.
-class CSubForgotPasswordIncorrect : public CAccountPage {
+class CSubForgotPasswordIncorrect : public CAccountWizardPage {
  public:
   explicit CSubForgotPasswordIncorrect(Panel* wizard)
-      : CAccountPage(wizard, recovery_page::kIncorrect) {
+      : CAccountWizardPage(wizard, recovery_page::kIncorrect) {
     LoadControlSettings(LayoutOf(GetName()));
   }
 
  private:
   void OnDisplay() override {
-    CAccountPage::OnDisplay();
+    CAccountWizardPage::OnDisplay();
     GetWizardPanel()->SetNextButtonEnabled(false);
   }
   WizardSubPanel* GetPrevSubPanel() override {

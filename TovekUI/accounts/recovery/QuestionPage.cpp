@@ -9,7 +9,7 @@ constexpr char kNoCode[] = " ";
 }  // namespace
 
 CSubForgotPasswordQuestion::CSubForgotPasswordQuestion(skarl2::Panel* wizard)
-    : CAccountPage(wizard, recovery_page::kQuestion, recovery_page::kNewPassword) {}
+    : CAccountWizardPage(wizard, recovery_page::kQuestion, recovery_page::kNewPassword) {}
 
 // Loading a layout makes the fields anew, and so empties them.
 void CSubForgotPasswordQuestion::OnDisplayAsNext() {
@@ -23,7 +23,8 @@ bool CSubForgotPasswordQuestion::ConfirmNext() {
   const std::string answer = GetControlString("AnswerEntry");
   const std::string code = HasQuestion() ? kNoCode : GetControlString("VerificationCode");
   if (answer.empty() || code.empty()) return false;
-  SetKeys(*GetWizardData(), recovery_key::kAnswer, LowerCaseAnswer(answer), recovery_key::kCode, code);
+  SetKeys(*GetWizardData(), recovery_key::kAnswer, LowerCaseAnswer(answer), recovery_key::kCode,
+          code);
   return true;
 }
 

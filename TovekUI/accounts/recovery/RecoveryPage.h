@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "TovekUI/accounts/shared/AccountPage.h"
+#include "TovekUI/accounts/shared/AccountWizardPage.h"
 #include "TovekUI/shared/SlowRequest.h"
 
 // The names by which the pages of the forgotten-password wizard find each other.
@@ -41,7 +41,7 @@ struct RecoveryDelays {
 RecoveryDelays& GetRecoveryDelays();
 
 // A page whose Next sends a request to the service, after the growing delay of its kind.
-class CRecoveryRequestPage : public CAccountPage {
+class CRecoveryRequestPage : public CAccountWizardPage {
  protected:
   CRecoveryRequestPage(skarl2::Panel* wizard, std::string_view name, double& delaySeconds,
                        std::string_view nextPageName = {});
@@ -57,7 +57,7 @@ class CRecoveryRequestPage : public CAccountPage {
   SlowRequest request_{*this};
 
  private:
-  // CAccountPage:
+  // CAccountWizardPage:
   bool ConfirmNext() override;
   void OnThink() override;
 

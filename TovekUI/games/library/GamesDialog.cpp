@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TovekUI/games/library/DesktopShortcut.h"
+#include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
@@ -17,7 +18,6 @@
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
-#include "TovekUI/games/properties/GamePropertiesDialog.h"
 
 using namespace skarl2;
 
@@ -54,7 +54,8 @@ CGamesDialog::CGamesDialog(Panel* parent)
 }
 
 CGamesDialog::~CGamesDialog() {
-  propertiesDialogs_.ForEach([](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues("Close")); });
+  propertiesDialogs_.ForEach(
+      [](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues("Close")); });
 }
 
 const ClassMessageMap& CGamesDialog::GetMessageMap() const {
@@ -167,7 +168,7 @@ void CGamesDialog::OnCreateDesktopShortcut(const KeyValues& message) {
 }
 
 void CGamesDialog::OnInvalidTovekTicket() {
-  GetEngineErrorReporter().OpenRefreshLoginDialog(EngineCode::kTicketExpired);
+  GetEngineErrorReporter().OpenRefreshLoginDialog();
 }
 
 void CGamesDialog::OnRestartTovek() {

@@ -2,6 +2,7 @@
 
 #include "Interfaces/debug/Debug.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shell/login/RefreshLoginDialog.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool CEngineErrorReporter::ReportEngineError(const EngineError& error, unsigned 
   }
 
   if (needsLogin && (flags & kReportWithRelogin)) {
-    OpenRefreshLoginDialog(error.code);
+    OpenRefreshLoginDialog();
     LogAndPrint(error);
     shown_ = true;
   } else if (error.code == EngineCode::kNotSubscribed || ShowOwnBox(error.code)) {
@@ -91,9 +92,12 @@ void CEngineErrorReporter::SetPendingCommand(skarl2::RuntimePanel target,
   pendingCommand_ = std::move(command);
 }
 
-void CEngineErrorReporter::OpenRefreshLoginDialog(EngineCode) {
-  ShowBox(kLoginErrorTitle, "#Tovek_ErrorCouldNotConnect");
+void CEngineErrorReporter::OpenRefreshLoginDialog() {
+  if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
+  if (pendingTarget_ && pendingCommand_)
+    refreshLoginDialog_->SetPendingCommand(pendingTarget_.GetRuntimePanel(), *pendingCommand_);
   pendingTarget_ = {};
+  refreshLoginDialog_->ShowTicketExpired();
 }
 
 CEngineErrorReporter& GetEngineErrorReporter() {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/menus/Menu.h"
 
@@ -139,13 +139,7 @@ void CPlatformMainPanel::OnActivatePlatformModule(int index) {
 }
 
 void CPlatformMainPanel::OnQuit() {
-  constexpr int kClientAlone = 1;
-  EngineError ignored;
-  if (TovekNumAppsRunning(&ignored) > kClientAlone) {
-    ShowBox("#Tovek_AllAppsMustBeClosedToQuit_Title", "#Tovek_AllAppsMustBeClosedToQuit_Info");
-  } else {
-    StopRuntime();
-  }
+  if (!RefuseWhileGameRuns()) StopRuntime();
 }
 
 void CPlatformMainPanel::OnQuitRestart() {

@@ -1,5 +1,7 @@
 #include "TovekUI/shell/root/Quit.h"
 
+#include "Interfaces/engine/Engine.h"
+#include "TovekUI/shared/Boxes.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 void PostToRootPanel(skarl2::KeyValuesPtr message, float delaySeconds) {
@@ -17,4 +19,12 @@ void PostQuitAndRestart(float delaySeconds) {
 
 void PostLogOutAndQuit(float delaySeconds) {
   PostToRootPanel(skarl2::MakeKeyValues("QuitLogOut"), delaySeconds);
+}
+
+bool RefuseWhileGameRuns() {
+  constexpr int kClientAlone = 1;
+  EngineError ignored;
+  if (TovekNumAppsRunning(&ignored) <= kClientAlone) return false;
+  ShowBox("#Tovek_AllAppsMustBeClosedToQuit_Title", "#Tovek_AllAppsMustBeClosedToQuit_Info");
+  return true;
 }

@@ -9,3 +9,6 @@ void PostToRootPanel(skarl2::KeyValuesPtr message, float delaySeconds = 0);
 void PostQuit(float delaySeconds = 0);
 void PostQuitAndRestart(float delaySeconds = 0);
 void PostLogOutAndQuit(float delaySeconds = 0);
+
+// True, after a box that says so, while a game runs.
+bool RefuseWhileGameRuns();

@@ -13,6 +13,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/login/TovekLoginDialog.h"
+#include "TovekUI/shell/login/UseOfflineModeDialog.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "host/os/CommandLine.h"
 #include "skarl2/controls/scripts/TestScriptController.h"
@@ -82,6 +83,9 @@ bool CTovekStartup::RunStartupFrame() {
     }
     case StartupState::kErrorBox:
       return !errorBox_;
+    case StartupState::kOfflineChoice:
+      if (!offlineDialog_ || !offlineDialog_->IsVisible()) state_ = StartupState::kLoading;
+      return false;
     default:
       return false;
   }
@@ -97,6 +101,9 @@ bool CTovekStartup::DidStartupSucceed() const {
       return loginDialog_ && loginDialog_->IsLoggedIn();
     case StartupState::kLoading:
       return true;
+    case StartupState::kOfflineChoice:
+    case StartupState::kForgottenPassword:
+      return offlineDialog_ && !offlineDialog_->IsVisible();
     default:
       return false;
   }
@@ -138,7 +145,13 @@ void CTovekStartup::PollLogOn() {
 }
 
 void CTovekStartup::BeginLoading() {
-  state_ = StartupState::kLoading;
+  state_ = GetTovekDoc().IsOffline() ? StartupState::kOfflineChoice : StartupState::kLoading;
+  if (state_ == StartupState::kLoading) return;
+  CloseStartupWindows();
+  if (!offlineDialog_) offlineDialog_ = new CUseOfflineModeDialog(nullptr);
+  if (offlineDialog_->IsVisible()) return;
+  offlineDialog_->Activate();
+  offlineDialog_->MoveToCenterOfScreen();
 }
 
 void CTovekStartup::OpenLoginDialog(std::string_view user, std::string_view password) {

@@ -15,6 +15,7 @@ class CForgotPasswordWizard;
 class CTovekCacheWorkDialog;
 class CTovekLoginDialog;
 class CWelcomeToTovekDialog;
+class CUseOfflineModeDialog;
 struct NotificationEntry;
 
 namespace skarl2 {
@@ -111,6 +112,7 @@ class CTovekStartup {
   skarl2::HandleTo<CWelcomeToTovekDialog> welcomeWizard_;  // Ours to delete.
   skarl2::HandleTo<CForgotPasswordWizard> forgotPasswordWizard_;
   skarl2::HandleTo<CTovekLoginDialog> loginDialog_;
+  skarl2::HandleTo<CUseOfflineModeDialog> offlineDialog_;
   skarl2::HandleTo<skarl2::ProgressBox> progressBox_;
   skarl2::PanelHandle errorBox_;
   skarl2::HandleTo<CTovekCacheWorkDialog> cacheWorkDialog_;

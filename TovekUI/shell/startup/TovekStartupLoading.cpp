@@ -7,6 +7,8 @@
 #include "TovekUI/shared/SafeNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/login/UseOfflineModeDialog.h"
+#include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/CommandLine.h"
 #include "skarl2/controls/windows/ProgressBox.h"
@@ -57,7 +59,11 @@ void CTovekStartup::ShowStartupProgress(std::string_view user) {
   if (progressBox_ && !silent) return progressBox_->SetVisible(true);
 
   CloseProgressBox();
-  const std::u16string waitingText = Localize("#Tovek_LaunchingTovek", {text::ToWide(user)});
+  const bool leaving =
+      offlineDialog_ && (offlineDialog_->IsRetryChosen() || offlineDialog_->IsQuitChosen());
+  const std::u16string waitingText = leaving
+                                         ? Localize("#Tovek_ExitingTovek")
+                                         : Localize("#Tovek_LaunchingTovek", {text::ToWide(user)});
   progressBox_ = new skarl2::ProgressBox(
       Localize("#Tovek_UpdatingTitle"), Localize("#Tovek_UpdatingTovekPlatformFiles"), waitingText);
   progressBox_->SetCancelButtonVisible(true);
@@ -75,7 +81,13 @@ void CTovekStartup::CloseProgressBox() {
 CTovekStartup::LoadResult CTovekStartup::LoadContent() {
   ShowStartupProgress(GetTovekDoc().GetCurrentUserName());
   const LoadResult result = GetSkarl()->IsRunning() ? MountAndPreload() : LoadResult::kFailed;
-  if (result != LoadResult::kLoaded) CloseProgressBox();
+  if (result != LoadResult::kLoaded) {
+    CloseProgressBox();
+  } else if (offlineDialog_ && offlineDialog_->IsRetryChosen()) {
+    PostQuitAndRestart();
+  } else if (offlineDialog_ && offlineDialog_->IsQuitChosen()) {
+    PostQuit();
+  }
   return result;
 }
 

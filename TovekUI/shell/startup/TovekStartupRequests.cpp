@@ -72,10 +72,9 @@ void PostToGamesDialog(skarl2::KeyValuesPtr message, float delaySeconds) {
 }
 
 bool IsConnectionRateChosen() {
-  constexpr int kNeverSet = 1500;
-  int rate = text::ParseInt(ClientValue("Rate").GetString().value_or("3500"));
-  if (rate == kNeverSet) rate = ClientValue("SetRate").GetInt().value_or(rate);
-  return rate != 0 && rate != kNeverSet;
+  int rate = GetConnectionRate();
+  if (rate == kLowestConnectionRate) rate = ClientValue("SetRate").GetInt().value_or(rate);
+  return rate != 0 && rate != kLowestConnectionRate;
 }
 
 // The verbs of a link. Each gets what follows its name.

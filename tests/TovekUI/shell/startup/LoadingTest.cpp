@@ -1,5 +1,5 @@
 #include "skarl2/controls/windows/ProgressBox.h"
-#include "tests/TovekUI/shell/startup/ShellTest.h"
+#include "tests/support/client/ShellTest.h"
 
 namespace test {
 namespace {

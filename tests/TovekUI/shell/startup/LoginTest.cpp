@@ -2,7 +2,7 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "skarl2/controls/text/TextEntry.h"
 #include "skarl2/controls/windows/ProgressBox.h"
-#include "tests/TovekUI/shell/startup/ShellTest.h"
+#include "tests/support/client/ShellTest.h"
 
 namespace test {
 namespace {

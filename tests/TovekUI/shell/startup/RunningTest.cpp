@@ -8,7 +8,7 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "host/os/Registry.h"
 #include "skarl2/controls/menus/Menu.h"
-#include "tests/TovekUI/shell/startup/ShellTest.h"
+#include "tests/support/client/ShellTest.h"
 
 namespace test {
 namespace {

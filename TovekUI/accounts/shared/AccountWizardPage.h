@@ -7,10 +7,11 @@
 
 // A page of one of the account wizards. It is displayed with Finish disabled and the key focus in
 // its first field.
-class CAccountPage : public skarl2::WizardSubPanel {
+class CAccountWizardPage : public skarl2::WizardSubPanel {
  public:
   // The parent is the wizard. A page that overrides `GetNextSubPanel` needs no `nextPageName`.
-  CAccountPage(skarl2::Panel* parent, std::string_view name, std::string_view nextPageName = {});
+  CAccountWizardPage(skarl2::Panel* parent, std::string_view name,
+                     std::string_view nextPageName = {});
 
   // Sets a label or a field at once, and never takes the text for a token.
   void SetPlainText(std::string_view controlName, std::string_view plain);

@@ -1,0 +1,118 @@
+#include "TovekUI/accounts/settings/AccountPage.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/accounts/settings/ChangeContactEmailWizard.h"
+#include "TovekUI/accounts/settings/ChangePasswordWizard.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/EngineQueries.h"
+#include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
+#include "TovekUI/shell/modules/ModuleLoader.h"
+#include "TovekUI/shell/root/Quit.h"
+#include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/windows/QueryBox.h"
+
+using skarl2::MakeKeyValues;
+
+namespace {
+
+constexpr std::string_view kEmailButton = "ChangeContactEmailButton";
+constexpr std::string_view kPasswordButton = "ChangePasswordButton";
+constexpr std::string_view kLogOutButton = "Button1";
+constexpr std::string_view kPrivacyCheck = "NoPersonalInfoCheck";
+constexpr std::string_view kPrivacyValue = "NoSavePersonalInfo";
+
+// The commands that act without asking.
+constexpr std::string_view kLogOutConfirmed = "LogoutConfirmed";
+constexpr std::string_view kChangePasswordConfirmed = "ChangePassword2";
+constexpr std::string_view kChangeEmailConfirmed = "ChangeContactEmail2";
+
+}  // namespace
+
+CAccountPage::CAccountPage(skarl2::Panel* parent) : PropertyPage(parent, "AccountPage") {
+  new skarl2::Button(this, kEmailButton, "#Tovek_ChangeContactEmail");
+  new skarl2::Button(this, kPasswordButton, "#Tovek_ChangePassword");
+  LoadControlSettings("Tovek/cached/AccountPage.res");
+}
+
+void CAccountPage::OnResetData() {
+  SetControlInt(kPrivacyCheck, ClientValue(kPrivacyValue).IsOn());
+  SetControlEnabled(kLogOutButton, !GetTovekDoc().IsOffline());
+  InvalidateLayout();
+}
+
+void CAccountPage::OnApplyChanges() {
+  ClientValue(kPrivacyValue).SetInt(GetControlInt(kPrivacyCheck));
+}
+
+void CAccountPage::PerformLayout() {
+  PropertyPage::PerformLayout();
+  // Wide, as a narrow text that begins with "#" would be taken for a token.
+  const auto show = [this](std::string_view name, std::string_view plain) {
+    if (auto* label = FindChild<skarl2::Label>(name)) label->SetText(text::ToWide(plain));
+  };
+  show("AccountInfo", GetTovekDoc().GetCurrentUserName());
+  show("EmailInfo", GetCurrentEmailAddress());
+  SetControlEnabled(kEmailButton, !GetTovekDoc().IsOffline());
+  SetControlEnabled(kPasswordButton, !GetTovekDoc().IsOffline());
+}
+
+void CAccountPage::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "Logout")) {
+    AskToLogOut();
+  } else if (text::EqualsNoCase(command, kLogOutConfirmed)) {
+    LogOut();
+  } else if (text::EqualsNoCase(command, "ChangePassword")) {
+    if (MayActAtOnce(kChangePasswordConfirmed)) OnCommand(kChangePasswordConfirmed);
+  } else if (text::EqualsNoCase(command, kChangePasswordConfirmed)) {
+    (new CChangePasswordWizard)->Start();
+  } else if (text::EqualsNoCase(command, "ChangeContactEmail")) {
+    if (MayActAtOnce(kChangeEmailConfirmed)) OpenEmailWizard();
+  } else if (text::EqualsNoCase(command, kChangeEmailConfirmed)) {
+    OpenEmailWizard();
+  } else {
+    PropertyPage::OnCommand(command);
+  }
+}
+
+bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {
+  if (!GetTovekDoc().IsCyberCafeAccount()) return true;
+  if (GetTovekDoc().IsCyberCafeWithSavedPassword()) {
+    auto* dialog = new CConfirmPasswordDialog(this);
+    dialog->SetConfirmedMessage(MakeKeyValues("Command", "command", confirmedCommand));
+    dialog->ActivateCentered();
+  } else {
+    ShowBox("#Tovek_CyberCafe_FeatureLocked_Title", "#Tovek_CyberCafe_FeatureLocked");
+  }
+  return false;
+}
+
+void CAccountPage::AskToLogOut() {
+  if (RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
+  auto* box = new skarl2::QueryBox("#Tovek_LogoutDialogTitle", "#Tovek_LogoutDialogMsg");
+  box->AddActionSignalTarget(this);
+  box->SetOKCommand(MakeKeyValues("Command", "command", kLogOutConfirmed));
+  box->SetOKButtonText("#Tovek_LogoutDialogOKButton");
+  box->DoModal();
+}
+
+void CAccountPage::LogOut() {
+  const BusyCursor busy;
+  const EngineError error = PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekLogout);
+  if (!ReportEngineError(error)) {
+    return ShowBoxWithVariable("#Tovek_LogoutDialogTitle", "#Tovek_LogoutFailed", "reason",
+                               error.description);
+  }
+  GetModuleLoader().RequestRestart();
+  PostQuit();
+}
+
+void CAccountPage::OpenEmailWizard() {
+  if (emailWizard_) return emailWizard_->Activate();
+  emailWizard_ = new CChangeContactEmailWizard(this);
+  emailWizard_->Start();
+}

@@ -1,0 +1,74 @@
+#include "TovekUI/accounts/settings/SubPanelOptionsLanguage.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/root/Quit.h"
+#include "skarl2/controls/text/ComboBox.h"
+#include "skarl2/controls/windows/QueryBox.h"
+
+using skarl2::MakeKeyValues;
+
+namespace {
+
+struct Language {
+  std::string_view token;
+  std::string_view shortName;
+};
+
+constexpr Language kLanguages[] = {
+    {"#TovekUI_English", "english"},
+    {"#TovekUI_Spanish", "spanish"},
+    {"#TovekUI_French", "french"},
+    {"#TovekUI_Italian", "italian"},
+    {"#TovekUI_German", "german"},
+    {"#TovekUI_Korean", "koreana"},
+    {"#TovekUI_Korean_Teen", "korean"},
+    {"#TovekUI_Simplified_Chinese", "schinese"},
+    {"#TovekUI_Traditional_Chinese", "tchinese"},
+    {"#TovekUI_Russian", "russian"},
+    {"#TovekUI_Thai", "thai"},
+    {"#TovekUI_Japanese", "japanese"},
+};
+
+constexpr int kVisibleLines = 16;
+constexpr std::string_view kShortNameKey = "shortname";
+constexpr std::string_view kRestartCommand = "Quit";
+
+}  // namespace
+
+CSubPanelOptionsLanguage::CSubPanelOptionsLanguage(skarl2::Panel* parent)
+    : PropertyPage(parent, "LanguagePage") {
+  languageCombo_ = new skarl2::ComboBox(this, "LanguageCombo", kVisibleLines, /*editable=*/false);
+  for (const auto& [token, shortName] : kLanguages)
+    languageCombo_->AddItem(token, MakeKeyValues("Item", kShortNameKey, shortName).get());
+  LoadControlSettings("tovek/cached/SettingsSubLanguage.res");
+  languageCombo_->SetEnabled(!GetTovekDoc().IsOffline());
+}
+
+void CSubPanelOptionsLanguage::OnResetData() {
+  ChooseItem(*languageCombo_, kShortNameKey, GetLanguage());
+}
+
+void CSubPanelOptionsLanguage::OnApplyChanges() {
+  const std::string language = GetChoice(*languageCombo_, kShortNameKey);
+  if (text::EqualsNoCase(language, GetLanguage())) return;
+  ClientValue("Language").SetString(language);
+  GetTovekDoc().MarkLanguageChanged();
+  OfferRestart();
+}
+
+void CSubPanelOptionsLanguage::OfferRestart() {
+  auto* box = new skarl2::QueryBox("#Tovek_MustRestart_Title", "#Tovek_MustRestart_Language");
+  box->AddActionSignalTarget(this);
+  box->SetOKCommand(MakeKeyValues("Command", "command", kRestartCommand));
+  box->SetOKButtonText("#Tovek_MustRestart_Button");
+  box->SetCancelCommand(MakeKeyValues("Command", "command", "Cancel"));
+  box->SetCancelButtonText("#skarl_Cancel");
+  box->DoModal();
+}
+
+void CSubPanelOptionsLanguage::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, kRestartCommand)) PostQuitAndRestart();
+}

@@ -1,0 +1,47 @@
+#include "TovekUI/shell/login/UseOfflineModeDialog.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+
+namespace {
+
+constexpr std::string_view kLayout = "Public/UseOfflineMode.res";
+constexpr std::string_view kFileSystemModeLayout = "Public/UseOfflineFSMode.res";
+
+}  // namespace
+
+CUseOfflineModeDialog::CUseOfflineModeDialog(skarl2::Panel* parent)
+    : Frame(parent, "OfflineModDialog") {
+  SetTitle("#TovekUI_OfflineMode_Title");
+  SetSizeable(false);
+  SetMinimizeButtonVisible(false);
+  SetMaximizeButtonVisible(false);
+  SetMinimizeToSysTrayButtonVisible(false);
+  SetAutoDelete(true);
+  AddDialogButton("RetryButton", "#TovekUI_OfflineMode_Retry", "Retry");
+  AddDialogButton("OfflineModeButton", "#TovekUI_OfflineMode_StartInOffline", "Offline");
+  AddDialogButton("QuitButton", "#TovekUI_OfflineMode_Quit", "Quit");
+  RegisterControlSettingsFile(kLayout);
+  RegisterControlSettingsFile(kFileSystemModeLayout);
+  LoadControlSettings(GetTovekDoc().IsOfflineAFS() ? kFileSystemModeLayout : kLayout);
+}
+
+const skarl2::ClassMessageMap& CUseOfflineModeDialog::GetMessageMap() const {
+  static const auto& map =
+      skarl2::DefineMessageMap("CUseOfflineModeDialog", Frame::GetMessageMap(), {});
+  return map;
+}
+
+void CUseOfflineModeDialog::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "Retry")) {
+    retryChosen_ = true;
+  } else if (text::EqualsNoCase(command, "Offline")) {
+    ClientValue("Offline").SetInt(1);
+  } else if (text::EqualsNoCase(command, "Quit")) {
+    quitChosen_ = true;
+  } else {
+    return Frame::OnCommand(command);
+  }
+  Close();
+}
