@@ -1,5 +1,6 @@
 #include "TovekUI/shared/HtmlTemplate.h"
 
+#include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "skarl2/controls/core/Toolkit.h"

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Interfaces/Text.h"
+// Pages to print, made from a template whose places are written "%%name%%", in the name's own case.
 
-// Pages to print, made from a template whose places are written "%%name%%".
-
-using TemplateValues = std::map<std::string, std::string, text::LessNoCase>;
+using TemplateValues = std::map<std::string, std::string, std::less<>>;
 
 enum class FillPlaces { kAll, kFirstOfEachName };
 

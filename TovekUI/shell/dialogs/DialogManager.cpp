@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "Interfaces/Text.h"
+#include "TovekUI/accounts/purchase/Billing.h"
+#include "TovekUI/accounts/purchase/PurchaseWizard.h"
+#include "TovekUI/games/caches/PreloadAppDialog.h"
+#include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/games/properties/InstallExplanationDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/windows/Frame.h"
-#include "TovekUI/games/caches/PreloadAppDialog.h"
-#include "TovekUI/games/install/InstallAppWizard.h"
-#include "TovekUI/games/properties/InstallExplanationDialog.h"
 
 namespace {
 
@@ -40,16 +41,17 @@ CDialogManager& GetDialogManager() {
 }
 
 void CDialogManager::StartPurchase(int subscriptionId) {
+  CPurchaseWizard* wizard = CPurchaseWizard::GetCurrent();
   if (const char* refusal = FindPurchaseRefusal(subscriptionId)) {
     const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
     ShowBoxWithVariable(kRefusalTitle, refusal, "subscription",
                         subscription ? subscription->GetName() : "");
   } else if (installWizard_) {
     installWizard_->Activate();
-  } else if (!purchaseWizard_) {
-    subscriptionBeingBought_ = subscriptionId;
-  } else if (subscriptionBeingBought_ == subscriptionId) {
-    purchaseWizard_->Activate();
+  } else if (!wizard) {
+    (new CPurchaseWizard(nullptr, "PurchaseWizard", subscriptionId))->Start();
+  } else if (wizard->GetSubscriptionId() == subscriptionId) {
+    wizard->Activate();
   } else {
     ShowBox(kRefusalTitle, "#Tovek_CannotStartSecondPurchase");
   }
@@ -79,7 +81,7 @@ void CDialogManager::OpenInstallWizard(int appId) {
 }
 
 bool CDialogManager::ActivateOpenWizard() {
-  skarl2::Frame* wizard = installWizard_ ? installWizard_.Get() : purchaseWizard_.Get();
+  skarl2::Frame* wizard = installWizard_ ? installWizard_.Get() : CPurchaseWizard::GetCurrent();
   if (wizard) wizard->Activate();
   return wizard != nullptr;
 }
@@ -121,9 +123,8 @@ bool CDialogManager::AreAllAppsOwned(int subscriptionId) {
 int CDialogManager::GetShippingCost(int subscriptionId, std::string_view country) {
   const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
   if (!subscription || !subscription->RequiresShipping()) return 0;
-  return text::EqualsNoCase(country, "United States")
-             ? subscription->GetDomesticShippingCost()
-             : subscription->GetInternationalShippingCost();
+  return IsUnitedStates(country) ? subscription->GetDomesticShippingCost()
+                                 : subscription->GetInternationalShippingCost();
 }
 
 AppStatusCode CDialogManager::GetAppStatusCode(int appId) {

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-#include "skarl2/controls/core/PanelHandle.h"
 #include "TovekUI/shared/PerAppDialogList.h"
+#include "skarl2/controls/core/PanelHandle.h"
 
+class CPurchaseReceiptDialog;
 class CStorefrontDialog;
+struct SubscriptionReceipt;
 
 namespace skarl2 {
 class Frame;
@@ -41,6 +43,13 @@ class CDialogManager {
   void OpenStorefront(int gameId);
   void RefreshStorefront();
 
+  // Fetches a receipt that the engine has announced, and hands it to the purchase wizard or else to
+  // the receipt dialog.
+  void OnSubscriptionReceipt(int subscriptionId);
+  // Empty for a receipt that has no page.
+  static std::string_view GetReceiptLayout(int subscriptionId, const SubscriptionReceipt& receipt);
+  static void PrintReceipt(int subscriptionId, skarl2::Panel* parent);
+
   static bool CanBuyApp(int appId);
   static bool IsCardPurchasable(int subscriptionId);
   static bool AreAllAppsOwned(int subscriptionId);
@@ -48,12 +57,11 @@ class CDialogManager {
   static AppStatusCode GetAppStatusCode(int appId);
 
  private:
-  // The two wizards share the acquisition session, so an open one comes forward in place of another.
+  // The two wizards share the acquisition session, so an open one comes forward in place of
+  // another.
   bool ActivateOpenWizard();
 
-  skarl2::HandleTo<skarl2::Frame> purchaseWizard_;
-  int subscriptionBeingBought_ = 0;
-
+  skarl2::HandleTo<CPurchaseReceiptDialog> receiptDialog_;
   skarl2::HandleTo<skarl2::Frame> installWizard_;
   skarl2::HandleTo<CStorefrontDialog> storefront_;
   PerAppDialogList<CPreloadAppDialog> preloadDialogs_;

@@ -1,5 +1,6 @@
 #include "TovekUI/shell/pages/PageParts.h"
 
+#include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -13,7 +14,6 @@
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
-#include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 
 bool CTovekStartup::RunFrame() {
   if (shutDown_) return modulesActive_;
@@ -63,6 +63,7 @@ void CTovekStartup::HandleSubscriptionReceipt(int subscriptionId) {
   constexpr int kNoSubscription = -1;
   if (subscriptionId == kNoSubscription) return;
   WaitForAccountRefresh();
+  GetDialogManager().OnSubscriptionReceipt(subscriptionId);
 }
 
 void CTovekStartup::StartAccountRefresh() {

@@ -5,10 +5,10 @@
 #include <ctime>
 #include <type_traits>
 
+#include "Interfaces/engine/Fields.h"
 #include "host/engine/Catalogue.h"
 #include "host/engine/Database.h"
 #include "host/engine/EngineFailure.h"
-#include "host/engine/Fields.h"
 #include "host/engine/Notifier.h"
 #include "host/engine/accounts/Secrets.h"
 #include "host/engine/accounts/Session.h"

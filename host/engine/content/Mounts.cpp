@@ -2,10 +2,10 @@
 
 #include <fnmatch.h>
 
+#include "Interfaces/engine/Fields.h"
 #include "host/engine/Calls.h"
 #include "host/engine/Catalogue.h"
 #include "host/engine/EngineFailure.h"
-#include "host/engine/Fields.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "Interfaces/engine/Engine.h"
+#include "Interfaces/engine/Fields.h"
 #include "host/engine/EngineFailure.h"
-#include "host/engine/Fields.h"
 #include "host/engine/Service.h"
 
 // The forms of exported function. Each is given work that takes the service and may throw.

@@ -33,11 +33,11 @@ TEST(FormatsTest, MoneyKeepsItsCents) {
 }
 
 TEST(HtmlTemplateTest, ValuesAreEscapedAndNeverFilledAgain) {
-  const TemplateValues values = {{"Name", "<b>%%mail%%&"}, {"Mail", "m"}};
+  const TemplateValues values = {{"name", "<b>%%mail%%&"}, {"mail", "m"}};
   EXPECT_EQ(FillHtmlTemplate("100%%%name%% %%other%% %%mail%%%%mail%% %%", values),
             "100%&lt;b&gt;%%mail%%&amp; %%other%% mm %%");
-  EXPECT_EQ(FillHtmlTemplate("%%Mail%% %%Mail%%", values, FillPlaces::kFirstOfEachName),
-            "m %%Mail%%");
+  EXPECT_EQ(FillHtmlTemplate("%%Mail%% %%mail%% %%mail%%", values, FillPlaces::kFirstOfEachName),
+            "%%Mail%% m %%mail%%");
 }
 
 using SharedHelpersTest = LoggedOutClientTest;

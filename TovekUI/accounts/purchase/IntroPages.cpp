@@ -1,0 +1,105 @@
+#include "TovekUI/accounts/purchase/IntroPages.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/shared/Formats.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/labels/Label.h"
+#include "skarl2/controls/text/RichText.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+using skarl2::Localize;
+
+CPurchaseSubIntro::CPurchaseSubIntro(CPurchaseWizard& wizard)
+    : CPurchasePage(wizard, "PurchaseSubIntro", "PurchaseSubUserInfo"),
+      appsList_(new skarl2::RichText(this, "AppsList")) {
+  LoadPageLayout();
+}
+
+void CPurchaseSubIntro::Refresh() {
+  GetTovekStartup().WaitForAccountRefresh();
+  const CSubscriptionInfo* subscription = FindSubscription();
+  skarl2::WizardPanel& wizard = *GetWizardPanel();
+  wizard.SetNextButtonEnabled(subscription != nullptr);
+  wizard.SetCancelButtonEnabled(true);
+  wizard.SetFinishButtonEnabled(false);
+  if (!subscription) return;
+
+  SetLabelToken("PurchaseInfoLabel", subscription->IsPreorder() ? "#Tovek_PurchaseInfo_Preorder"
+                                                                : "#Tovek_PurchaseInfo");
+  ShowPrices(*subscription);
+  const bool unreleased = ListContents(*subscription);
+  const bool ships = subscription->RequiresShipping();
+  SetControlVisible("UnreleasedLabel", unreleased);
+  SetLabelToken("PlusTaxLabel", ships ? "#Tovek_PlusTaxAndShipping" : "#Tovek_PlusTax");
+  SetLabelToken("LegalLabel", std::string("#Tovek_Legal_PackageDetails") +
+                                  (unreleased ? "_Unreleased" : "") + (ships ? "_Shipping" : ""));
+  SetDialogVariable("subscription", subscription->GetName());
+  InvalidateLayout();
+}
+
+void CPurchaseSubIntro::ShowPrices(const CSubscriptionInfo& subscription) {
+  constexpr int kDiscountRows = 3;
+  const std::string price = FormatPrice(subscription.GetPrice());
+  SetPlainText("GamePriceLabel", price);
+  SetDialogVariable("cost", price);
+
+  int shown = 0;
+  for (int i = 0; i < subscription.GetDiscountCount(); ++i) {
+    if (!subscription.IsDiscountApplicable(i)) continue;
+    ShowDiscount(++shown, subscription.GetDiscountName(i),
+                 FormatPrice(subscription.GetDiscountAmount(i)));
+  }
+  while (shown < kDiscountRows)
+    ShowDiscount(++shown, "", "");
+
+  SetDialogVariable("finalprice", FormatPrice(subscription.GetDiscountedPrice()));
+  GetWizardData()->SetInt("DiscountedCostInCents", subscription.GetDiscountedPrice());
+}
+
+void CPurchaseSubIntro::ShowDiscount(int number, std::string_view name, std::string_view amount) {
+  SetDialogVariable(text::Format("DiscountName%d", number), name);
+  SetDialogVariable(text::Format("DiscountInCents%d", number), amount);
+  SetControlVisible(text::Format("DiscountAmountLabel%d", number), !amount.empty());
+}
+
+bool CPurchaseSubIntro::ListContents(const CSubscriptionInfo& subscription) {
+  std::u16string lines;
+  if (subscription.RequiresShipping()) lines = Localize("#Tovek_ShippingGoods") + u'\n';
+  bool unreleased = false;
+  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
+    if (!subscription.ContainsApp(game.GetAppId())) continue;
+    lines += text::ToWide(game.GetName());
+    if (game.IsPreRelease()) {
+      lines += Localize("#Tovek_GamePurchaseableWhenReleased");
+      if (!unreleased) SetDialogVariable("game", game.GetName());
+      unreleased = true;
+    }
+    lines += u'\n';
+  }
+  appsList_->SetText(lines);
+  return unreleased;
+}
+
+// At once, so that the dialog variables that follow are filled into the new text.
+void CPurchaseSubIntro::SetLabelToken(std::string_view labelName, std::string_view token) {
+  if (auto* label = FindChild<skarl2::Label>(labelName)) label->SetText(token);
+}
+
+bool CPurchaseSubIntro::ConfirmNext() {
+  return GetControlInt("AgreeCheck", /*fallback=*/1) != 0 ||
+         Refuse("#Tovek_ComplianceRequired_Info", "#Tovek_ComplianceRequired_Title");
+}
+
+CPurchaseSubUserInfo::CPurchaseSubUserInfo(CPurchaseWizard& wizard)
+    : CPurchasePage(wizard, "PurchaseSubUserInfo", "PurchaseSubCreditCardInfo") {
+  LoadPageLayout();
+}
+
+bool CPurchaseSubUserInfo::ConfirmNext() {
+  const std::string firstName = GetControlString("FirstNameEntry");
+  const std::string lastName = GetControlString("LastNameEntry");
+  if (firstName.empty() || lastName.empty()) return Refuse("#Tovek_PurchaseUserInfoInvalid");
+  GetWizardData()->SetString("CardHolderName", firstName + ' ' + lastName);
+  return true;
+}

@@ -1,0 +1,32 @@
+#include "TovekUI/accounts/purchase/PurchasePage.h"
+
+#include "TovekUI/accounts/purchase/PurchaseWizard.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/windows/MessageBox.h"
+
+CPurchasePage::CPurchasePage(CPurchaseWizard& wizard, std::string_view name,
+                             std::string_view nextPageName)
+    : CAccountPage(&wizard, name, nextPageName), subscriptionId_(wizard.GetSubscriptionId()) {}
+
+void CPurchasePage::LoadPageLayout() {
+  LoadControlSettings("Tovek/Cached/" + std::string(GetName()) + ".res");
+}
+
+const CSubscriptionInfo* CPurchasePage::FindSubscription() const {
+  return GetTovekDoc().FindSubscription(subscriptionId_);
+}
+
+std::string CPurchasePage::GetSubscriptionName() const {
+  const CSubscriptionInfo* subscription = FindSubscription();
+  return subscription ? subscription->GetName() : "";
+}
+
+bool CPurchasePage::ShipsGoods() const {
+  const CSubscriptionInfo* subscription = FindSubscription();
+  return subscription && subscription->RequiresShipping();
+}
+
+bool CPurchasePage::Refuse(std::string_view text, std::string_view title) {
+  (new skarl2::MessageBox(title, text, this))->DoModal(GetWizardPanel());
+  return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TovekUI/accounts/shared/AccountPage.h"
+
+class CPurchaseWizard;
+class CSubscriptionInfo;
+
+// A page of the purchase wizard.
+class CPurchasePage : public CAccountPage {
+ protected:
+  CPurchasePage(CPurchaseWizard& wizard, std::string_view name, std::string_view nextPageName = {});
+
+  // Loads the layout that is named after the page.
+  void LoadPageLayout();
+
+  int GetSubscriptionId() const { return subscriptionId_; }
+  // A refresh replaces the record, and one that fails leaves none.
+  const CSubscriptionInfo* FindSubscription() const;
+  std::string GetSubscriptionName() const;
+  bool ShipsGoods() const;
+
+  // Tells the user why the page stays, and answers false.
+  bool Refuse(std::string_view text, std::string_view title = "#Tovek_ErrorDataInvalid_Title");
+
+ private:
+  int subscriptionId_;
+};

@@ -1,0 +1,125 @@
+// What the review page shows, and what its buttons do.
+
+#include "TovekUI/accounts/purchase/ReviewPage.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/accounts/purchase/Billing.h"
+#include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/shared/Formats.h"
+#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+
+using skarl2::KeyValues;
+
+CPurchaseSubBillingInfoReview::CPurchaseSubBillingInfoReview(CPurchaseWizard& wizard)
+    : CPurchasePage(wizard, "PurchaseSubBillingInfoReview", kFirstInstallPage) {
+  skarl2::GetSkarl()->AddTickSignal(GetRuntimePanel(), /*intervalMillis=*/0);
+  RegisterReceiptLayouts(*this);
+  RegisterControlSettingsFile(receipt_layout::kTimeout);
+  RegisterControlSettingsFile(receipt_layout::kTimeoutBFS);
+}
+
+CPurchaseSubBillingInfoReview::~CPurchaseSubBillingInfoReview() {
+  CloseProgressBox();
+}
+
+void CPurchaseSubBillingInfoReview::OnDisplayAsNext() {
+  state_ = State::kReviewing;
+  continueDespiteWarning_ = false;
+  LoadPageLayout();
+}
+
+void CPurchaseSubBillingInfoReview::OnDisplay() {
+  CPurchasePage::OnDisplay();
+  ShowBuyer();
+  ShowCosts();
+  SetDialogVariable("subscription", GetSubscriptionName());
+  GetWizardPanel()->SetNextButtonText("#Tovek_WizardNext_Purchase");
+}
+
+void CPurchaseSubBillingInfoReview::ShowBuyer() {
+  const KeyValues& data = *GetWizardData();
+  SetPlainText("Data2", data.GetString("CardHolderName"));
+  SetPlainText("Data3", data.GetString("CardType"));
+  SetPlainText("Data4", "•••• " + GetLastFourDigits(data.GetString("CardNumber")));
+  SetPlainText("Data5", data.GetString("ExpirationMonth") + '/' + data.GetString("ExpirationYear"));
+  SetPlainText("Data6", data.GetString("Address"));
+  SetPlainText("Data7", data.GetString("City"));
+  SetPlainText("Data8", data.GetString("PostCode"));
+  SetPlainText("Data9", data.GetString("State"));
+  SetPlainText("Data10", data.GetString("Country"));
+}
+
+void CPurchaseSubBillingInfoReview::ShowCosts() {
+  const KeyValues& data = *GetWizardData();
+  const int tax = data.GetInt("TotalTaxInCents");
+  const int shipping = data.GetInt("ShippingCostInCents");
+  SetControlVisible("ShippingLabel", shipping > 0);
+  SetControlVisible("ShippingCost", shipping > 0);
+  SetControlVisible("DutyNoteLabel", shipping > 0 && !IsUnitedStates(data.GetString("Country")));
+  SetPlainText("ShippingCost", FormatCents(shipping));
+  SetPlainText("DataCost", FormatPrice(data.GetInt("DiscountedCostInCents")));
+  SetPlainText("DataTax", tax > 0 ? FormatCents(tax) : "--");
+  SetPlainText("DataTotal", FormatPrice(data.GetInt("TotalCostInCents")));
+}
+
+void CPurchaseSubBillingInfoReview::ShowReceipt(const SubscriptionReceipt& receipt) {
+  FillReceiptValues(GetSubscriptionId(), GetDialogVariables());
+  LoadControlSettings(CDialogManager::GetReceiptLayout(GetSubscriptionId(), receipt));
+}
+
+bool CPurchaseSubBillingInfoReview::ConfirmNext() {
+  if (state_ == State::kSucceeded) return true;
+  if (state_ == State::kReviewing) PlaceOrder();
+  return false;
+}
+
+bool CPurchaseSubBillingInfoReview::ConfirmPrev() {
+  GetWizardPanel()->SetNextButtonText(std::nullopt);
+  return true;
+}
+
+bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
+  if (!IsPreorder()) return true;
+  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
+    if (FindSubscription()->ContainsApp(game.GetAppId()) && game.IsPreRelease() &&
+        game.CanPreload()) {
+      GetDialogManager().OpenPreloadDialog(game.GetAppId());
+      break;
+    }
+  }
+  return true;
+}
+
+void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "ContinueProcess")) {
+    continueDespiteWarning_ = true;
+    ConfirmNext();
+  } else if (text::EqualsNoCase(command, "print")) {
+    CDialogManager::PrintReceipt(GetSubscriptionId(), this);
+  } else {
+    CPurchasePage::OnCommand(command);
+  }
+}
+
+void CPurchaseSubBillingInfoReview::OfferWayOn() {
+  GetWizardPanel()->SetNextButtonText(std::nullopt);
+  EnableOnly(IsPreorder() ? kFinish : kNext);
+}
+
+void CPurchaseSubBillingInfoReview::EnableOnly(unsigned buttons) {
+  skarl2::WizardPanel& wizard = *GetWizardPanel();
+  if (wizard.GetCurrentSubPanel() != this) return;  // A late outcome; the user has gone back.
+  wizard.SetPrevButtonEnabled(buttons & kPrev);
+  wizard.SetNextButtonEnabled(buttons & kNext);
+  wizard.SetFinishButtonEnabled(buttons & kFinish);
+  wizard.SetCancelButtonEnabled(buttons & kCancel);
+}
+
+bool CPurchaseSubBillingInfoReview::IsPreorder() const {
+  const CSubscriptionInfo* subscription = FindSubscription();
+  return subscription && subscription->IsPreorder();
+}

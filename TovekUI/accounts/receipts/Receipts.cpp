@@ -1,0 +1,71 @@
+#include "TovekUI/accounts/receipts/Receipts.h"
+
+#include "Interfaces/engine/Fields.h"
+#include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/shared/EngineQueries.h"
+#include "TovekUI/shared/Formats.h"
+#include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "skarl2/controls/layout/EditablePanel.h"
+
+using engine::ReadField;
+using skarl2::KeyValues;
+
+namespace {
+
+void FillCardValues(const SubscriptionReceipt& receipt, KeyValues& values) {
+  if (const std::string_view name = GetCardTypeName(receipt.cardType); !name.empty()) {
+    values.SetString("CardType", name);
+  }
+  values.SetString("CardLastFourDigits", ReadField(receipt.cardLastFourDigits));
+  values.SetString("CardHolderName", ReadField(receipt.cardHolderName));
+  values.SetString("BillingAddress", ReadField(receipt.billingAddress));
+  values.SetString("BillingCity", ReadField(receipt.billingCity));
+  values.SetString("BillingZip", ReadField(receipt.billingPostCode));
+  values.SetString("BillingState", ReadField(receipt.billingState));
+  values.SetString("BillingCountry", ReadField(receipt.billingCountry));
+  values.SetString("CardApprovalCode", ReadField(receipt.cardApprovalCode));
+  values.SetString("TransDate", ReadField(receipt.transactionDate));
+  values.SetString("TransTime", ReadField(receipt.transactionTime));
+}
+
+void FillMoneyValues(const SubscriptionReceipt& receipt, KeyValues& values) {
+  const std::int64_t price = receipt.priceWithoutTax;
+  values.SetString("PriceWithoutTax", FormatCents(price));
+  values.SetString("TaxAmount", FormatCents(receipt.tax));
+  values.SetString("ShippingAmount", receipt.shipping == 0 ? "N/A" : FormatCents(receipt.shipping));
+  values.SetString("PriceTotal", FormatCents(price + receipt.tax + receipt.shipping));
+}
+
+}  // namespace
+
+void RegisterReceiptLayouts(skarl2::EditablePanel& page) {
+  using namespace receipt_layout;
+  for (const std::string_view layout :
+       {kSuccess, kSuccessWithShipping, kSuccessFromPreorder, kPreorder, kDeclined,
+        kDeniedFromPreorder, kPreorderCancelled, kUseLimit, kAlert, kServerFailure}) {
+    page.RegisterControlSettingsFile(layout);
+  }
+}
+
+void FillReceiptValues(int subscriptionId, KeyValues& values) {
+  const CTovekDoc& document = GetTovekDoc();
+  const SubscriptionReceipt* receipt = document.FindReceipt(subscriptionId);
+  if (!receipt) return;
+
+  if (const CSubscriptionInfo* subscription = document.FindSubscription(subscriptionId)) {
+    values.SetString("subscription", subscription->GetName());
+  }
+  values.SetString("ConfirmationCode", ReadField(receipt->confirmationCode));
+  values.SetString("accountname", document.GetCurrentUserName());
+  values.SetString("email", GetCurrentEmailAddress());
+  if (receipt->paymentKind != PaymentKind::kCreditCard) return;
+  FillCardValues(*receipt, values);
+  FillMoneyValues(*receipt, values);
+}
+
+void AcknowledgeReceipt(int subscriptionId) {
+  ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekAckSubscriptionReceipt,
+                                           subscriptionId));
+}
