@@ -57,23 +57,22 @@ void LogEngineError(const EngineError& error) {
 
 bool CEngineErrorReporter::ReportEngineError(const EngineError& error, unsigned flags) {
   shown_ = false;
-  const bool needsLogin = NeedsLogin(error.code);
   if (!error.Failed()) {
     pendingTarget_ = {};
     return true;
   }
-  if ((needsLogin || error.code == EngineCode::kCannotConnect) &&
-      (flags & kReportCouldNotConnect) && !(needsLogin && (flags & kReportWithRelogin))) {
-    ShowBox(kLoginErrorTitle, "#Tovek_ErrorCouldNotConnect");
-    LogEngineError(error);
-    shown_ = true;
-    return true;
-  }
 
+  const bool needsLogin = NeedsLogin(error.code);
+  const bool isUnreachable = needsLogin || error.code == EngineCode::kCannotConnect;
   if (needsLogin && (flags & kReportWithRelogin)) {
     OpenRefreshLoginDialog();
     LogAndPrint(error);
     shown_ = true;
+  } else if (isUnreachable && (flags & kReportCouldNotConnect)) {
+    ShowBox(kLoginErrorTitle, "#Tovek_ErrorCouldNotConnect");
+    LogEngineError(error);
+    shown_ = true;
+    return true;
   } else if (error.code == EngineCode::kNotSubscribed || ShowOwnBox(error.code)) {
     shown_ = true;
   } else if (error.code == EngineCode::kOffline) {
