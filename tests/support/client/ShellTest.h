@@ -6,6 +6,7 @@
 
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/PlatformMainPanel.h"
@@ -25,6 +26,7 @@ class ShellTest : public LoggedOutClientTest {
     skarl2::GetSurface()->SetEmbeddedPanel(root->GetRuntimePanel());
     root->CreateContextMenu();
     startup.Initialize(factories);
+    ClientValue("SurveyVersionToken").SetInt(2);  // Or the survey opens over the other windows.
   }
 
   // As after an earlier run.
