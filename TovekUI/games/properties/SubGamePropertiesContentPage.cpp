@@ -10,6 +10,7 @@
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
@@ -245,7 +246,11 @@ void CSubGamePropertiesContentPage::OnDeleteCachePressed() {
 }
 
 void CSubGamePropertiesContentPage::OnDeleteCacheConfirmed() {
-  if (GetTovekDoc().IsCyberCafeAccount()) {
+  if (GetTovekDoc().IsCyberCafeWithSavedPassword()) {
+    auto* confirmation = new CConfirmPasswordDialog(this);
+    confirmation->SetConfirmedMessage(MakeKeyValues("DeleteCacheFullyConfirmed"));
+    confirmation->ActivateCentered();
+  } else if (GetTovekDoc().IsCyberCafeAccount()) {
     ShowBox("#Tovek_CyberCafe_FeatureLocked_Title", "#Tovek_CyberCafe_FeatureLocked");
   } else {
     OnDeleteCacheFullyConfirmed();

@@ -3,6 +3,7 @@
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/games/properties/InstallDirextXDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "host/os/Files.h"
@@ -133,6 +134,21 @@ TEST_F(GamePropertiesTest, FilesThatAnotherGameUsesStay) {
   Click(*Open(), "DeleteCacheButton");
   EXPECT_THAT(AnswerBox(), HasSubstr("\n            Night Tide"));
   EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
+}
+
+TEST_F(GamePropertiesTest, ACafeAccountDeletesOnlyWithItsPassword) {
+  engine.Subscribe(CTovekDoc::GetCyberCafeSubscriptionId());
+  Refresh();
+  Open();
+  PressDelete("OKButton");
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CyberCafe_FeatureLocked"));
+
+  GetTovekDoc().SetCurrentUser(ScriptedEngine::kUser, /*rememberPassword=*/true);
+  PressDelete("OKButton");
+  EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
+  Fill(*ShownWindow<CConfirmPasswordDialog>(), "PasswordEdit", ScriptedEngine::kPassword);
+  Click(*ShownWindow<CConfirmPasswordDialog>(), "OKButton");
+  EXPECT_FALSE(Game(kFreeGame).HasLocalCache());
 }
 
 TEST_F(GamePropertiesTest, OnlyOKStoresTheLaunchOptions) {
