@@ -6,7 +6,8 @@
 
 CPurchasePage::CPurchasePage(CPurchaseWizard& wizard, std::string_view name,
                              std::string_view nextPageName)
-    : CAccountPage(&wizard, name, nextPageName), subscriptionId_(wizard.GetSubscriptionId()) {}
+    : CAccountWizardPage(&wizard, name, nextPageName),
+      subscriptionId_(wizard.GetSubscriptionId()) {}
 
 void CPurchasePage::LoadPageLayout() {
   LoadControlSettings("Tovek/Cached/" + std::string(GetName()) + ".res");

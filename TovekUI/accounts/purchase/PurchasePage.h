@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "TovekUI/accounts/shared/AccountPage.h"
+#include "TovekUI/accounts/shared/AccountWizardPage.h"
 
 class CPurchaseWizard;
 class CSubscriptionInfo;
 
 // A page of the purchase wizard.
-class CPurchasePage : public CAccountPage {
+class CPurchasePage : public CAccountWizardPage {
  protected:
   CPurchasePage(CPurchaseWizard& wizard, std::string_view name, std::string_view nextPageName = {});
 
