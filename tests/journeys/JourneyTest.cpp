@@ -157,6 +157,26 @@ TEST_F(JourneyTest, TheNextStartHasTheChosenSkinAndLanguageAndCanBeOffline) {
   EXPECT_EQ(second.WaitForExit(), 0) << second.GetOutput();
 }
 
+TEST_F(JourneyTest, ARestartStartsAfreshAndWithoutTheArguments) {
+  {
+    ScriptedEngine engine;
+    engine.LogIn(ScriptedEngine::kUser, /*remember=*/true);
+    engine.Install(sample::kPlatform);
+    engine.Configure("Offline", 1);
+  }
+  WriteFile("config/TovekAppData.qdf",
+            "TovekAppData { RememberPassword 1  AutoLoginUser alice"
+            "  alice { User alice  AccountCreated 1 } }");
+  Program client(Tovek({"-silent"}));
+  const Window choice = AwaitWindow("Offline mode");
+  fs::remove("Catalogue/Service.qdf");
+  choice.Press({"Tab", "Return"});  // Retry.
+
+  EXPECT_THAT(AwaitWindow(kLibraryTitle).GetProcessArguments(), testing::IsEmpty());
+  client.Signal(SIGTERM);
+  EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+}
+
 TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {
   for (const char* file : {"config/DialogConfig.qdf", "config/TovekAppData.qdf", "damage"})
     WriteFile(file, std::string(4096, '{'));
