@@ -27,6 +27,8 @@ class IAutomation : public IBaseInterface {
   // at the start of each frame.
   virtual void UseManualClock(int millisPerFrame) = 0;
   virtual void AdvanceClock(int millis) = 0;
+  // Time runs on by itself from where it stands, and frames sleep again.
+  virtual void UseRealClock() = 0;
   virtual void SetDate(Date date) = 0;
   virtual void UseFixedWidthFont(bool fixed) = 0;
   virtual void SetScreen(Size size, Rect workspace) = 0;

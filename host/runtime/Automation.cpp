@@ -37,6 +37,10 @@ void Automation::UseManualClock(int millisPerFrame) {
   runtime_.journal.listening = true;
 }
 
+void Automation::UseRealClock() {
+  runtime_.clock.UseReal();
+}
+
 void Automation::AdvanceClock(int millis) {
   runtime_.clock.Advance(Millis(millis));
 }

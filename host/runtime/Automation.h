@@ -13,6 +13,7 @@ class Automation final : public IAutomation {
 
   // IAutomation:
   void UseManualClock(int millisPerFrame) override;
+  void UseRealClock() override;
   void AdvanceClock(int millis) override;
   void SetDate(Date date) override;
   void UseFixedWidthFont(bool fixed) override;

@@ -11,6 +11,7 @@
 #include "skarl2/controls/core/PanelHandle.h"
 #include "skarl2/controls/data/KeyValues.h"
 
+class CBackupWizard;
 class CForgotPasswordWizard;
 class CTovekCacheWorkDialog;
 class CTovekLoginDialog;
@@ -116,6 +117,7 @@ class CTovekStartup {
   skarl2::HandleTo<skarl2::ProgressBox> progressBox_;
   skarl2::PanelHandle errorBox_;
   skarl2::HandleTo<CTovekCacheWorkDialog> cacheWorkDialog_;
+  skarl2::HandleTo<CBackupWizard> backupWizard_;
 
   bool loggedOn_ = false;  // The engine writes it, so it outlives `logOn_`.
   PendingEngineCall logOn_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "TovekUI/games/backup/BackupWizard.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
@@ -108,6 +109,9 @@ void CTovekStartup::OpenBackupWizard(int appId) {
     return ShowBoxWithVariable("#Tovek_BackupRequiresFullCache_Title",
                                "#Tovek_BackupRequiresFullCache_Info", "game", game->GetName());
   }
+  if (backupWizard_) return backupWizard_->Activate();
+  backupWizard_ = new CBackupWizard(nullptr);
+  backupWizard_->StartBackup(appId);
 }
 
 void CTovekStartup::SuspendModulesForGame() {

@@ -26,6 +26,10 @@ class Clock {
     manualNow_ = manualNow_.value_or(frameStart_);
     manualStep_ = stepPerFrame;
   }
+  void UseReal() {
+    start_ = std::chrono::steady_clock::now() - (Now() - kOrigin);
+    manualNow_.reset();
+  }
   void Advance(Millis time) {
     if (manualNow_) *manualNow_ += time;
   }

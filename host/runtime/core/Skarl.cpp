@@ -100,6 +100,8 @@ void Skarl::RunFrame() {
     Solve(root);
   runtime_.windows.Present();
   DeleteDoomedPanels();
+  // A long frame has had work to do, and no sleep follows it.
+  if (clock.Now() - clock.FrameStart() >= kBusyFrameInterval) NoteActivity();
 }
 
 RuntimePanel Skarl::AllocPanel() {

@@ -38,6 +38,7 @@ int CheckButtonList::AddItem(std::string_view textOrToken, bool checked, KeyValu
   button->SetParent(this);
   button->AddActionSignalTarget(this);
   items_.push_back({button, std::move(userData)});
+  button->SetTabPosition(GetItemCount());
   InvalidateLayout();
   return GetHighestItemID();
 }
@@ -90,6 +91,24 @@ void CheckButtonList::PerformLayout() {
 
 void CheckButtonList::OnMouseWheeled(int delta) {
   scrollBar_->SetValue(scrollBar_->GetValue() - delta * kWheelStep);
+}
+
+void CheckButtonList::RequestFocus(FocusDirection direction) {
+  if (direction == FocusDirection::kBackward && !items_.empty()) {
+    items_.back().button->RequestFocus(direction);
+  } else {
+    EditablePanel::RequestFocus(direction);
+  }
+}
+
+// Scrolls the box that takes the focus into sight.
+void CheckButtonList::OnRequestFocus(RuntimePanel subFocus, RuntimePanel defaultPanel) {
+  EditablePanel::OnRequestFocus(subFocus, defaultPanel);
+  const auto item = std::ranges::find(items_, FromRuntimePanel(subFocus), &Item::button);
+  if (item == items_.end()) return;
+  const int top = static_cast<int>(item - items_.begin()) * kItemHeight;
+  const int least = top + kItemHeight + kMargin - GetTall();
+  scrollBar_->SetValue(std::min(std::max(scrollBar_->GetValue(), least), top));
 }
 
 void CheckButtonList::OnCheckButtonChecked() {

@@ -27,12 +27,14 @@ class CheckButtonList : public EditablePanel {
 
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
+  void RequestFocus(FocusDirection direction = FocusDirection::kNone) override;
 
  protected:
   // Panel:
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
   void OnMouseWheeled(int delta) override;
+  void OnRequestFocus(RuntimePanel subFocus, RuntimePanel defaultPanel) override;
 
  private:
   struct Item {

@@ -45,6 +45,18 @@ TEST_F(CheckButtonListTest, ALongListScrollsAndAShortOneStartsAtTheTop) {
   EXPECT_TRUE(list_.IsItemChecked(0));
 }
 
+TEST_F(CheckButtonListTest, TabLeadsThroughTheBoxesAndKeepsThemInSight) {
+  for (int i = 0; i < 20; ++i)
+    list_.AddItem("item" + std::to_string(i), false);
+  list_.RequestFocus();
+  Settle();
+  for (int i = 0; i < 19; ++i)
+    PressKey(KeyCode::kTab);
+  PressKey(KeyCode::kSpace);
+  EXPECT_TRUE(list_.IsItemChecked(19));
+  EXPECT_THAT(ShownText(list_), HasSubstr("item19"));
+}
+
 class PanelListPanelTest : public ListTest<PanelListPanel> {
  protected:
   int AddRow(int height) {

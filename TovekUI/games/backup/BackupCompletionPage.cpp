@@ -1,0 +1,26 @@
+#include "TovekUI/games/backup/BackupCompletionPage.h"
+
+#include "Interfaces/Text.h"
+
+CBackupCompletionPage::CBackupCompletionPage(skarl2::Panel* wizard, BackupPlan& plan)
+    : CBackupPage(wizard, plan, backup_page::kCompletion) {
+  LoadLayout();
+}
+
+void CBackupCompletionPage::OnDisplay() {
+  skarl2::WizardPanel& wizard = *GetWizardPanel();
+  wizard.SetFinishButtonEnabled(true);
+  wizard.SetNextButtonEnabled(false);
+  wizard.SetPrevButtonEnabled(false);
+  wizard.SetCancelButtonEnabled(false);
+  SetDialogVariable("dir", AsLabelText(GetPlan().folder));
+  SetDialogVariable("name", AsLabelText(GetPlan().archiveName));
+}
+
+void CBackupCompletionPage::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "OpenBackupFolder")) {
+    skarl2::GetSystem()->ShellExecute("explore", GetPlan().folder);
+  } else {
+    CBackupPage::OnCommand(command);
+  }
+}

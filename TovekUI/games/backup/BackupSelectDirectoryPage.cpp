@@ -1,0 +1,80 @@
+#include "TovekUI/games/backup/BackupSelectDirectoryPage.h"
+
+#include "Interfaces/Text.h"
+#include "TovekUI/games/backup/PackFile.h"
+#include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Formats.h"
+#include "host/os/Paths.h"
+#include "skarl2/controls/pickers/DirectorySelectDialog.h"
+
+namespace {
+
+constexpr std::string_view kRefusalTitle = "#Tovek_BadBackupDir_Title";
+
+bool IsRootFolder(std::string_view folder) {
+  return os::IsInsideFolder("/", os::ResolvePath(folder));
+}
+
+}  // namespace
+
+CBackupSelectDirectoryPage::CBackupSelectDirectoryPage(skarl2::Panel* wizard, BackupPlan& plan)
+    : CBackupPage(wizard, plan, backup_page::kDirectory, backup_page::kOptions) {
+  LoadLayout();
+}
+
+const skarl2::ClassMessageMap& CBackupSelectDirectoryPage::GetMessageMap() const {
+  static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
+      "CBackupSelectDirectoryPage", CBackupPage::GetMessageMap(),
+      {{"DirectorySelected", &CBackupSelectDirectoryPage::OnDirectorySelected, "dir"}});
+  return map;
+}
+
+void CBackupSelectDirectoryPage::OnDisplayAsNext() {
+  shownFolder_ = GetPlan().folder;
+}
+
+void CBackupSelectDirectoryPage::OnDisplay() {
+  CBackupPage::OnDisplay();
+  OnDirectorySelected(shownFolder_);
+}
+
+void CBackupSelectDirectoryPage::OnDirectorySelected(std::string_view folder) {
+  shownFolder_ = folder;
+  SetControlString("DirectoryLabel", AsLabelText(shownFolder_));
+  SetControlString("SpaceRequiredLabel", FormatMegabytes(GetPlan().totalSize));
+  SetControlString("SpaceAvailableLabel", FormatMegabytes(GetFreeMegabytes()));
+}
+
+std::int64_t CBackupSelectDirectoryPage::GetFreeMegabytes() const {
+  return static_cast<std::int64_t>(skarl2::GetSystem()->GetFreeDiskSpace(shownFolder_)) /
+         kBytesPerMegabyte;
+}
+
+void CBackupSelectDirectoryPage::OnCommand(std::string_view command) {
+  if (text::EqualsNoCase(command, "Browse")) {
+    Browse();
+  } else {
+    CBackupPage::OnCommand(command);
+  }
+}
+
+void CBackupSelectDirectoryPage::Browse() {
+  // As a child, it sends its action signals here.
+  if (!picker_)
+    picker_ = new skarl2::DirectorySelectDialog(this, "#Tovek_SelectBackupDirectory_Title");
+  picker_->SetStartDirectory(shownFolder_);
+  picker_->ActivateCentered();
+}
+
+bool CBackupSelectDirectoryPage::ConfirmNext() {
+  if (IsRootFolder(shownFolder_)) {
+    ShowBox(kRefusalTitle, "#Tovek_CannotBackupToRootDirectory", this);
+    return false;
+  }
+  if (GetPlan().totalSize > GetFreeMegabytes()) {
+    ShowBox(kRefusalTitle, "#Tovek_CannotBackupNoEnoughDiskSpace", this);
+    return false;
+  }
+  GetPlan().folder = shownFolder_;
+  return true;
+}

@@ -1,0 +1,136 @@
+// A backup through the running wizard against plain zlib, and the memory that it takes.
+
+#include <zlib.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "Interfaces/Text.h"
+#include "TovekUI/games/backup/BackupPage.h"
+#include "TovekUI/games/backup/BackupWizard.h"
+#include "TovekUI/games/backup/PackFile.h"
+#include "benchmarks/Ratio.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace bench {
+namespace {
+
+constexpr int kSmallSize = 32;  // In megabytes.
+constexpr int kLargeSize = 256;
+constexpr double kLeastSpeed = 0.9;
+constexpr int kGameId = 500;
+
+// One megabyte that, like a game's files, is part noise and part repetition.
+const std::string& SampleChunk() {
+  static const std::string chunk = [] {
+    constexpr int kPieceSize = 64;
+    std::mt19937 random;
+    std::string bytes;
+    std::string piece(kPieceSize, '\0');
+    while (std::ssize(bytes) < kBytesPerMegabyte) {
+      if (random() % 2 == 0) std::ranges::generate(piece, std::ref(random));
+      bytes += piece;
+    }
+    return bytes;
+  }();
+  return chunk;
+}
+
+// By the wall clock, so that sleeping between frames and waiting for the disk count.
+double TimeByWallClock(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The wizard on its options page, for a game with one cache of that size.
+class BackupStage : private test::PrivateHome, private test::LoggedOutClientTest {
+ public:
+  explicit BackupStage(int megabytes) : LoggedOutClientTest(Fonts::kReal) {
+    test::AddGame(kGameId, "Sample", text::Format(R"("megabytes" "%d")", megabytes));
+    LogIn();
+    Install(kGameId);
+    wizard_ = new CBackupWizard(nullptr);
+    wizard_->StartBackup(kGameId);
+    while (!IsOnPage(backup_page::kOptions))
+      test::Click(*wizard_.Get(), "NextButton");
+
+    std::ofstream cache(Game(kGameId).GetPrimaryCacheRecord()->GetCacheFilePath());
+    for (int written = 0; written < megabytes; ++written)
+      cache << SampleChunk();
+  }
+
+  void Run() {
+    test::Automation().UseRealClock();
+    wizard_->OnNextButton();
+    while (!IsOnPage(backup_page::kCompletion))
+      skarl2::GetSkarl()->RunFrame();
+  }
+
+ private:
+  bool IsOnPage(std::string_view name) const {
+    if (!wizard_) throw std::logic_error("The backup failed");
+    return wizard_->GetCurrentSubPanel()->GetName() == name;
+  }
+
+  // testing::Test:
+  void TestBody() override {}
+
+  skarl2::HandleTo<CBackupWizard> wizard_;
+};
+
+double BackUp(int megabytes) {
+  BackupStage stage(megabytes);
+  return TimeByWallClock([&] { stage.Run(); });
+}
+
+// From memory to memory: it reads and writes no file.
+double Compress(int megabytes) {
+  const std::string& chunk = SampleChunk();
+  std::vector<Bytef> output(compressBound(chunk.size()));
+  return TimeByWallClock([&] {
+    for (int done = 0; done < megabytes; ++done) {
+      uLongf size = output.size();
+      compress(output.data(), &size, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    }
+  });
+}
+
+void ResetPeakMemory() {
+  constexpr int kResetPeak = 5;
+  std::ofstream("/proc/self/clear_refs") << kResetPeak;
+}
+
+int GetPeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  int kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes;
+}
+
+// The whole process's peak while the wizard copies, and how far that is above where it began.
+void BackupMemory(benchmark::State& state) {
+  BackupStage stage(static_cast<int>(state.range()));
+  ResetPeakMemory();
+  const int before = GetPeakKilobytes();
+  while (state.KeepRunning())
+    stage.Run();
+  const int peak = GetPeakKilobytes();
+  state.SetLabel(text::Format("peak %d KiB, a rise of %d KiB", peak, peak - before));
+}
+
+BENCHMARK(BackupMemory)
+    ->Arg(kSmallSize)
+    ->Arg(kLargeSize)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+const Ratio kSpeed("BackupSpeed", 1 / kLeastSpeed, {BackUp, kLargeSize, "ours"},
+                   {Compress, kLargeSize, "zlib"});
+
+}  // namespace
+}  // namespace bench
