@@ -1,6 +1,7 @@
 #include <map>
 
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/monitor/MonitorUIModule.h"
 #include "TovekUI/shell/startup/Notifications.h"
@@ -113,6 +114,20 @@ TEST_F(MonitorTest, GamesShareTheRateAndStayListedUntilTheirCacheGoes) {
   EXPECT_THAT(Rows(dialog), ElementsAre(HasSubstr("Ember Hollow")));
 }
 
+TEST_F(MonitorTest, ASelectedGameOpensItsProperties) {
+  Library();
+  Install(sample::kFreeGame);
+  CTovekMonitorDialog& dialog = Open();
+  Download({{kFreeCache, 1000}}, 1);
+  EXPECT_FALSE(FindControl(dialog, "Button2").IsEnabled());
+
+  auto& list = Find<ListPanel>(dialog, "UpdateList");
+  const Rect cell = list.GetCellBounds(0, 1).value();
+  DoubleClick(list, {cell.x + 4, cell.y + 4});
+  EXPECT_TRUE(FindControl(dialog, "Button2").IsEnabled());
+  EXPECT_NE(ShownWindow<CGamePropertiesDialog>(), nullptr);
+}
+
 TEST_F(MonitorTest, TheTrayFollowsTheAverageEveryTwoSecondsWhileTheDialogIsHidden) {
   auto* root = new MessageLog;
   GetSurface()->SetEmbeddedPanel(root->GetRuntimePanel());
@@ -139,6 +154,21 @@ TEST_F(MonitorTest, OfflineItSaysSoAndListsNothing) {
   EXPECT_EQ(dialog.GetTitle(), TextOf("#Tovek_MonitorTitle_Offline"));
   EXPECT_THAT(ShownText(dialog), HasSubstr(TextOf("#Tovek_MonitorScanning_Offline")));
   EXPECT_THAT(Rows(dialog), IsEmpty());
+}
+
+TEST_F(MonitorTest, ItFollowsADownloadOfTheLocalEngineToItsEnd) {
+  ScriptOf(TovekGetTotalUpdateStats).replacement.reset();
+  ScriptOf(TovekGetAppUpdateStats).replacement.reset();
+  engine.Configure("KilobytesPerSecond", 32 * 1024);
+  LogIn();
+  CTovekMonitorDialog& dialog = Open();
+  engine.BeginInstall(sample::kFreeGame);
+  Refresh();
+  ASSERT_TRUE(Game(sample::kFreeGame).StartLoadingCache());
+  EXPECT_TRUE(WaitUntil([&] {
+    Download({}, 1);
+    return Rows(dialog) == std::vector<std::string>{"Lantern Tide, complete, 100%"};
+  }));
 }
 
 TEST_F(MonitorTest, ANewSponsorReplacesTheBanner) {

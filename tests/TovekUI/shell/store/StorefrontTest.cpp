@@ -1,6 +1,9 @@
+#include "TovekUI/accounts/purchase/PurchaseWizard.h"
+#include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/news/ProductMarketingDialog.h"
 #include "TovekUI/shell/pages/LocalPages.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
@@ -50,8 +53,11 @@ TEST_F(StorefrontTest, OneDialogServesTheModuleAndComesBackAfterClosing) {
   ExpectComplete(store, "store");
   TurnWheel(PageOf(store), -22);
   ExpectComplete(store, "store-scrolled");
-  TurnWheel(PageOf(store), -100);
-  ExpectComplete(store, "store-end");
+  store.SetSize(620, 440);
+  TurnWheel(PageOf(store), 100);
+  ExpectComplete(store, "store-small");
+  EXPECT_FALSE(FindControl(store, "HorizScrollBar").IsVisible());
+  store.SetSize(800, 640);
   store.Close();
   EXPECT_EQ(&Open(sample::kPreorderOrPreload), &store);
   ExpectComplete(store, "store-game");
@@ -95,10 +101,18 @@ TEST_F(StorefrontTest, APageKeepsUpWithTheAccountAndItsLinksWork) {
   FollowLink(store, "tovek://store/10");
   EXPECT_THAT(PageOf(store).GetAddress(), HasSubstr("gId=10&"));
 
+  FollowLink(store, "tovek://install/10");
+  ASSERT_NE(ShownWindow<CInstallAppWizard>(), nullptr);
+  ShownWindow<CInstallAppWizard>()->Close();
+
   Install(sample::kFreeGame);
   Wait(1100);
   FollowLink(store, "tovek://run/10");
   EXPECT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) == 1; }));
+
+  FollowLink(store, "tovek://open/storefront");
+  FollowLink(store, "tovek://purchase/6");
+  EXPECT_NE(ShownWindow<CPurchaseWizard>(), nullptr);
 }
 
 TEST_F(StorefrontTest, TheLastSponsorStandsInWhenTheEngineNamesNone) {
@@ -112,7 +126,7 @@ TEST_F(StorefrontTest, TheLastSponsorStandsInWhenTheEngineNamesNone) {
   EXPECT_EQ(GetSponsorURL(sample::kFreeGame), "https://sponsor.example/a");
 }
 
-TEST_F(StorefrontTest, TheBannerOfAWaitingLaunchLeadsToTheStore) {
+TEST_F(StorefrontTest, AWaitingLaunchLeadsToTheStoreAndTheNews) {
   Install(sample::kFreeGame);
   engine.Hold(TovekWaitForAppReadyToLaunch, 0.4f);
   Library().LaunchGame(sample::kFreeGame, "", /*checkVideoDriver=*/false);
@@ -125,6 +139,10 @@ TEST_F(StorefrontTest, TheBannerOfAWaitingLaunchLeadsToTheStore) {
   Settle();
   ASSERT_NE(ShownWindow<CStorefrontDialog>(), nullptr);
   EXPECT_THAT(PageOf(*ShownWindow<CStorefrontDialog>()).GetAddress(), HasSubstr("games.php"));
+
+  dialog.Activate();
+  Click(dialog, "UpdateNewsButton");
+  EXPECT_THAT(ShownHtml(*ShownWindow<CProductMarketingDialog>()), HasSubstr("Six new harbours"));
 }
 
 }  // namespace
