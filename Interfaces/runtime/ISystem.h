@@ -37,6 +37,7 @@ class ISystem : public IBaseInterface {
   virtual std::int64_t GetTimeMillis() const = 0;
   virtual Date GetCurrentDate() const = 0;
 
+  virtual void SetClipboardNarrowText(std::string_view text) = 0;
   virtual void SetClipboardWideText(std::u16string_view text) = 0;
   virtual std::u16string GetClipboardWideText() const = 0;
 

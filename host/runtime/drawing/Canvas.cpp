@@ -48,8 +48,10 @@ const Canvas::Context* Canvas::GetContext() const {
 }
 
 void Canvas::Fill(Rect rect, Color color, int radius) {
-  QPainter* painter = color.a == 0 || rect.IsEmpty() ? nullptr : Prepare(radius > 0);
-  if (!painter) return;
+  const Context* context = GetContext();
+  if (!context || color.a == 0) return;
+  if (Intersection(Moved(rect, context->origin), context->clip).IsEmpty()) return;
+  QPainter* painter = Prepare(radius > 0);
   if (radius <= 0) {
     painter->fillRect(ToQt(rect), ToQt(color));
     return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/Paths.h"
 #include "host/runtime/Runtime.h"
 
@@ -15,6 +16,17 @@ constexpr char kBaseLanguage[] = "english";
 
 std::string_view WithoutHash(std::string_view token) {
   return token.starts_with('#') ? token.substr(1) : token;
+}
+
+// Unlike other key/value files, these hold whole paragraphs, and a translator's editor may begin
+// them with a byte-order mark.
+bool MergeLanguageFile(IFileSystem& fileSystem, std::string_view path, KeyValues& texts) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::optional<std::string> content = fileSystem.ReadFile(path);
+  if (!content) return false;
+  if (content->starts_with(kByteOrderMark)) content->erase(0, kByteOrderMark.size());
+  texts.LoadFromText(*content, /*maxTokenBytes=*/content->size());
+  return true;
 }
 
 bool IsNameCharacter(char16_t c) {
@@ -104,7 +116,7 @@ std::u16string Localize::ConstructStringWithVariables(StringIndex format,
 bool Localize::Load(IFileSystem& fileSystem, std::string_view path) {
   KeyValues file("lang");  // Loads merge, so a translation overrides the texts that it has.
   const auto load = [&](std::string_view language) {
-    return file.LoadFromFile(fileSystem, text::ReplaceAll(path, kLanguagePlace, language));
+    return MergeLanguageFile(fileSystem, text::ReplaceAll(path, kLanguagePlace, language), file);
   };
   bool loaded = load(kBaseLanguage);
   const auto language = runtime_.system.GetRegistryString(kLanguageValue).value_or(kBaseLanguage);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Interfaces/Text.h"
 #include "host/os/CommandLine.h"
 #include "host/os/DesktopEntry.h"
 #include "host/os/Files.h"
@@ -47,6 +48,10 @@ std::int64_t System::GetTimeMillis() const {
 Date System::GetCurrentDate() const {
   const QDate today = QDate::currentDate();
   return date_.value_or(Date{today.year(), today.month(), today.day()});
+}
+
+void System::SetClipboardNarrowText(std::string_view text) {
+  SetClipboardWideText(text::ToWide(text));
 }
 
 void System::SetClipboardWideText(std::u16string_view text) {

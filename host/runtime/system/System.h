@@ -20,6 +20,7 @@ class System final : public ISystem {
   double GetCurrentTime() const override;
   std::int64_t GetTimeMillis() const override;
   Date GetCurrentDate() const override;
+  void SetClipboardNarrowText(std::string_view text) override;
   void SetClipboardWideText(std::u16string_view text) override;
   std::u16string GetClipboardWideText() const override;
   std::optional<std::string> GetRegistryString(std::string_view path) const override;

@@ -168,6 +168,8 @@ class Panel : public IClientPanel {
   virtual void SetBuildGroup(BuildGroup* group);
   bool IsBuildGroupEnabled() const;
   bool IsBuildModeActive() const { return IsBuildGroupEnabled(); }
+  // The editor may edit every panel, whatever the panel asks for.
+  void SetBuildModeEditable(bool) {}
   bool IsBuildModeEditable() const { return true; }
   void SetBuildModeDeletable(bool deletable) { buildModeDeletable_ = deletable; }
   bool IsBuildModeDeletable() const { return buildModeDeletable_; }

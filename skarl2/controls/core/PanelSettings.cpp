@@ -11,8 +11,8 @@ namespace skarl2 {
 
 namespace {
 
-// Far beyond any screen, and small enough that sums of positions and sizes never overflow.
-constexpr int kMaxPixels = 1'000'000;
+// Beyond any screen, and small enough that painting a control dash by dash takes no time.
+constexpr int kMaxPixels = 32'767;
 
 int LimitPixels(int pixels) {
   return std::clamp(pixels, -kMaxPixels, kMaxPixels);

@@ -36,6 +36,8 @@ class KeyValues {
  public:
   // Sections nest no deeper than this through paths and files.
   static constexpr int kMaxDepth = 200;
+  // Where a file's names and values are cut.
+  static constexpr std::size_t kMaxTokenBytes = 511;
 
   // The children of a node, for a range-for. The child in hand must stay in the list.
   template <typename Node>
@@ -119,7 +121,7 @@ class KeyValues {
 
   // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
   // text is read as far as it goes.
-  void LoadFromText(std::string_view text);
+  void LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
   // Leaves out empty strings, pointers, colours and keys without value or children.
   std::string SaveToText() const;
   // False when the file cannot be read; the node is then unchanged.

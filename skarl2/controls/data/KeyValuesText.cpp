@@ -19,8 +19,6 @@
 namespace skarl2 {
 namespace {
 
-constexpr std::size_t kMaxTokenBytes = 511;
-
 std::string_view BeforeNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
@@ -28,7 +26,8 @@ std::string_view BeforeNul(std::string_view text) {
 // Reads one root section, as far as the text makes sense.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : rest_(BeforeNul(text)) {}
+  Reader(std::string_view text, std::size_t maxTokenBytes)
+      : rest_(BeforeNul(text)), maxTokenBytes_(maxTokenBytes) {}
 
   void ReadRoot(KeyValues& root) {
     if (const auto name = ReadToken()) {
@@ -79,7 +78,7 @@ class Reader {
       ReadBare(token);
       if (token.text.empty()) return std::nullopt;
     }
-    token.text.resize(text::Truncate(token.text, kMaxTokenBytes).size());
+    token.text.resize(text::Truncate(token.text, maxTokenBytes_).size());
     return token;
   }
 
@@ -125,6 +124,7 @@ class Reader {
   }
 
   std::string_view rest_;
+  std::size_t maxTokenBytes_;
 };
 
 std::string Quote(std::string_view text) {
@@ -166,8 +166,8 @@ void WriteSection(const KeyValues& section, int depth, std::string& out) {
 
 }  // namespace
 
-void KeyValues::LoadFromText(std::string_view text) {
-  Reader(text).ReadRoot(*this);
+void KeyValues::LoadFromText(std::string_view text, std::size_t maxTokenBytes) {
+  Reader(text, maxTokenBytes).ReadRoot(*this);
 }
 
 std::string KeyValues::SaveToText() const {

@@ -87,8 +87,8 @@ BuildModeDialog::BuildModeDialog(BuildGroup& group)
 
 void BuildModeDialog::CreateFileChooser() {
   fileChooser_ = new ComboBox(this, "FileSelectionCombo", kFileChooserLines, /*editable=*/false);
-  for (const std::string& file : group_.GetRegisteredFiles())
-    fileChooser_->AddItem(file);
+  for (int i = 0; i < group_.GetRegisteredFileCount(); ++i)
+    fileChooser_->AddItem(group_.GetRegisteredFileName(i));
   fileChooser_->SetEnabled(fileChooser_->GetItemCount() > 1);
 }
 
@@ -326,7 +326,7 @@ void BuildModeDialog::OnPanelMoved() {
 }
 
 void BuildModeDialog::OnSetClipboardText(std::string_view text) {
-  GetSystem()->SetClipboardWideText(text::ToWide(text));
+  GetSystem()->SetClipboardNarrowText(text);
 }
 
 void BuildModeDialog::ShowHelp() {

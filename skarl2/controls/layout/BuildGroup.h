@@ -44,7 +44,8 @@ class BuildGroup {
 
   // The layout files between which the editor can switch.
   void RegisterControlSettingsFile(std::string_view resourceName);
-  const std::vector<std::string>& GetRegisteredFiles() const { return registeredFiles_; }
+  int GetRegisteredFileCount() const { return static_cast<int>(registeredFiles_.size()); }
+  const std::string& GetRegisteredFileName(int index) const { return registeredFiles_[index]; }
 
   // A control of that class under a name of its own, or null for an unknown class.
   Panel* CreateControlAt(std::string_view className, int x, int y);

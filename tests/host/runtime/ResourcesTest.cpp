@@ -50,6 +50,12 @@ TEST_F(ResourcesTest, ATranslationFallsBackToEnglish) {
   EXPECT_EQ(localize.FindToken("#Maybe"), std::nullopt);
 }
 
+TEST_F(ResourcesTest, ALanguageFileMayHoldLongTextsAndBeginWithAByteOrderMark) {
+  WriteFile("long.txt", "\xEF\xBB\xBFlang { Tokens { Terms " + std::string(2000, 'x') + " } }");
+  ASSERT_TRUE(GetLocalize()->AddFile(*GetFileSystem(), "long.txt"));
+  EXPECT_EQ(GetLocalize()->FindToken("Terms"), std::u16string(2000, u'x'));
+}
+
 TEST_F(ResourcesTest, PlacesAreFilledOnceAndOtherPercentSignsStay) {
   ILocalize& localize = *GetLocalize();
   EXPECT_EQ(localize.ConstructString(u"%s2: %s1% %s3%s", {u"5", u"%s1"}), u"%s1: 5% %s");

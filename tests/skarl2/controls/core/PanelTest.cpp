@@ -36,6 +36,17 @@ class Probe : public Panel {
   std::vector<std::string>& events_;
 };
 
+// A panel of another module.
+class ForeignPanel : public Panel {
+ public:
+  using Panel::Panel;
+
+  std::string_view GetModuleName() const override { return "Another"; }
+  void OnMove() override { ++moves; }
+
+  int moves = 0;
+};
+
 class PanelTest : public ToolkitTest {
  protected:
   Probe& NewProbe(std::string_view name, Rect bounds = {0, 0, 50, 50}) {
@@ -79,6 +90,21 @@ TEST_F(PanelTest, FindsChildrenDepthFirstInAnyCase) {
   EXPECT_EQ(Window().FindChildByName("Ok", true), grandchild);
   EXPECT_EQ(Window().FindChildByName("Ok"), child);
   EXPECT_EQ(grandchild->FindSiblingByName("first"), nullptr);
+}
+
+TEST_F(PanelTest, LeavesAnotherModulesChildrenAlone) {
+  ForeignPanel& foreign = Add<ForeignPanel>({0, 0, 50, 50}, "foreign");
+  Window().SetProportional(true);
+  Window().SetKeyBoardInputEnabled(false);
+  Window().InvalidateLayout(/*layoutNow=*/false, /*reloadScheme=*/true);
+  EXPECT_FALSE(foreign.IsLayoutInvalid());
+  Root().PostMessage(&Window(), MakeKeyValues("Move"));
+  Settle();
+
+  EXPECT_FALSE(foreign.IsProportional());
+  EXPECT_TRUE(foreign.IsKeyBoardInputEnabled());
+  EXPECT_EQ(foreign.moves, 0);
+  EXPECT_EQ(Window().FindChildByName("foreign"), nullptr);
 }
 
 TEST_F(PanelTest, ConvertsMessageParameters) {

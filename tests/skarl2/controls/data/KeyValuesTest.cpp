@@ -68,6 +68,7 @@ TEST(KeyValuesTest, GettingTextChangesTheTypeButPeekingDoesNot) {
   EXPECT_EQ(node->GetDataType("int"), KeyValuesType::kString);
   EXPECT_EQ(node->GetWString("long").size(), longText.size());
   EXPECT_EQ(node->GetDataType("long"), KeyValuesType::kWideString);
+  EXPECT_NE(node->SaveToText().find(longText), std::string::npos);
   EXPECT_EQ(node->GetString("long"), longText);
 }
 

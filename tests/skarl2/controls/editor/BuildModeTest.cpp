@@ -110,6 +110,30 @@ TEST_F(BuildModeTest, SurvivesTheLossOfItsControlAndRevertsToTheFile) {
   EXPECT_TRUE(Window().FindChildByName("label1"));
 }
 
+TEST_F(BuildModeTest, AddsControlsSwitchesFilesAndCopiesAVariablesName) {
+  WriteFile("Other.res", "Other { Second { ControlName Panel } }");
+  Window().RegisterControlSettingsFile("Other.res");
+  Window().SetDialogVariable("game", "Comet");
+  Command("RevertToSaved");
+
+  // The chooser of new controls has no name.
+  for (Panel* child : Editor().GetChildren()) {
+    auto* chooser = dynamic_cast<ComboBox*>(child);
+    if (chooser && chooser->GetText() == "None") chooser->ActivateItemByRow(1);
+  }
+  Settle();
+  EXPECT_THAT(Mode().GetSelectedControls(), ElementsAre(&Control("Button1")));
+  EXPECT_THAT(ShownText(Editor()), HasSubstr("None"));
+
+  Find<ComboBox>(Editor(), "FileSelectionCombo").ActivateItemByRow(1);
+  Settle();
+  EXPECT_THAT(Window().GetChildren(), ElementsAre(&Control("Own"), &Control("Second")));
+
+  Click(Editor(), "VarsButton");
+  Click(Editor(), "game");
+  EXPECT_EQ(GetSystem()->GetClipboardWideText(), u"%game%");
+}
+
 TEST_F(BuildModeTest, AFailedSaveSaysSo) {
   std::filesystem::remove("Test.res");
   WriteFile("Test.res/in the way", "");

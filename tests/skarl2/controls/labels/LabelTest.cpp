@@ -41,6 +41,12 @@ TEST_F(LabelTest, WrappedTextGrowsInHeight) {
   EXPECT_EQ(label.GetContentSize().tall, 3 * kLine);
 }
 
+TEST_F(LabelTest, AVeryLongWideTextIsKeptWhole) {
+  constexpr int kLength = 70'000;
+  Label& label = Add<Label>({0, 0, 80, 24}, "label", std::u16string(kLength, u'x'));
+  EXPECT_EQ(label.GetTextImage()->GetTextSize(), (Size{kLength * kChar, kLine}));
+}
+
 TEST_F(LabelTest, AlignsItsTextUnlessThatIsWiderThanThePanel) {
   Label& label = Add<Label>({0, 0, 100, 40}, "label", "ab");
   label.ApplySettings(*MakeKeyValues("", "textAlignment", "SOUTH-EAST"));

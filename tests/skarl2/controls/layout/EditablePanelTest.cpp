@@ -117,5 +117,14 @@ TEST_F(EditablePanelTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne) {
   EXPECT_THAT(log.Take("Command"), ElementsAre());
 }
 
+TEST_F(EditablePanelTest, ADefaultButtonMayGoBeforeItsMessagesArrive) {
+  auto* button = new Button(&Window(), "OK", "OK");
+  for (const char* message : {"DefaultButtonSet", "CurrentDefaultButtonSet"})
+    Root().PostMessage(&Window(), MakeKeyValues(message, "button", button));
+  delete button;
+  Settle();
+  EXPECT_EQ(Window().GetFocusNavGroup().GetCurrentDefaultButton(), kNoPanel);
+}
+
 }  // namespace
 }  // namespace skarl2

@@ -1,9 +1,11 @@
+#include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/Environment.h"
+#include "host/os/IPAddress.h"
 #include "host/os/Process.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/scripts/TestScriptController.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -74,7 +76,7 @@ script:  "Dialog.Page.Target" Ping a=1 b=""
 }
 
 TEST_F(TestScriptTest, EachRunHasItsOwnUniqueStringAndMayChangeTheRegistry) {
-  os::SetEnvironment("COMPUTERNAME", "LAB1");
+  const ScopedVariable computer("COMPUTERNAME", "LAB1");
   GetSystem()->SetRegistryInteger(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\TestSuite\TestRunId)",
                                   7);
   constexpr std::string_view kValue = R"(HKEY_CURRENT_USER\Software\Test\Name)";
@@ -84,6 +86,22 @@ TEST_F(TestScriptTest, EachRunHasItsOwnUniqueStringAndMayChangeTheRegistry) {
   }
   Run(R"(Registry Delete key=HKEY_CURRENT_USER\Software\Test)");
   EXPECT_EQ(GetSystem()->GetRegistryString(kValue), std::nullopt);
+}
+
+TEST_F(TestScriptTest, FunctionsAreUnlimitedAndValuesAreCutAfterSubstitution) {
+  const ScopedVariable computer("COMPUTERNAME", std::string(300, 'c'));
+  std::string script;
+  for (int i = 0; i < 300; ++i)
+    script += "function unused { }\n";
+  Run(script + "function last { Page.Target Ping a=%unique%%unique%%unique% }\nexec last");
+  EXPECT_THAT(target_.Take("Ping"), ElementsAre("Ping a=" + std::string(511, 'c')));
+}
+
+TEST_F(TestScriptTest, AComputerWithoutANameGoesByItsHostName) {
+  unsetenv("COMPUTERNAME");
+  Run("Page.Target Ping a=%unique%");
+  EXPECT_THAT(target_.Take("Ping"),
+              ElementsAre("Ping a=" + text::ToLower(os::LocalHostName().value_or("")) + "0"));
 }
 
 TEST_F(TestScriptTest, WaitsAndDelaysHoldTheScriptBack) {
