@@ -18,7 +18,7 @@ constexpr int kButtonRowTall = 35;
 constexpr int kBottomMargin = 12;
 constexpr int kRightMargin = 20;
 constexpr int kCancelGap = 20;
-constexpr int kBackGap = 1;
+constexpr int kBackGap = 8;
 
 }  // namespace
 

@@ -1,5 +1,4 @@
 #include "skarl2/controls/wizards/WizardPanel.h"
-
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -98,7 +97,8 @@ TEST_F(WizardPanelTest, PageMayRefuseToBeLeft) {
 
 TEST_F(WizardPanelTest, EnterLeadsThroughToFinishWhichDeletesTheWizard) {
   Start();
-  for (int page = 0; page < 3; ++page) PressKey(KeyCode::kEnter);
+  for (int page = 0; page < 3; ++page)
+    PressKey(KeyCode::kEnter);
   EXPECT_EQ(wizard_->GetCurrentSubPanel(), d_);
   EXPECT_FALSE(Control("NextButton").IsVisible());
   Click(Control("FinishButton"));
@@ -129,7 +129,7 @@ TEST_F(WizardPanelTest, PagesSizeTheWizardAndMayTakeItsWholeArea) {
   EXPECT_EQ(a_->GetBounds(), (Rect{5, 29, 390, 231}));
   Press("NextButton");
   EXPECT_EQ(wizard_->GetSize(), (Size{500, 400}));
-  EXPECT_EQ(Control("PrevButton").GetBounds(), (Rect{213, 364, 82, 24}));
+  EXPECT_EQ(Control("PrevButton").GetBounds(), (Rect{206, 364, 82, 24}));
   Press("NextButton");
   EXPECT_EQ(c_->GetBounds(), (Rect{5, 29, 490, 366}));
   EXPECT_FALSE(Control("CancelButton").IsVisible());
