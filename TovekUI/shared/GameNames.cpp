@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 std::string GetGameName(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
@@ -10,5 +11,5 @@ std::string GetGameName(int appId) {
 }
 
 std::u16string LocalizeWithName(std::string_view token, std::string_view name) {
-  return skarl2::Localize(token, {text::ToWide(text::ReplaceAll(name, "&", "&&"))});
+  return skarl2::Localize(token, {text::ToWide(skarl2::AsLabelText(name))});
 }

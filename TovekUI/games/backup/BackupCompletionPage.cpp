@@ -1,6 +1,7 @@
 #include "TovekUI/games/backup/BackupCompletionPage.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 CBackupCompletionPage::CBackupCompletionPage(skarl2::Panel* wizard, BackupPlan& plan)
     : CBackupPage(wizard, plan, backup_page::kCompletion) {
@@ -13,8 +14,8 @@ void CBackupCompletionPage::OnDisplay() {
   wizard.SetNextButtonEnabled(false);
   wizard.SetPrevButtonEnabled(false);
   wizard.SetCancelButtonEnabled(false);
-  SetDialogVariable("dir", AsLabelText(GetPlan().folder));
-  SetDialogVariable("name", AsLabelText(GetPlan().archiveName));
+  SetDialogVariable("dir", skarl2::AsLabelText(GetPlan().folder));
+  SetDialogVariable("name", skarl2::AsLabelText(GetPlan().archiveName));
 }
 
 void CBackupCompletionPage::OnCommand(std::string_view command) {

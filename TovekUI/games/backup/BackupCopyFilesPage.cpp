@@ -3,6 +3,7 @@
 #include "TovekUI/shared/Boxes.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/Label.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CBackupCopyFilesPage::Advance(void (CBackupWriter::*step)()) {
 }
 
 void CBackupCopyFilesPage::ShowProgress() {
-  SetDialogVariable("file", AsLabelText(writer_->GetCacheName()));
+  SetDialogVariable("file", skarl2::AsLabelText(writer_->GetCacheName()));
   // Posted, because a waiting message keeps the runtime from sleeping before the next chunk.
   PostMessage(fileProgress_, MakeProgressMessage(writer_->GetCacheProgress()));
   PostMessage(totalProgress_, MakeProgressMessage(writer_->GetTotalProgress()));
@@ -90,5 +91,5 @@ void CBackupCopyFilesPage::Complete() {
 void CBackupCopyFilesPage::Fail(const BackupFailure& failure) {
   GetWizardPanel()->OnCancelButton();
   ShowBoxWithVariable("#Tovek_BackupFailed_Title", failure.token, "file",
-                      AsLabelText(failure.file));
+                      skarl2::AsLabelText(failure.file));
 }

@@ -1,17 +1,11 @@
 #include "TovekUI/games/backup/BackupPage.h"
 
-#include "Interfaces/Text.h"
-
 CBackupPage::CBackupPage(skarl2::Panel* wizard, BackupPlan& plan, std::string_view name,
                          std::string_view nextPageName)
     : WizardSubPanel(wizard, name), plan_(plan), nextPageName_(nextPageName) {}
 
 void CBackupPage::LoadLayout() {
   LoadControlSettings("tovek/cached/" + std::string(GetName()) + ".res");
-}
-
-std::string CBackupPage::AsLabelText(std::string_view plain) {
-  return text::ReplaceAll(plain, "&", "&&");
 }
 
 void CBackupPage::OnDisplay() {

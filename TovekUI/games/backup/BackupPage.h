@@ -26,8 +26,6 @@ class CBackupPage : public skarl2::WizardSubPanel {
   // For a constructor to call once it has made its controls.
   void LoadLayout();
   BackupPlan& GetPlan() { return plan_; }
-  // The text in a form that a label shows unchanged, without taking an "&" for a hotkey.
-  static std::string AsLabelText(std::string_view plain);
 
   // skarl2::WizardSubPanel:
   void OnDisplay() override;

@@ -5,6 +5,7 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
 #include "host/os/Paths.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 
 namespace {
@@ -40,7 +41,7 @@ void CBackupSelectDirectoryPage::OnDisplay() {
 
 void CBackupSelectDirectoryPage::OnDirectorySelected(std::string_view folder) {
   shownFolder_ = folder;
-  SetControlString("DirectoryLabel", AsLabelText(shownFolder_));
+  SetControlString("DirectoryLabel", skarl2::AsLabelText(shownFolder_));
   SetControlString("SpaceRequiredLabel", FormatMegabytes(GetPlan().totalSize));
   SetControlString("SpaceAvailableLabel", FormatMegabytes(GetFreeMegabytes()));
 }

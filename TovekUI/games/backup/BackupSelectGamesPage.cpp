@@ -2,6 +2,7 @@
 
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 
 CBackupSelectGamesPage::CBackupSelectGamesPage(skarl2::Panel* wizard, BackupPlan& plan)
@@ -22,7 +23,7 @@ void CBackupSelectGamesPage::OnDisplayAsNext() {
   games_->RemoveAll();
   for (const CGameInfo& game : GetTovekDoc().GetGames()) {
     if (!game.IsSubscribed() || !game.IsContentComplete()) continue;
-    games_->AddItem(AsLabelText(game.GetName()), game.GetAppId() == tickedId,
+    games_->AddItem(skarl2::AsLabelText(game.GetName()), game.GetAppId() == tickedId,
                     skarl2::MakeKeyValues("app", "appid", game.GetAppId()));
   }
   SetControlVisible("NoGamesLabel", games_->GetItemCount() == 0);

@@ -6,6 +6,7 @@
 #include "TovekUI/shell/document/GameInfo.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 
 using namespace skarl2;
@@ -72,7 +73,7 @@ void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGame
 
 void CDriverUpdatePageDialog::ShowAdapter() {
   // A single "&" would mark a hotkey.
-  descriptionLabel_->SetText(text::ToWide(text::ReplaceAll(adapter_.description, "&", "&&")));
+  descriptionLabel_->SetText(text::ToWide(AsLabelText(adapter_.description)));
   versionLabel_->SetText(adapter_.IsDriverVersionKnown() ? adapter_.FormatDriverVersion()
                                                          : "#TovekUI_DriverPage_VersionUnknown");
   systemLabel_->SetText(GetSystemToken(adapter_.GetDriverProduct()));

@@ -4,10 +4,11 @@
 #include "TovekUI/games/install/RetailFiles.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
-#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -68,7 +69,7 @@ void CInstallSubChooseApps::OfferPurchasedGames() {
   for (const CGameInfo& game : document.GetGames()) {
     if (!bought || !bought->ContainsApp(game.GetAppId())) continue;
     if (game.IsPreRelease() && !game.CanPreload()) continue;
-    list_->AddItem(game.GetName(), game.IsPreRelease() || game.IsJustReleased());
+    list_->AddItem(AsLabelText(game.GetName()), game.IsPreRelease() || game.IsJustReleased());
     offeredApps_.push_back(game.GetAppId());
   }
   LoadControlSettings(kListLayout);
@@ -77,13 +78,15 @@ void CInstallSubChooseApps::OfferPurchasedGames() {
 void CInstallSubChooseApps::ShowChosenGame() {
   CAcquisitionSession& session = GetAcquisitionSession();
   for (const int appId : session.GetApps()) {
-    const std::string name = GetGameName(appId);
+    const std::string name = AsLabelText(GetGameName(appId));
     list_->SetItemCheckable(list_->AddItem(name, /*checked=*/true), false);
     SetDialogVariable("game", name);
   }
   LoadControlSettings(kSingleAppLayout);
   list_->SetVisible(false);
-  SetControlString("CopyInfo", session.GetRetailFolder().empty() ? "#Tovek_Install_WillDownloadAllFiles" : "#Tovek_Install_WillConvertExistingFiles");
+  SetControlString("CopyInfo", session.GetRetailFolder().empty()
+                                   ? "#Tovek_Install_WillDownloadAllFiles"
+                                   : "#Tovek_Install_WillConvertExistingFiles");
 }
 
 void CInstallSubChooseApps::OnChoiceChanged() {

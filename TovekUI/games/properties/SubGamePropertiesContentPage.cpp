@@ -16,6 +16,7 @@
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
@@ -100,7 +101,7 @@ void CSubGamePropertiesContentPage::OnResetData() {
   if (!game) return;
 
   SetDialogVariable("DeveloperInfo", game->GetDeveloper());
-  homepageLabel_->SetText(text::ToWide(text::ReplaceAll(game->GetHomepage(), "&", "&&")));
+  homepageLabel_->SetText(text::ToWide(AsLabelText(game->GetHomepage())));
   homepageLabel_->SetURL(IsWebAddress(game->GetHomepage()) ? game->GetHomepage() : "");
 
   const int size = game->GetPrimaryCacheSize();

@@ -18,6 +18,8 @@ class CBitmapImagePanel : public Panel {
   Rect ComputeImagePosition() const;
 
   // Panel:
+  // The name under which a saved layout makes this control again.
+  std::string_view GetClassName() const override { return "BitmapImagePanel"; }
   void ApplySettings(const KeyValues& settings) override;
   void GetSettings(KeyValues& settings) override;
   std::string GetDescription() const override;

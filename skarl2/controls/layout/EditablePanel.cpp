@@ -192,6 +192,7 @@ void EditablePanel::OnDefaultButtonSet(Panel* button) {
 void EditablePanel::OnCurrentDefaultButtonSet(Panel* button) {
   if (!button) return;
   GetFocusNavGroup().SetCurrentDefaultButton(button->GetRuntimePanel(), /*tellButtons=*/false);
+  if (IsPopup()) return;  // The window that owns this one has default buttons of its own.
   PostMessageToRuntimePanel(GetRuntimeParent(),
                             MakeKeyValues("CurrentDefaultButtonSet", "button", button));
 }
@@ -248,7 +249,7 @@ void EditablePanel::OnRequestFocus(RuntimePanel subFocus, RuntimePanel defaultPa
   if (!GetPanelTree()->IsPopup(subFocus)) {
     defaultPanel = GetFocusNavGroup().SetCurrentFocus(subFocus, defaultPanel);
   }
-  Panel::OnRequestFocus(GetRuntimePanel(), defaultPanel);
+  Panel::OnRequestFocus(GetRuntimePanel(), IsPopup() ? kNoPanel : defaultPanel);
 }
 
 RuntimePanel EditablePanel::GetCurrentKeyFocus() {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kTextIndent = 3;
 constexpr int kTextMargins = 5;
+constexpr int kEllipsisDots = 3;
 constexpr std::size_t kMaxTextLength = 255;
 
 }  // namespace
@@ -31,8 +32,12 @@ int CellRenderer::GetContentWidth() {
 // Nothing clips a cell, and a TextImage leaves its first character out of the width it keeps to.
 void CellRenderer::FitText(int width) {
   const std::u16string& text = text_.GetWideText();
-  if (!text.empty()) width -= GetSurface()->GetCharacterWidth(text_.GetFont(), text.front());
-  text_.SetSize(width, GetSurface()->GetFontTall(text_.GetFont()));
+  if (text.empty()) return;
+  const FontHandle font = text_.GetFont();
+  const int rest = width - GetSurface()->GetCharacterWidth(font, text.front());
+  const bool hasRoomForDots = rest >= kEllipsisDots * GetSurface()->GetCharacterWidth(font, u'.');
+  if (!hasRoomForDots && GetContentWidth() > width) text_.SetText(text.substr(0, rest < 0 ? 0 : 1));
+  text_.SetSize(rest, GetSurface()->GetFontTall(font));
 }
 
 void CellRenderer::Paint(Rect cell) {

@@ -30,7 +30,7 @@ class ScrollBar;
 // "itemID". A double click reaches the parent as Enter.
 class ListPanel : public Panel {
  public:
-  enum ColumnFlags {
+  enum ListPanelColumnFlags {
     kColumnFixedSize = 1,
     kColumnResizeWithWindow = 2,
     kColumnImage = 4,  // The value is an index into the image list.

@@ -5,25 +5,15 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/lists/ItemButton.h"
-#include "skarl2/controls/lists/ListSupport.h"
 #include "skarl2/controls/lists/SectionHeader.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
 namespace skarl2 {
 namespace {
 
-constexpr int kMargin = 5;
-constexpr int kSectionGap = 8;
-constexpr int kDefaultHeaderHeight = 20;
-constexpr int kHeaderPadding = 7;
-constexpr int kScrollBarWidth = 18;
-constexpr int kBorderAllowance = 2;
-constexpr int kWheelStep = 60;
 constexpr std::size_t kMaxColumnName = 31;
 constexpr std::size_t kMaxColumnText = 63;
 constexpr int kNoRow = CItemButton::kNoRow;
-constexpr int kUp = -1;
-constexpr int kDown = 1;
 
 }  // namespace
 
@@ -224,86 +214,12 @@ int SectionedListPanel::GetItemIDFromRow(int row) const {
   return row >= 0 && row < GetItemCount() ? sortedItems_[row]->GetItemId() : kNoItem;
 }
 
-std::optional<Rect> SectionedListPanel::GetCellBounds(int itemId, int column) {
-  CItemButton* button = FindItem(itemId);
-  if (!button) return std::nullopt;
-  if (needsRebuild_) ReSortList();
-  const std::optional<int> top = GetItemTop(*button);
-  if (!top) return std::nullopt;
-  const auto [x, wide] = button->GetCellSpan(column);
-  return Rect{x, *top - scrollOffset_, wide, lineSpacing_};
-}
-
-int SectionedListPanel::GetSelectedItem() const {
-  return selected_ ? selected_->GetItemId() : kNoItem;
-}
-
-void SectionedListPanel::SetSelectedItem(int itemId) {
-  if (CItemButton* button = FindItem(itemId)) SelectItemButton(button);
-}
-
-void SectionedListPanel::SelectItemButton(CItemButton* button) {
-  if (button == selected_) return;
-  if (selected_) selected_->SetSelected(false);
-  selected_ = button;
-  if (selected_) {
-    lastFocused_ = selected_;
-    Present(*selected_);
-    selected_->RequestFocus();
-    selected_->SetSelected(true);
-  }
-  InvalidateLayout();
-  Repaint();
-  PostActionSignal(MakeKeyValues("ItemSelected", "itemID", GetSelectedItem()));
-}
-
-void SectionedListPanel::ScrollToItem(int itemId) {
-  const CItemButton* button = FindItem(itemId);
-  if (!button) return;
-  if (IsLayoutInvalid() || needsRebuild_) InvalidateLayout(/*layoutNow=*/true);
-  const std::optional<int> top = GetItemTop(*button);
-  if (!top) return;
-  const int lowestTop = GetTall() - std::max(GetSectionHeaderHeight(), lineSpacing_);
-  if (!scrollBar_->IsVisible()) {
-    scrollBar_->SetValue(0);
-  } else if (*top < scrollBar_->GetValue()) {
-    scrollBar_->SetValue(*top);
-  } else if (*top - scrollBar_->GetValue() > lowestTop) {
-    scrollBar_->SetValue(*top - lowestTop);
-  }
-  Repaint();
-}
-
-void SectionedListPanel::EnterEditMode(int itemId, int column, Panel& editPanel) {
-  editPanel_ = &editPanel;
-  editItem_ = itemId;
-  editColumn_ = column;
-  editPanel.SetParent(this);
-  editPanel.SetVisible(true);
-  editPanel.RequestFocus();
-  editPanel.MoveToFront();
-  InvalidateLayout();
-}
-
-void SectionedListPanel::LeaveEditMode() {
-  if (!editPanel_) return;
-  InvalidateItem(editItem_);
-  editPanel_->SetVisible(false);
-  editPanel_->SetParent(nullptr);
-  editPanel_ = nullptr;
-}
-
 void SectionedListPanel::SetImageList(std::shared_ptr<ImageList> images) {
   // The old list's images may go with it.
   for (CItemButton* button : items_) {
     button->ClearCells();
   }
   images_ = std::move(images);
-}
-
-Size SectionedListPanel::GetContentSize() {
-  if (needsRebuild_) ReSortList();
-  return {GetWide(), ComputeContentHeight()};
 }
 
 void SectionedListPanel::ApplySettings(const KeyValues& settings) {
@@ -326,17 +242,6 @@ void SectionedListPanel::ApplySchemeSettings(IScheme& scheme) {
   SetBgColor(GetSchemeColorWithDefault("BuddyListBgColor", GetBgColor(), scheme));
   SetBorder(scheme.GetBorder("ButtonDepressedBorder"));
   parking_.SetScheme(GetScheme());
-}
-
-void SectionedListPanel::OnSizeChanged(int wide, int tall) {
-  Panel::OnSizeChanged(wide, tall);
-  scrollBar_->SetValue(0);
-  OnSliderMoved();
-}
-
-void SectionedListPanel::OnSliderMoved() {
-  InvalidateLayout();
-  Repaint();
 }
 
 void SectionedListPanel::InvalidateOrder() {
@@ -363,182 +268,6 @@ void SectionedListPanel::ReSortList() {
   }
   for (int row = 0; row < GetItemCount(); ++row) {
     sortedItems_[row]->SetRow(row);
-  }
-}
-
-int SectionedListPanel::GetSectionHeaderHeight() const {
-  const FontHandle font = sections_.empty() ? kNoFont : sections_.front().header->GetFont();
-  return font ? GetSurface()->GetFontTall(font) + kHeaderPadding : kDefaultHeaderHeight;
-}
-
-int SectionedListPanel::ComputeContentHeight() const {
-  const int overhead = GetSectionHeaderHeight() + kSectionGap;
-  int height = kMargin;
-  for (const SectionedListSection& section : sections_) {
-    if (section.Shows()) height += overhead + section.itemCount * lineSpacing_;
-  }
-  return height;
-}
-
-std::optional<int> SectionedListPanel::GetItemTop(const CItemButton& button) const {
-  int row = button.GetRow();
-  int y = kMargin;
-  for (const SectionedListSection& section : sections_) {
-    if (row == kNoRow || !section.Shows()) continue;
-    y += GetSectionHeaderHeight();
-    if (row < section.itemCount) return y + row * lineSpacing_;
-    y += section.itemCount * lineSpacing_ + kSectionGap;
-    row -= section.itemCount;
-  }
-  return std::nullopt;
-}
-
-void SectionedListPanel::PerformLayout() {
-  const auto [wide, contentHeight] = GetContentSize();
-  Panel::PerformLayout();
-  const int tall = GetTall();
-  const bool scrolls = scrollBarEnabled_ && contentHeight > tall;
-  const int barWidth = scrolls ? Scaled(kScrollBarWidth) : 0;
-  scrollOffset_ = FitScrollRange(*scrollBar_, scrolls ? contentHeight : tall, tall);
-  scrollBar_->SetVisible(scrolls);
-  if (scrolls) {
-    scrollBar_->MoveToFront();
-    scrollBar_->SetBounds(wide - barWidth - kBorderAllowance, 0, barWidth, tall - kBorderAllowance);
-  }
-  LayoutPanels(wide - 2 * kMargin - barWidth);
-  Repaint();
-}
-
-void SectionedListPanel::LayoutPanels(int width) {
-  const std::vector<CItemButton*> previous = std::exchange(presented_, {});
-  const int headerHeight = GetSectionHeaderHeight();
-  int y = kMargin - scrollOffset_;
-  int row = 0;
-  for (const SectionedListSection& section : sections_) {
-    section.header->SetVisible(section.Shows());
-    if (!section.Shows()) continue;
-    section.header->SetBounds(kMargin, y, width, headerHeight);
-    section.header->MoveToFront();
-    LayoutItemsInSight(row, section.itemCount, y + headerHeight, width);
-    y += headerHeight + section.itemCount * lineSpacing_ + kSectionGap;
-    row += section.itemCount;
-  }
-  // The selected item holds the key focus, even out of sight.
-  if (const std::optional<int> top = selected_ ? GetItemTop(*selected_) : std::nullopt) {
-    Present(*selected_);
-    selected_->SetBounds(kMargin, *top - scrollOffset_, width, lineSpacing_);
-  }
-  for (CItemButton* button : previous) {
-    if (std::ranges::count(presented_, button) == 0) Park(*button);
-  }
-  LayoutEditPanel();
-}
-
-void SectionedListPanel::LayoutItemsInSight(int firstRow, int rowCount, int y, int width) {
-  for (int i = std::max(0, -y / lineSpacing_); i < rowCount; ++i) {
-    const int top = y + i * lineSpacing_;
-    if (top >= GetTall()) break;
-    CItemButton& button = *sortedItems_[firstRow + i];
-    Present(button);
-    button.SetBounds(kMargin, top, width, lineSpacing_);
-    button.MoveToFront();
-  }
-}
-
-void SectionedListPanel::LayoutEditPanel() {
-  if (!editPanel_) return;
-  if (const std::optional<Rect> cell = GetCellBounds(editItem_, editColumn_)) {
-    editPanel_->SetBounds(cell->x, cell->y, cell->wide, GetSectionHeaderHeight());
-  }
-  editPanel_->MoveToFront();
-}
-
-void SectionedListPanel::Present(CItemButton& button) {
-  if (button.GetParent() != this) {
-    button.SetParent(this);
-    button.InvalidateLayout(/*layoutNow=*/true, /*reloadScheme=*/true);
-  }
-  button.SetVisible(true);
-  if (std::ranges::count(presented_, &button) == 0) presented_.push_back(&button);
-}
-
-void SectionedListPanel::Park(CItemButton& button) {
-  std::erase(presented_, &button);
-  if (&button == lastFocused_) {
-    button.SetVisible(false);
-    presented_.push_back(&button);
-  } else if (button.GetParent() != &parking_) {
-    button.SetParent(&parking_);
-  }
-}
-
-void SectionedListPanel::OnSetFocus() {
-  if (selected_) {
-    selected_->RequestFocus();
-  } else {
-    Panel::OnSetFocus();
-  }
-}
-
-void SectionedListPanel::OnMousePressed(MouseCode) {
-  SelectItemButton(nullptr);
-}
-
-void SectionedListPanel::OnMouseWheeled(int delta) {
-  if (IsInEditMode()) {
-    SendToParent(MakeKeyValues("MouseWheeled", "delta", delta));
-  } else {
-    scrollBar_->SetValue(scrollBar_->GetValue() - kWheelStep * delta);
-  }
-}
-
-void SectionedListPanel::OnKeyCodeTyped(KeyCode code) {
-  if (IsInEditMode()) return SendToParent(MakeKeyValues("KeyCodeTyped", "code", code));
-  if (needsRebuild_) ReSortList();
-  switch (code) {
-    case KeyCode::kDown:
-      return MoveSelection(kDown);
-    case KeyCode::kUp:
-      return MoveSelection(kUp);
-    case KeyCode::kPageDown:
-      return MoveSelectionByPage(kDown);
-    case KeyCode::kPageUp:
-      return MoveSelectionByPage(kUp);
-    case KeyCode::kLeft:
-    case KeyCode::kRight:
-      return;
-    default:
-      return Panel::OnKeyCodeTyped(code);
-  }
-}
-
-int SectionedListPanel::GetSelectedRow() const {
-  return selected_ ? selected_->GetRow() : kNoRow;
-}
-
-void SectionedListPanel::MoveSelection(int direction) {
-  const int row = GetSelectedRow();
-  const bool entersFromBelow = row == kNoRow && direction == kUp;
-  const int itemId = GetItemIDFromRow((entersFromBelow ? GetItemCount() : row) + direction);
-  SetSelectedItem(itemId);
-  ScrollToItem(itemId);
-}
-
-void SectionedListPanel::MoveSelectionByPage(int direction) {
-  int row = GetSelectedRow();
-  if (row == kNoRow) return MoveSelection(direction);
-  int rowsLeft = GetTall() / GetSectionHeaderHeight();
-  while (rowsLeft > 0 && GetItemIDFromRow(row + direction) != kNoItem) {
-    const int sectionLeft = sortedItems_[row]->GetSectionId();
-    row += direction;
-    const bool passesHeader = sortedItems_[row]->GetSectionId() != sectionLeft;
-    rowsLeft -= passesHeader ? 2 : 1;
-  }
-  SelectItemButton(sortedItems_[row]);
-  if (direction == kUp && rowsLeft > 0) {
-    scrollBar_->SetValue(0);
-  } else {
-    ScrollToItem(GetSelectedItem());
   }
 }
 

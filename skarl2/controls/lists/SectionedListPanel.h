@@ -133,17 +133,22 @@ class SectionedListPanel : public Panel {
 
   static constexpr int kDefaultLineSpacing = 20;
 
+  // SectionedListPanel.cpp:
   SectionedListSection* FindSection(int sectionId);
   SectionedListColumn GetColumn(int sectionId, int column) const;
   CItemButton* FindItem(int itemId) const;
   int CreateItem();
+  void InvalidateOrder();
+  void ReSortList();
+
+  // SectionedListPanelInput.cpp:
   void SelectItemButton(CItemButton* button);
   void MoveSelection(int direction);
   void MoveSelectionByPage(int direction);
   int GetSelectedRow() const;
+
+  // SectionedListPanelLayout.cpp:
   void OnSliderMoved();
-  void InvalidateOrder();
-  void ReSortList();
   int GetSectionHeaderHeight() const;
   int ComputeContentHeight() const;
   // Its place in the content; nothing for an item of no section.

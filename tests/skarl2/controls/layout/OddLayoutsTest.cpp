@@ -1,6 +1,7 @@
 #include <random>
 
 #include "skarl2/controls/layout/BuildGroup.h"
+#include "skarl2/controls/layout/ControlFactory.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace skarl2 {
@@ -122,6 +123,14 @@ class OddLayoutsTest : public ToolkitTest {
 
   std::mt19937 random_{1};
 };
+
+TEST_F(OddLayoutsTest, EveryControlIsSavedUnderTheNameThatMakesItAgain) {
+  for (std::string_view className : kClasses) {
+    KeyValues settings("Control");
+    CreateControl(className)->GetSettings(settings);
+    EXPECT_EQ(settings.GetString("ControlName"), className);
+  }
+}
 
 TEST_F(OddLayoutsTest, NoneHangsOrCrashesAControl) {
   BuildGroup& group = *Window().GetBuildGroup();

@@ -87,6 +87,15 @@ TEST_F(ListPanelTest, HeadersSortWithThePreviousColumnBreakingTies) {
   EXPECT_EQ(Names(), "dcBa");
 }
 
+TEST_F(ListPanelTest, PaintingAndSortingLeaveWideTextWhole) {
+  const std::u16string name(300, u'\u0416');
+  const int item = list_.AddItem(*MakeKeyValues("row", "name", name));
+  AddRows(1);
+  Click(list_, "name");
+  EXPECT_EQ(list_.GetItem(item)->FindKey("name")->GetDataType(), KeyValuesType::kWideString);
+  EXPECT_EQ(list_.GetCellText(item, 0), name);
+}
+
 TEST_F(ListPanelTest, RowsKeepTheirPlacesUntilTheNextSort) {
   list_.SetSortColumn(1);
   const int a = AddRow("a", "9");
@@ -247,6 +256,15 @@ TEST_F(ListPanelTest, ColumnsFollowTheListsWidth) {
   EXPECT_THAT(Widths(), ElementsAre(20, 40, 21));
 }
 
+TEST_F(ListPanelTest, SqueezedColumnsStayPutAndTheirTextsKeepInside) {
+  AddRow("wide", 7);
+  list_.SetWide(68);
+  EXPECT_THAT(Widths(), ElementsAre(16, 16, 17));
+  list_.RefreshAllItems();
+  EXPECT_THAT(Widths(), ElementsAre(16, 16, 17));
+  EXPECT_THAT(ShownText(list_), HasSubstr("w\n7"));
+}
+
 TEST_F(ListPanelTest, TheUserHidesColumnsAndTheChoiceIsKept) {
   list_.AddColumnHeader(3, "key", "Key", 40, ListPanel::kColumnUnhidable);
   Settle();
@@ -258,6 +276,11 @@ TEST_F(ListPanelTest, TheUserHidesColumnsAndTheChoiceIsKept) {
   ASSERT_NE(menu, nullptr);
   Click(*menu, {20, menu->GetTall() * 3 / 8});
   EXPECT_THAT(ShownText(list_), Not(HasSubstr("Size")));
+
+  const int children = list_.GetChildCount();
+  Click(FindControl(list_, "name"), MouseCode::kRight);
+  PressKey(KeyCode::kEscape);
+  EXPECT_EQ(list_.GetChildCount(), children) << "Each opening leaves a menu behind";
 
   KeyValues config("List");
   list_.GetUserConfigSettings(config);

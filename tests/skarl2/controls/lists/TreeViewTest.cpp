@@ -106,7 +106,11 @@ TEST_F(TreeViewTest, RemovingTakesOrPromotesTheChildren) {
   EXPECT_EQ(Shown(), "");
   EXPECT_EQ(list_.GetItemCount(), 0);
   EXPECT_EQ(list_.GetSelectedItem(), TreeView::kNoItem);
+
+  // The indexes of removed items are harmless.
   EXPECT_EQ(AddItem("orphan", a_), TreeView::kNoItem);
+  EXPECT_EQ(list_.GetItemParent(a1_), TreeView::kNoItem);
+  list_.MakeItemVisible(a1_);
 }
 
 TEST_F(TreeViewTest, BarsAppearWhenNeededAndFollowTheSelection) {

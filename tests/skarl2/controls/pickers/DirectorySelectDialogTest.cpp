@@ -81,6 +81,13 @@ TEST_F(DirectorySelectDialogTest, CreatesAFolderBesideTheVisibleOnesAndSelectsIt
   EXPECT_THAT(log_.Take(), ElementsAre("DirectorySelected dir=" + created));
 }
 
+TEST_F(DirectorySelectDialogTest, TheNameDialogLeavesThePickersDefaultButtonAlone) {
+  Select(folder_);
+  Click(*dialog_.Get(), "CreateButton");
+  EXPECT_EQ(dialog_->GetFocusNavGroup().GetCurrentDefaultButton(),
+            FindControl(*dialog_.Get(), "CreateButton").GetRuntimePanel());
+}
+
 TEST_F(DirectorySelectDialogTest, RefusesNamesThatExistOrLeadElsewhere) {
   const int parent = Select(folder_);
   for (const char* name : {"Alpha", "", "..", "../outside", "Alpha/deeper", "a\\b"}) {
