@@ -38,6 +38,12 @@ const std::string& SampleChunk() {
   return chunk;
 }
 
+void WriteSample(const std::string& path, int megabytes) {
+  std::ofstream file(path);
+  for (int written = 0; written < megabytes; ++written)
+    file << SampleChunk();
+}
+
 // By the wall clock, so that sleeping between frames and waiting for the disk count.
 double TimeByWallClock(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
@@ -57,9 +63,7 @@ class BackupStage : private test::PrivateHome, private test::LoggedOutClientTest
     while (!IsOnPage(backup_page::kOptions))
       test::Click(*wizard_.Get(), "NextButton");
 
-    std::ofstream cache(Game(kGameId).GetPrimaryCacheRecord()->GetCacheFilePath());
-    for (int written = 0; written < megabytes; ++written)
-      cache << SampleChunk();
+    WriteSample(Game(kGameId).GetPrimaryCacheRecord()->GetCacheFilePath(), megabytes);
   }
 
   void Run() {
@@ -86,14 +90,20 @@ double BackUp(int megabytes) {
   return TimeByWallClock([&] { stage.Run(); });
 }
 
-// From memory to memory: it reads and writes no file.
+// From file to file as well, though it does not wait for the disk at the end.
 double Compress(int megabytes) {
-  const std::string& chunk = SampleChunk();
-  std::vector<Bytef> output(compressBound(chunk.size()));
+  const test::PrivateHome home;
+  WriteSample("cache", megabytes);
+  std::string chunk(kBytesPerMegabyte, '\0');
+  std::string image(compressBound(chunk.size()), '\0');
   return TimeByWallClock([&] {
-    for (int done = 0; done < megabytes; ++done) {
-      uLongf size = output.size();
-      compress(output.data(), &size, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    std::ifstream input("cache");
+    std::ofstream output("backup");
+    while (input.read(chunk.data(), std::ssize(chunk))) {
+      uLongf size = image.size();
+      compress(reinterpret_cast<Bytef*>(image.data()), &size,
+               reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+      output.write(image.data(), static_cast<std::streamsize>(size));
     }
   });
 }

@@ -63,7 +63,7 @@ void CBackupCopyFilesPage::Advance(void (CBackupWriter::*step)()) {
 }
 
 void CBackupCopyFilesPage::ShowProgress() {
-  SetDialogVariable("file", skarl2::AsLabelText(writer_->GetCacheName()));
+  if (writer_->IsAtStartOfCache()) SetDialogVariable("file", skarl2::AsLabelText(writer_->GetCacheName()));
   // Posted, because a waiting message keeps the runtime from sleeping before the next chunk.
   PostMessage(fileProgress_, MakeProgressMessage(writer_->GetCacheProgress()));
   PostMessage(totalProgress_, MakeProgressMessage(writer_->GetTotalProgress()));

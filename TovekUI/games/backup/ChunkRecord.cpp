@@ -15,6 +15,8 @@ constexpr zip_fileinfo kEntryInfo = {.tmz_date = {.tm_mday = 1, .tm_year = 1980}
 // A growing file in memory for the zip writer, which goes back to complete its headers.
 class MemoryFile {
  public:
+  explicit MemoryFile(std::size_t expectedSize) { bytes_.reserve(expectedSize); }
+
   zlib_filefunc64_def GetFunctions() {
     return {
         .zopen64_file = [](void* file, const void*, int) { return file; },
@@ -63,7 +65,7 @@ bool WriteEntry(zipFile zip, std::string_view content) {
 }  // namespace
 
 std::optional<std::string> MakeChunkRecord(std::string_view chunk) {
-  MemoryFile image;
+  MemoryFile image(chunk.size());
   zlib_filefunc64_def functions = image.GetFunctions();
   const zipFile zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
   if (!zip) return std::nullopt;

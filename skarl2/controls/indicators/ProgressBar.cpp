@@ -33,9 +33,15 @@ const ClassMessageMap& ProgressBar::GetMessageMap() const {
 }
 
 void ProgressBar::SetProgress(float progress) {
-  if (progress == progress_) return;
+  const int filled = CountFilledSegments();
   progress_ = ClampFraction(progress);
-  Repaint();
+  if (CountFilledSegments() != filled) Repaint();
+}
+
+int ProgressBar::CountFilledSegments() const {
+  const int pitch = segmentGap_ + segmentWidth_;
+  const int segments = pitch > 0 ? GetWide() / pitch : 0;
+  return static_cast<int>(static_cast<float>(segments) * ClampFraction(progress_));
 }
 
 void ProgressBar::SetSegmentInfo(int gap, int width) {
@@ -82,9 +88,7 @@ void ProgressBar::ApplySchemeSettings(IScheme& scheme) {
 void ProgressBar::PaintBackground() {
   Panel::PaintBackground();
   const int pitch = segmentGap_ + segmentWidth_;
-  if (pitch <= 0) return;
-  const int segments = GetWide() / pitch;
-  const int filled = static_cast<int>(static_cast<float>(segments) * ClampFraction(progress_));
+  const int filled = CountFilledSegments();
   GetSurface()->DrawSetColor(GetFgColor());
   for (int segment = 0; segment < filled; ++segment) {
     const int x = segment * pitch + segmentGap_;

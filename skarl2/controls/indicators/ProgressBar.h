@@ -41,6 +41,7 @@ class ProgressBar : public Panel {
 
  private:
   void OnDialogVariables(const KeyValues& variables);
+  int CountFilledSegments() const;
 
   float progress_ = 0;
   int segmentGap_ = 4;
