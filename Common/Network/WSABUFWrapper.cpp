@@ -5,7 +5,6 @@
 
 #include "Common/Inc/Assert.h"
 #include "Common/Inc/Exceptions.h"
-#include "Common/Misc/Bytes.h"
 
 namespace common {
 
@@ -106,22 +105,15 @@ bool CWSABUFWrapper::TakeInReceivedBytes() {
   return IsReceiveComplete();
 }
 
-std::span<const std::uint8_t> CWSABUFWrapper::Extract(std::size_t count, const char* operation) {
+std::span<const std::uint8_t> CWSABUFWrapper::Extract(std::size_t count,
+                                                      const std::string& operation) {
   Expect({State::kReceived, State::kExtracting}, "Allowed to extract");
   if (count > end_ - cursor_) {
-    throw CRuntimeError::Format("ProtocolError - Not enough data for %s", operation);
+    throw CRuntimeError("ProtocolError - Not enough data for " + operation);
   }
   state_ = State::kExtracting;
   cursor_ += count;
   return std::span(block_).subspan(cursor_ - count, count);
-}
-
-std::uint8_t CWSABUFWrapper::ExtractNextByte() {
-  return Extract(1, "ExtractNext(u8)").front();
-}
-
-std::uint16_t CWSABUFWrapper::ExtractNextUInt16() {
-  return LoadBigEndian<std::uint16_t>(Extract(sizeof(std::uint16_t), "ExtractNext(u16)"));
 }
 
 std::span<const std::uint8_t> CWSABUFWrapper::ExtractGap(std::size_t count) {

@@ -4,8 +4,11 @@
 #include <initializer_list>
 #include <source_location>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "Common/Misc/Bytes.h"
 
 namespace common {
 
@@ -39,8 +42,11 @@ class CWSABUFWrapper {
   bool OnBytesReceived(std::size_t count);
   bool IsReceiveComplete() const { return state_ == State::kReceived; }
 
-  std::uint8_t ExtractNextByte();
-  std::uint16_t ExtractNextUInt16();
+  template <std::unsigned_integral T>
+  T ExtractNext() {
+    return LoadBigEndian<T>(
+        Extract(sizeof(T), "ExtractNext(u" + std::to_string(sizeof(T) * CHAR_BIT) + ")"));
+  }
   std::span<const std::uint8_t> ExtractGap(std::size_t count);  // Valid until the next receive.
   void DoneExtracting();
 
@@ -61,7 +67,7 @@ class CWSABUFWrapper {
               std::source_location where = std::source_location::current()) const;
   void Await(State state, std::size_t count);
   bool TakeInReceivedBytes();
-  std::span<const std::uint8_t> Extract(std::size_t count, const char* operation);
+  std::span<const std::uint8_t> Extract(std::size_t count, const std::string& operation);
 
   State state_ = State::kReset;
   std::vector<std::uint8_t> block_;

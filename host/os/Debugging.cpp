@@ -2,14 +2,11 @@
 
 #include <execinfo.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "host/os/FileCopy.h"
 #include "host/os/SystemFacts.h"
@@ -18,23 +15,6 @@ namespace os {
 namespace {
 
 constexpr int kDeepestBacktrace = 128;
-constexpr std::chrono::milliseconds kHelperPollInterval{10};
-
-std::optional<pid_t> StartDetached(std::string program) {
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-  pid_t child = 0;
-  char* arguments[] = {program.data(), nullptr};
-  const int error = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  return error == 0 ? std::optional(child) : std::nullopt;
-}
 
 }  // namespace
 
@@ -76,16 +56,6 @@ std::optional<std::string> MemoryMap(std::uint32_t processId) {
 bool WriteNewPrivateFile(const std::filesystem::path& path, std::string_view content) {
   NewFile file(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   return file.IsOpen() && file.Write(content) && file.Keep();
-}
-
-HelperOutcome RunHelper(const std::filesystem::path& program, std::chrono::milliseconds patience) {
-  const auto child = StartDetached(program);
-  if (!child) return HelperOutcome::kNotStarted;
-  for (auto polls = patience / kHelperPollInterval; polls > 0; --polls) {
-    if (waitpid(*child, nullptr, WNOHANG) != 0) return HelperOutcome::kEnded;
-    std::this_thread::sleep_for(kHelperPollInterval);
-  }
-  return HelperOutcome::kStillRunning;
 }
 
 }  // namespace os

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,9 +27,5 @@ std::optional<std::string> MemoryMap(std::uint32_t processId);
 // Makes a file that only its owner can read. Fails if the name is taken, be it by a link, and
 // leaves no partial file.
 bool WriteNewPrivateFile(const std::filesystem::path& path, std::string_view content);
-
-// Runs a program without arguments, in a session of its own and with none of our open files.
-enum class HelperOutcome { kNotStarted, kEnded, kStillRunning };
-HelperOutcome RunHelper(const std::filesystem::path& program, std::chrono::milliseconds patience);
 
 }  // namespace os

@@ -6,6 +6,7 @@
 #include "host/os/CommandLine.h"
 #include "host/os/Files.h"
 #include "host/os/Folders.h"
+#include "host/os/LastError.h"
 #include "host/os/Paths.h"
 
 namespace os {
@@ -118,7 +119,10 @@ void OfferAsHandler(std::string_view scheme, const fs::path& entryFile) {
   constexpr std::string_view kDefaults = "[Default Applications]\n";
   const fs::path file = ConfigHome() / "mimeapps.list";
   const std::string setting = std::string(kSchemePrefix).append(scheme) + '=';
-  std::string list = ReadFile(file).value_or("");
+  const std::optional<std::string> present = ReadFile(file);
+  // A list that cannot be read would be lost.
+  if (!present && GetLastError() != kErrorFileNotFound) return;
+  std::string list = present.value_or("");
   if (list.find(setting) != std::string::npos) return;
   if (list.find(kDefaults) == std::string::npos) list.append(list.empty() ? "" : "\n") += kDefaults;
   list.insert(list.find(kDefaults) + kDefaults.size(),

@@ -47,12 +47,7 @@ NewFile::~NewFile() {
 }
 
 bool NewFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t size = TEMP_FAILURE_RETRY(write(descriptor_.Get(), bytes.data(), bytes.size()));
-    if (size < 0) return Fail(errno);
-    bytes.remove_prefix(size);
-  }
-  return true;
+  return descriptor_.WriteAll(bytes) || Fail(errno);
 }
 
 bool NewFile::Keep() {
@@ -76,7 +71,8 @@ bool CopyToNewFile(const fs::path& source, const fs::path& destination,
 }
 
 bool RenameToNewName(const fs::path& source, const fs::path& destination) {
-  return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0 ||
+  return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) ==
+             0 ||
          Fail(errno);
 }
 

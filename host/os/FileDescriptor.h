@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 namespace os {
@@ -19,6 +20,9 @@ class FileDescriptor {
 
   explicit operator bool() const { return descriptor_ != kNone; }
   int Get() const { return descriptor_; }
+
+  // Goes on after a short or interrupted write. A failure leaves its reason in errno.
+  bool WriteAll(std::string_view bytes) const;
 
  private:
   static constexpr int kNone = -1;

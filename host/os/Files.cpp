@@ -24,15 +24,6 @@ bool Checked(bool succeeded) {
   return succeeded;
 }
 
-bool WriteAll(const FileDescriptor& file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = TEMP_FAILURE_RETRY(write(file.Get(), content.data(), content.size()));
-    if (written < 0) return false;
-    content.remove_prefix(written);
-  }
-  return true;
-}
-
 void MakeFoldersOf(const fs::path& file) {
   std::error_code ignored;  // Opening the file tells.
   fs::create_directories(file.parent_path(), ignored);
@@ -57,7 +48,7 @@ bool ReplaceFile(const fs::path& file, std::string_view content, FileMode mode) 
   std::string draft = file.parent_path() / ".tovek-XXXXXX";
   const FileDescriptor output(mkostemp(draft.data(), O_CLOEXEC));
   if (!Checked(static_cast<bool>(output))) return false;
-  if (Checked(WriteAll(output, content) && fchmod(output.Get(), static_cast<mode_t>(mode)) == 0 &&
+  if (Checked(output.WriteAll(content) && fchmod(output.Get(), static_cast<mode_t>(mode)) == 0 &&
               fsync(output.Get()) == 0 && rename(draft.c_str(), file.c_str()) == 0)) {
     return true;
   }
@@ -69,7 +60,7 @@ bool AppendToFile(const fs::path& file, std::string_view content) {
   MakeFoldersOf(file);
   const FileDescriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
                                    static_cast<mode_t>(FileMode::kShared)));
-  return Checked(output && WriteAll(output, content));
+  return Checked(output && output.WriteAll(content));
 }
 
 DiskSpace GetDiskSpace(std::string_view path) {

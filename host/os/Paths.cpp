@@ -28,7 +28,8 @@ bool ComesFirst(const fs::directory_entry& a, const fs::directory_entry& b) {
 fs::path ResolveComponent(const fs::path& folder, std::string_view name, bool mustBeFolder) {
   const auto fits = [&](const fs::path& path) {
     std::error_code ignored;
-    return mustBeFolder ? fs::is_directory(path, ignored) : fs::exists(path, ignored);
+    return mustBeFolder ? fs::is_directory(path, ignored)
+                        : fs::exists(fs::symlink_status(path, ignored));
   };
   if (fits(folder / name)) return folder / name;
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -79,6 +80,17 @@ bool StartDetachedProcess(std::span<const std::string> arguments,
 std::optional<int> RunProcess(std::span<const std::string> arguments) {
   const std::optional<pid_t> child = Spawn(arguments, {});
   return child ? WaitForExit(*child) : std::nullopt;
+}
+
+RunOutcome RunProcessWithin(std::span<const std::string> arguments,
+                            std::chrono::milliseconds patience) {
+  const std::optional<pid_t> child = Spawn(arguments, {});
+  if (!child) return RunOutcome::kNotStarted;
+  std::packaged_task waitForExit(WaitForExit);
+  const auto exit = waitForExit.get_future();
+  std::thread(std::move(waitForExit), *child).detach();
+  return exit.wait_for(patience) == std::future_status::ready ? RunOutcome::kEnded
+                                                              : RunOutcome::kStillRunning;
 }
 
 void ReplaceProcess(std::span<const std::string> arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,11 @@ bool StartDetachedProcess(std::span<const std::string> arguments,
 
 // Runs a program to its end and answers its exit status; none when it cannot be run or is killed.
 std::optional<int> RunProcess(std::span<const std::string> arguments);
+
+// Waits only so long for the program to end.
+enum class RunOutcome { kNotStarted, kEnded, kStillRunning };
+RunOutcome RunProcessWithin(std::span<const std::string> arguments,
+                            std::chrono::milliseconds patience);
 
 // Puts a program in the place of this process. Returns only on failure.
 void ReplaceProcess(std::span<const std::string> arguments);

@@ -124,9 +124,9 @@ TEST(FindServersTest, EachKindIsLookedUpOnceWithItsOwnCommand) {
   for (int kind = 0; kind < 5; ++kind)
     EXPECT_EQ(FinishLookup(ServerKind{kind}), 1);
 
-  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0), "127.0.0.1:27013");
-  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 1), "");
-  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, -1), "");
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0), (FoundServer{0, "127.0.0.1:27013"}));
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 1), FoundServer{});
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, -1), FoundServer{});
   test::Bytes commands = server.Received();
   std::erase_if(commands, [](std::uint8_t byte) { return byte <= 2; });
   EXPECT_THAT(commands, testing::UnorderedElementsAre(11, 15, 16, 20, 24));
@@ -137,9 +137,9 @@ TEST(FindServersTest, AnEmptyAnswerIsAskedAgainButAFailureStays) {
   UseDirectoryServers(server->Address().ToString());
   EXPECT_EQ(FinishLookup(), 0);
   server.reset();
-  EXPECT_EQ(GetNumFoundServers(kStatistics), kLookupRunning);
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0), FoundServer{kLookupRunning});
   EXPECT_EQ(FinishLookup(), kLookupFailed);
-  EXPECT_EQ(GetNumFoundServers(kStatistics), kLookupFailed);
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0), FoundServer{kLookupFailed});
   EXPECT_THAT(GetFindServersLastError(),
               StartsWith("Failed to connect to any GeneralDirectoryServer"));
 }
@@ -162,7 +162,7 @@ TEST(FindServersDeathTest, TheConfiguredServerIsAskedAndExitDoesNotWaitForIt) {
 TEST(FindServersTest, FindsTheStatisticsServer) {
   test::StatisticsServer server;
   ASSERT_EQ(FinishLookup(), 1);
-  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0), server.Address().ToString());
+  EXPECT_EQ(GetFoundServerIPAddrPort(kStatistics, 0).ipAddrPort, server.Address().ToString());
 }
 
 }  // namespace

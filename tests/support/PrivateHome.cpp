@@ -31,6 +31,10 @@ PrivateHome::PrivateHome() {
   fs::current_path(DataFolder());
   // A card that the sample driver table accepts, whatever this machine has.
   setenv("TOVEK_VIDEO_ADAPTER", "7A03:0001:6.14.10.7000:Oxbow Lumen", /*overwrite=*/1);
+  // A directory server that refuses at once, unless the test brings a "Tovek.cfg" of its own.
+  const fs::path config = root_ / "run/fallback.cfg";
+  WriteFile(config, "GeneralDirectoryServer_FindServerIPAddrPorts=127.0.0.1:1\n");
+  setenv("TOVEK_CLIENT_CONFIG_FILE", config.c_str(), /*overwrite=*/1);
 }
 
 PrivateHome::~PrivateHome() {

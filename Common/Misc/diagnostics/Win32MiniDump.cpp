@@ -13,6 +13,7 @@
 #include "Interfaces/Text.h"
 #include "host/os/Debugging.h"
 #include "host/os/Folders.h"
+#include "host/os/Process.h"
 
 namespace common {
 namespace {
@@ -21,8 +22,8 @@ constexpr std::time_t kSecondsBetweenDumps = 10;
 constexpr std::uint32_t kFullDumpType = 3;
 constexpr int kFirstYearOfTm = 1900;
 
-constexpr char kHelperName[] = "WriteMiniDump.exe";
-constexpr std::chrono::milliseconds kHelperPatience{10000};
+constexpr char kDumpProgram[] = "WriteMiniDump.exe";
+constexpr std::chrono::milliseconds kDumpProgramPatience{10000};
 
 constexpr char kTypeVariable[] = "QUARN_MINIDUMP_TYPE";
 constexpr char kPathVariable[] = "MiniDumpFilePath";
@@ -40,20 +41,19 @@ std::string DescribeThisThread(const os::FaultRecord& fault) {
       PointerToText(fault.instruction).c_str(), description.text.c_str(), os::Backtrace().c_str());
 }
 
-void AskHelperToWrite(const std::string& path, const os::FaultRecord& fault) {
+void AskDumpProgramToWrite(const std::string& path, const os::FaultRecord& fault) {
   const ScopeGuard clearVariables([] {
     for (const char* name : {kPathVariable, kProcessVariable, kThreadVariable, kRecordVariable}) {
       SetEnvironmentValue(name, "");
     }
   });
   SetEnvironmentValue(kPathVariable, path);
-  SetEnvironmentValue(kProcessVariable, std::to_string(os::CurrentProcessId()));
-  SetEnvironmentValue(kThreadVariable, std::to_string(os::CurrentThreadId()));
+  SetEnvironmentValue(kProcessVariable, UnsignedToText(os::CurrentProcessId()));
+  SetEnvironmentValue(kThreadVariable, UnsignedToText(os::CurrentThreadId()));
   SetEnvironmentValue(kRecordVariable, PointerToText(reinterpret_cast<std::uintptr_t>(&fault)));
 
-  const auto outcome =
-      os::RunHelper(CFileUtil::GetExeDirPath() + '/' + kHelperName, kHelperPatience);
-  Check(outcome != os::HelperOutcome::kStillRunning,
+  const std::string arguments[] = {CFileUtil::GetExeDirPath() + '/' + kDumpProgram};
+  Check(os::RunProcessWithin(arguments, kDumpProgramPatience) != os::RunOutcome::kStillRunning,
         "(WaitForSingleObject(ProcessInfo.hProcess, 10000) == ((((DWORD )0x00000000L) ) + 0 )) != "
         "false");
 }
@@ -108,7 +108,7 @@ void CMiniDumpWriter::WriteMiniDumpFile(const os::FaultRecord& fault) {
 
   try {
     const std::string path = ChooseFolder() + '/' + FileName(now);
-    if (outOfProcess_) return AskHelperToWrite(path, fault);
+    if (outOfProcess_) return AskDumpProgramToWrite(path, fault);
     WriteReport(path, os::CurrentProcessId(), DescribeThisThread(fault));
   } catch (const std::exception&) {
     // The caller has a failure of its own to deal with.

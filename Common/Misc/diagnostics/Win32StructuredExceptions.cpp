@@ -113,4 +113,8 @@ std::string PointerToText(std::uintptr_t address) {
   return text::Format("0x%08" PRIxPTR, address);
 }
 
+std::string UnsignedToText(std::uint32_t number) {
+  return std::to_string(number);
+}
+
 }  // namespace common

@@ -39,5 +39,6 @@ os::FaultDisposition TopLevelExceptionFilter(const os::FaultRecord& fault);
 
 // "0x" and at least 8 hexadecimal digits.
 std::string PointerToText(std::uintptr_t address);
+std::string UnsignedToText(std::uint32_t number);
 
 }  // namespace common

@@ -12,11 +12,14 @@
 #include "Common/Misc/files/NativePath.h"
 #include "host/os/FileCopy.h"
 #include "host/os/LastError.h"
+#include "host/os/OpenFile.h"
 
 namespace common {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int64_t kComparisonBlockSize = 1 << 20;
 
 void CheckFilePath(const std::string& path) {
   CheckPreCondition(!path.empty(), "NonNullFilePath", "!sFile.empty()");
@@ -90,15 +93,17 @@ void CFileUtil::WriteWholeFile(const std::string& path, std::span<const std::uin
 }
 
 bool CFileUtil::FilesAreEqual(const std::string& first, const std::string& second) {
-  using Bytes = std::istreambuf_iterator<char>;
-  try {
-    if (fs::file_size(NativePath(first)) != fs::file_size(NativePath(second))) return false;
-    std::ifstream a(NativePath(first), std::ios::binary);
-    std::ifstream b(NativePath(second), std::ios::binary);
-    return a && b && std::equal(Bytes(a), Bytes(), Bytes(b), Bytes());
-  } catch (const std::system_error&) {
-    return false;
+  const auto a = os::OpenFile::Open(NativePath(first), os::OpenFile::Mode::kRead);
+  const auto b = os::OpenFile::Open(NativePath(second), os::OpenFile::Mode::kRead);
+  if (!a || !b) return false;
+  const std::int64_t size = a->GetSize();
+  if (size != b->GetSize()) return false;
+  for (std::int64_t offset = 0; offset < size; offset += kComparisonBlockSize) {
+    const std::size_t count = std::min(kComparisonBlockSize, size - offset);
+    const auto block = a->Read(offset, count);
+    if (!block || block != b->Read(offset, count)) return false;
   }
+  return true;
 }
 
 bool CFileUtil::CopyFileIfAbsent(const std::string& source, const std::string& destination) {

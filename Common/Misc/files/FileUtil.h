@@ -76,6 +76,7 @@ class CFileUtil {
   // all else has been copied. A move renames if it can; else it merges, and undoes that if it
   // fails.
   static std::uint64_t GetDirTreeSize(const std::string& folder);
+  static void GetDirTreeSize(const std::string& folder, std::uint64_t& total);  // Adds to it.
   static void CopyDirTree(const std::string& source, const std::string& destination,
                           std::vector<std::string>& created, FileCopyProgress& progress);
   static void MoveDirTree(const std::string& source, const std::string& destination,

@@ -151,6 +151,10 @@ std::uint64_t CFileUtil::GetDirTreeSize(const std::string& folder) {
   return SizeOfTree(NativePath(folder));
 }
 
+void CFileUtil::GetDirTreeSize(const std::string& folder, std::uint64_t& total) {
+  total += GetDirTreeSize(folder);
+}
+
 void CFileUtil::CopyDirTree(const std::string& source, const std::string& destination,
                             std::vector<std::string>& created, FileCopyProgress& progress) {
   RefuseDestinationInside(NativePath(source), NativePath(destination));

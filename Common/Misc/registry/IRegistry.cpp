@@ -4,32 +4,12 @@
 
 namespace common {
 
-KeyHandle IRegistry::CreateKey(const std::string& path, bool failIfExists) {
-  return root_->CreateSubKey(path, failIfExists);
-}
-
-KeyHandle IRegistry::OpenKey(const std::string& path) {
-  return path.empty() ? root_ : root_->OpenSubKey(path);
-}
-
-bool IRegistry::KeyExists(const std::string& path) {
-  return root_->SubKeyExists(path);
-}
-
-void IRegistry::DeleteKey(const std::string& path) {
-  root_->DeleteSubKey(path);
-}
-
-void IRegistry::DeleteKeyTree(const std::string& path) {
-  root_->DeleteSubKeyTree(path);
-}
-
 void IRegistry::TryDeleteKey(const std::string& path) {
-  root_->TryDeleteSubKey(path);
+  IgnoreRegistryFailure([&] { DeleteKey(path); });
 }
 
 void IRegistry::TryDeleteKeyTree(const std::string& path) {
-  root_->TryDeleteSubKeyTree(path);
+  IgnoreRegistryFailure([&] { DeleteKeyTree(path); });
 }
 
 void IRegistry::SetBinaryValue(const std::string& path, const std::string& name,

@@ -10,11 +10,11 @@ class IRegistry {
  public:
   virtual ~IRegistry() = default;
 
-  KeyHandle CreateKey(const std::string& path, bool failIfExists);
-  KeyHandle OpenKey(const std::string& path);
-  bool KeyExists(const std::string& path);
-  void DeleteKey(const std::string& path);
-  void DeleteKeyTree(const std::string& path);
+  virtual KeyHandle CreateKey(const std::string& path, bool failIfExists) = 0;
+  virtual KeyHandle OpenKey(const std::string& path) = 0;
+  virtual bool KeyExists(const std::string& path) = 0;
+  virtual void DeleteKey(const std::string& path) = 0;
+  virtual void DeleteKeyTree(const std::string& path) = 0;
   void TryDeleteKey(const std::string& path);
   void TryDeleteKeyTree(const std::string& path);
 
@@ -29,12 +29,6 @@ class IRegistry {
   bool ValueExists(const std::string& path, const std::string& name);  // False without the key.
   void DeleteValue(const std::string& path, const std::string& name);
   void TryDeleteValue(const std::string& path, const std::string& name);
-
- protected:
-  explicit IRegistry(KeyHandle root) : root_(std::move(root)) {}
-
- private:
-  const KeyHandle root_;
 };
 
 }  // namespace common

@@ -1,7 +1,7 @@
 #include "Common/Misc/registry/RegistryIterators.h"
 
+#include "Common/Misc/registry/PublicKey.h"
 #include "Common/Misc/registry/RegistryExceptions.h"
-#include "Common/Misc/registry/Win32Key.h"
 #include "host/os/Registry.h"
 
 namespace common {
@@ -11,7 +11,7 @@ constexpr std::uint32_t kErrorNoMoreItems = 259;
 
 }  // namespace
 
-CRegistryIterator::CRegistryIterator(std::shared_ptr<CKeyNode> key, std::vector<std::string> names)
+CRegistryIterator::CRegistryIterator(std::shared_ptr<CWin32Key> key, std::vector<std::string> names)
     : key_(std::move(key)), walk_(std::make_shared<Walk>(Walk{std::move(names)})) {}
 
 void CRegistryIterator::operator++() {
@@ -35,7 +35,7 @@ void CRegistryIterator::ThrowNoEntry(const char* kind) const {
 
 KeyHandle CSubKeyIterator::OpenKey() const {
   const std::string name = GetName();
-  return CWin32Key::Open(Key(), name);
+  return CWin32Key::CPublicKey::Open(Key(), name);
 }
 
 CRegistryValue CValueIterator::GetValue() const {

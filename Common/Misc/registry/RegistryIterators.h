@@ -9,7 +9,7 @@
 
 namespace common {
 
-class CKeyNode;
+class CWin32Key;
 class IKey;
 using KeyHandle = ThreadSafeCountedPtr<IKey>;
 
@@ -18,7 +18,7 @@ using KeyHandle = ThreadSafeCountedPtr<IKey>;
 class CRegistryIterator {
  public:
   CRegistryIterator() = default;
-  CRegistryIterator(std::shared_ptr<CKeyNode> key, std::vector<std::string> names);
+  CRegistryIterator(std::shared_ptr<CWin32Key> key, std::vector<std::string> names);
 
   void operator++();
   bool operator==(const CRegistryIterator& other) const;
@@ -28,7 +28,7 @@ class CRegistryIterator {
   const std::string& NameOfEntry(const char* kind) const;
   [[noreturn]] void ThrowNoEntry(const char* kind) const;
 
-  CKeyNode& Key() const { return *key_; }
+  CWin32Key& Key() const { return *key_; }
 
  private:
   struct Walk {
@@ -38,7 +38,7 @@ class CRegistryIterator {
 
   bool IsAtEnd() const { return !walk_ || walk_->position == walk_->names.size(); }
 
-  std::shared_ptr<CKeyNode> key_;
+  std::shared_ptr<CWin32Key> key_;
   std::shared_ptr<Walk> walk_;
 };
 

@@ -1,5 +1,7 @@
 #include "Common/Misc/registry/Win32Key.h"
 
+#include <algorithm>
+
 #include "Common/Misc/registry/RegistryExceptions.h"
 #include "host/os/LastError.h"
 #include "host/os/Registry.h"
@@ -7,100 +9,93 @@
 namespace common {
 namespace {
 
-namespace store = os::registry;
-
-[[noreturn]] void ThrowLastError(const std::string& message) {
-  throw CWin32RegistryException(os::GetLastError(), message);
+[[noreturn]] void ThrowStoreError(std::uint32_t code, const std::string& message) {
+  os::SetLastError(code);
+  throw CWin32RegistryException(code, message);
 }
 
-void Write(const CKeyNode& key, const std::string& name, const store::Value& value,
-           const std::string& typeName, const std::string& shownValue) {
-  if (!store::SetValue(key.GetPath(), name, value)) {
-    ThrowLastError("Failed to set " + typeName + " value " + key.Qualify(name) + shownValue);
-  }
-}
-
-template <typename T>
-T Read(const CKeyNode& key, const std::string& name, const char* typeName) {
-  const auto value = store::GetValue(key.GetPath(), name);
-  if (!value) throw CValueDoesNotExistException(key.Qualify(name));
-  const T* content = std::get_if<T>(&*value);
-  if (!content) throw CTypeMismatchException(key.Qualify(name), typeName, "unknown");
-  return *content;
+[[noreturn]] void ThrowStepFailure(const std::string& verb, const std::string& key,
+                                   const std::exception& cause) {
+  throw CRegistryException("Failed to " + verb + " key " + key + "\nDetails: " + cause.what());
 }
 
 }  // namespace
 
-CWin32Key::CWin32Key(std::shared_ptr<CKeyNode> node, Use use) : node_(std::move(node)), use_(use) {
-  if (use_ == Use::kExclusive) node_->MarkInUse();
+bool CWin32Key::SubKeyExists(std::string_view path) const {
+  return path.empty() || os::registry::KeyExists(PathOf(path));
 }
 
-CWin32Key::~CWin32Key() {
-  if (use_ == Use::kExclusive) node_->Release();
+std::shared_ptr<CWin32Key> CWin32Key::Walk(std::string_view path, Reach reach) {
+  const std::size_t separator = path.find('\\');
+  if (separator == path.npos) return Step(path, reach);
+  return Step(path.substr(0, separator), reach == Reach::kOpen ? reach : Reach::kOpenOrCreate)
+      ->Walk(path.substr(separator + 1), reach);
 }
 
-KeyHandle CWin32Key::Open(CKeyNode& parent, const std::string& path) try {
-  return std::make_unique<CWin32Key>(parent.Walk(path, CKeyNode::Reach::kOpen), Use::kExclusive);
-} catch (const CRegistryException& cause) {
-  ThrowLastError("Failed to open key " + parent.Qualify(path) + "\nDetails: " + cause.what());
-}
-
-KeyHandle CWin32Key::CreateSubKey(const std::string& path, bool failIfExists) try {
-  const auto reach = failIfExists ? CKeyNode::Reach::kCreateNew : CKeyNode::Reach::kOpenOrCreate;
-  return std::make_unique<CWin32Key>(node_->Walk(path, reach), Use::kExclusive);
-} catch (const CRegistryException&) {
-  ThrowLastError("Failed to create key " + node_->Qualify(path));
-}
-
-void CWin32Key::DeleteSubKey(const std::string& path) {
-  node_->Delete(path, CKeyNode::Extent::kKeyAlone);
-}
-
-void CWin32Key::DeleteSubKeyTree(const std::string& path) {
-  node_->Delete(path, CKeyNode::Extent::kWholeTree);
-}
-
-void CWin32Key::SetBinaryValue(const std::string& name, std::span<const std::uint8_t> bytes) {
-  Write(*node_, name, store::Binary(bytes.begin(), bytes.end()), "Binary", "");
-}
-
-void CWin32Key::SetUnsignedNumberValue(const std::string& name, std::uint32_t number) {
-  Write(*node_, name, number, "UnsignedNumber", " to " + std::to_string(number));
-}
-
-void CWin32Key::SetStringValue(const std::string& name, const std::string& text) {
-  Write(*node_, name, text, "String", " to " + text);
-}
-
-std::vector<std::uint8_t> CWin32Key::GetBinaryValue(const std::string& name) const {
-  return Read<store::Binary>(*node_, name, "binary");
-}
-
-std::uint32_t CWin32Key::GetUnsignedNumberValue(const std::string& name) const {
-  return Read<std::uint32_t>(*node_, name, "UnsignedNumber");
-}
-
-std::string CWin32Key::GetStringValue(const std::string& name) const {
-  const auto text = Read<std::string>(*node_, name, "string");
-  return text.substr(0, text.find('\0'));
-}
-
-bool CWin32Key::ValueExists(const std::string& name) const {
-  return store::GetValue(node_->GetPath(), name).has_value();
-}
-
-void CWin32Key::DeleteValue(const std::string& name) {
-  if (!store::DeleteValue(node_->GetPath(), name)) {
-    ThrowLastError("Failed to delete value " + node_->Qualify(name));
+std::shared_ptr<CWin32Key> CWin32Key::Step(std::string_view name, Reach reach) try {
+  constexpr char kFailure[] = "Failed to create key";
+  const std::scoped_lock lock(childrenLock_);
+  if (name.empty()) ThrowStoreError(os::kErrorInvalidParameter, kFailure);
+  if (SubKeyExists(name)) {
+    if (reach == Reach::kCreateNew) throw CRegistryException("subkey already exists");
+  } else if (reach == Reach::kOpen) {
+    ThrowStoreError(os::kErrorFileNotFound, kFailure);
+  } else if (!os::registry::CreateKey(PathOf(name))) {
+    ThrowStoreError(os::GetLastError(), kFailure);
   }
+  auto& child = children_[std::string(name)];
+  if (!child) child = std::make_shared<CWin32Key>(PathOf(name), patience_);
+  return child;
+} catch (const CRegistryException& cause) {
+  ThrowStepFailure(reach == Reach::kOpen ? "open" : "create", Qualify(name), cause);
 }
 
-CSubKeyIterator CWin32Key::BeginSubKeys() const {
-  return {node_, store::GetSubKeyNames(node_->GetPath())};
+void CWin32Key::Delete(std::string_view path, Extent extent) {
+  const std::size_t separator = path.rfind('\\');
+  if (separator == path.npos) return DeleteChild(path, extent);
+  Walk(path.substr(0, separator), Reach::kOpen)->DeleteChild(path.substr(separator + 1), extent);
 }
 
-CValueIterator CWin32Key::BeginValues() const {
-  return {node_, store::GetValueNames(node_->GetPath())};
+void CWin32Key::DeleteChild(std::string_view name, Extent extent) try {
+  const std::scoped_lock lock(childrenLock_);
+  if (name.empty()) ThrowStoreError(os::kErrorInvalidParameter, "");
+  if (const auto child = children_.find(name); child != children_.end()) {
+    if (extent == Extent::kKeyAlone) {
+      child->second->MarkInUse();
+      child->second->Release();
+    }
+    if (child->second->IsInUseHereOrBelow()) {
+      throw CRegistryException("key is open or has open subkeys");
+    }
+    children_.erase(child);
+  }
+  if (extent == Extent::kKeyAlone && !os::registry::GetSubKeyNames(PathOf(name)).empty()) {
+    ThrowStoreError(os::kErrorAccessDenied, "");
+  }
+  if (!os::registry::DeleteKey(PathOf(name))) ThrowStoreError(os::GetLastError(), "");
+} catch (const CRegistryException& cause) {
+  ThrowStepFailure("delete", Qualify(name), cause);
+}
+
+void CWin32Key::MarkInUse() {
+  std::unique_lock lock(useLock_);
+  if (!released_.wait_for(lock, patience_, [this] { return !inUse_; })) {
+    ThrowStoreError(os::kErrorBusy, "Unable to open sub key already in use");
+  }
+  inUse_ = true;
+}
+
+void CWin32Key::Release() {
+  const std::scoped_lock lock(useLock_);
+  inUse_ = false;
+  released_.notify_one();
+}
+
+bool CWin32Key::IsInUseHereOrBelow() {
+  if (const std::scoped_lock lock(useLock_); inUse_) return true;
+  const std::scoped_lock lock(childrenLock_);
+  return std::ranges::any_of(children_,
+                             [](const auto& child) { return child.second->IsInUseHereOrBelow(); });
 }
 
 }  // namespace common

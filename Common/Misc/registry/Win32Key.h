@@ -1,46 +1,58 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
 
-#include "Common/Misc/registry/IKey.h"
-#include "Common/Misc/registry/KeyNode.h"
+#include "Interfaces/Text.h"
 
 namespace common {
 
-// A handle to a key of the system's registry.
-class CWin32Key : public IKey {
+// What the handles to one registry key share: its place in the store, whether it is in use, and
+// the subkeys that have been reached. Locks are taken from the root downward.
+class CWin32Key {
  public:
-  // An exclusive handle marks its key in use for as long as it lives. Those to a root are shared.
-  enum class Use { kExclusive, kShared };
+  class CPublicKey;
 
-  CWin32Key(std::shared_ptr<CKeyNode> node, Use use);
-  ~CWin32Key() override;
-  CWin32Key(const CWin32Key&) = delete;
-  CWin32Key& operator=(const CWin32Key&) = delete;
+  enum class Reach { kOpen, kOpenOrCreate, kCreateNew };
+  enum class Extent { kKeyAlone, kWholeTree };
 
-  static KeyHandle Open(CKeyNode& parent, const std::string& path);
+  CWin32Key(std::string path, std::chrono::milliseconds patience)
+      : path_(std::move(path)), patience_(patience) {}
 
-  // IKey:
-  std::string GetName() const override { return node_->GetName(); }
-  KeyHandle CreateSubKey(const std::string& path, bool failIfExists) override;
-  KeyHandle OpenSubKey(const std::string& path) override { return Open(*node_, path); }
-  bool SubKeyExists(const std::string& path) const override { return node_->SubKeyExists(path); }
-  void DeleteSubKey(const std::string& path) override;
-  void DeleteSubKeyTree(const std::string& path) override;
-  void SetBinaryValue(const std::string& name, std::span<const std::uint8_t> bytes) override;
-  void SetUnsignedNumberValue(const std::string& name, std::uint32_t number) override;
-  void SetStringValue(const std::string& name, const std::string& text) override;
-  std::vector<std::uint8_t> GetBinaryValue(const std::string& name) const override;
-  std::uint32_t GetUnsignedNumberValue(const std::string& name) const override;
-  std::string GetStringValue(const std::string& name) const override;
-  bool ValueExists(const std::string& name) const override;
-  void DeleteValue(const std::string& name) override;
-  CSubKeyIterator BeginSubKeys() const override;
-  CValueIterator BeginValues() const override;
+  const std::string& GetPath() const { return path_; }
+  std::string GetName() const { return path_.substr(path_.rfind('\\') + 1); }
+
+  // How error texts name a subkey or a value.
+  std::string Qualify(std::string_view name) const { return GetName() + '\\' + std::string(name); }
+
+  bool SubKeyExists(std::string_view path) const;
+  std::shared_ptr<CWin32Key> Walk(std::string_view path, Reach reach);
+  void Delete(std::string_view path, Extent extent);
+
+  // Waits for the present user to release the key; throws when that takes too long.
+  void MarkInUse();
+  void Release();
 
  private:
-  const std::shared_ptr<CKeyNode> node_;
-  const Use use_;
+  std::string PathOf(std::string_view subKey) const { return path_ + '\\' + std::string(subKey); }
+  std::shared_ptr<CWin32Key> Step(std::string_view name, Reach reach);
+  void DeleteChild(std::string_view name, Extent extent);
+  bool IsInUseHereOrBelow();
+
+  const std::string path_;
+  const std::chrono::milliseconds patience_;
+
+  std::mutex childrenLock_;
+  std::map<std::string, std::shared_ptr<CWin32Key>, text::LessNoCase> children_;
+
+  std::mutex useLock_;
+  std::condition_variable released_;
+  bool inUse_ = false;
 };
 
 }  // namespace common

@@ -59,9 +59,7 @@ std::optional<CMsgBuffer> CMessageAssembler::TakeCompleteMessage() {
 
   CMsgBuffer message;
   for (const Share& share : shares) {
-    const auto room = message.Reserve(share->size());
-    if (!room) return std::nullopt;
-    std::ranges::copy(*share, room->begin());
+    if (!message.Write(*share)) return std::nullopt;
   }
   return message;
 }

@@ -47,8 +47,10 @@ void CMsgBuffer::WriteNumber(T value) {
   if (const auto room = Reserve(sizeof value)) StoreLittleEndian(value, *room);
 }
 
-void CMsgBuffer::WriteBytes(std::span<const std::uint8_t> bytes) {
-  if (const auto room = Reserve(bytes.size())) std::ranges::copy(bytes, room->begin());
+bool CMsgBuffer::Write(std::span<const std::uint8_t> bytes) {
+  const auto room = Reserve(bytes.size());
+  if (room) std::ranges::copy(bytes, room->begin());
+  return room.has_value();
 }
 
 void CMsgBuffer::WriteByte(std::int32_t value) {

@@ -34,7 +34,8 @@ class CMsgBuffer {
   void SetAllowOverflow(bool allow) { allowOverflow_ = allow; }
   bool HasOverflowed() const { return overflowed_; }
   std::optional<std::span<std::uint8_t>> Reserve(std::size_t count);
-  void WriteBytes(std::span<const std::uint8_t> bytes);
+  bool Write(std::span<const std::uint8_t> bytes);  // False when they do not fit.
+  void WriteBytes(std::span<const std::uint8_t> bytes) { Write(bytes); }
   void WriteByte(std::int32_t value);
   void WriteInt16(std::int32_t value);
   void WriteInt32(std::int32_t value);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Common/Network/datagram/MsgBuffer.h"
 
@@ -23,6 +25,12 @@ class CMsgHandler {
   // False when the message does not match; else what HandleMessage answers.
   bool ProcessMessage(const NetAddress& sender, CMsgBuffer& message);
 
+  // The handler that is asked after this one, which owns it. Setting one gives back the former.
+  CMsgHandler* GetNextHandler() const { return next_.get(); }
+  std::unique_ptr<CMsgHandler> SetNextHandler(std::unique_ptr<CMsgHandler> next) {
+    return std::exchange(next_, std::move(next));
+  }
+
   CSocket* GetSocket() const { return socket_; }
   void SetSocket(CSocket* socket) { socket_ = socket; }
 
@@ -35,7 +43,8 @@ class CMsgHandler {
 
   MsgMatchType matchType_;
   std::string key_;
-  CSocket* socket_ = nullptr;  // Owns this handler.
+  std::unique_ptr<CMsgHandler> next_;
+  CSocket* socket_ = nullptr;  // Owns the chain.
 };
 
 }  // namespace common

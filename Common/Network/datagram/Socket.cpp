@@ -1,6 +1,6 @@
 #include "Common/Network/datagram/Socket.h"
 
-#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "Common/Network/datagram/NetAPI.h"
@@ -47,34 +47,42 @@ std::size_t CSocket::Broadcast(std::uint16_t port, const CMsgBuffer* message) {
 
 void CSocket::AddMessageHandler(std::unique_ptr<CMsgHandler> handler) {
   handler->SetSocket(this);
-  handlers_.push_back(std::move(handler));
+  handler->SetNextHandler(std::move(firstHandler_));
+  firstHandler_ = std::move(handler);
 }
 
-std::unique_ptr<CMsgHandler> CSocket::RemoveMessageHandler(const CMsgHandler* handler) {
-  const auto found = std::ranges::find(handlers_, handler, &std::unique_ptr<CMsgHandler>::get);
-  if (found == handlers_.end()) return nullptr;
-  std::unique_ptr<CMsgHandler> removed = std::move(*found);
-  handlers_.erase(found);
-  removed->SetSocket(nullptr);
-  return removed;
+std::unique_ptr<CMsgHandler> CSocket::RemoveMessageHandler(CMsgHandler* handler) {
+  if (!handler || handler->GetSocket() != this) return nullptr;
+  if (handler == nextToAsk_) nextToAsk_ = handler->GetNextHandler();
+  handler->SetSocket(nullptr);
+
+  std::unique_ptr<CMsgHandler> rest = handler->SetNextHandler(nullptr);
+  if (handler == firstHandler_.get()) return std::exchange(firstHandler_, std::move(rest));
+  CMsgHandler* previous = firstHandler_.get();
+  while (previous->GetNextHandler() != handler)
+    previous = previous->GetNextHandler();
+  return previous->SetNextHandler(std::move(rest));
 }
 
 void CSocket::ProcessReceivedMessages() {
   // Handlers run without the lock, so they may open and close other sockets.
-  std::vector<CMsgBuffer> messages;
+  std::vector<CMsgBuffer> messages = std::move(spareQueue_);
   {
     const std::scoped_lock lock(queueLock_);
     messages.swap(queue_);
   }
   for (CMsgBuffer& message : messages)
     Offer(message);
+  messages.clear();
+  spareQueue_ = std::move(messages);
 }
 
 void CSocket::Offer(CMsgBuffer& message) {
   const NetAddress sender = message.GetSenderAddress();
-  // By index, since a handler may add and remove handlers.
-  for (std::size_t left = handlers_.size(); left > 0; left = std::min(left - 1, handlers_.size())) {
-    if (handlers_[left - 1]->ProcessMessage(sender, message)) return;
+  nextToAsk_ = firstHandler_.get();
+  while (CMsgHandler* handler = nextToAsk_) {
+    nextToAsk_ = handler->GetNextHandler();
+    if (handler->ProcessMessage(sender, message)) nextToAsk_ = nullptr;
   }
 }
 

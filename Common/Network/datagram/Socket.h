@@ -43,7 +43,7 @@ class CSocket {
 
   // The newest handler is asked first. A message that none takes is lost.
   void AddMessageHandler(std::unique_ptr<CMsgHandler> handler);
-  std::unique_ptr<CMsgHandler> RemoveMessageHandler(const CMsgHandler* handler);
+  std::unique_ptr<CMsgHandler> RemoveMessageHandler(CMsgHandler* handler);
   void ProcessReceivedMessages();
 
  private:
@@ -59,11 +59,13 @@ class CSocket {
   std::optional<NetAddress> localAddress_;
   std::int32_t userData_ = 0;
   CMsgBuffer sendBuffer_{name_.c_str()};
-  std::vector<std::unique_ptr<CMsgHandler>> handlers_;  // Oldest first.
-  CMessageAssembler assembler_;                         // Used by the worker only.
+  std::unique_ptr<CMsgHandler> firstHandler_;
+  CMsgHandler* nextToAsk_ = nullptr;  // A member, since a handler may remove the one after it.
+  CMessageAssembler assembler_;       // Used by the worker only.
 
   std::mutex queueLock_;
   std::vector<CMsgBuffer> queue_;
+  std::vector<CMsgBuffer> spareQueue_;  // Empty; takes turns with queue_ to keep the storage.
 };
 
 }  // namespace common

@@ -21,9 +21,12 @@ void CSocketThread::AddSocket(CSocket& socket) {
 }
 
 void CSocketThread::RemoveSocket(CSocket& socket) {
-  const std::scoped_lock lock(listLock_);
+  std::unique_lock lock(listLock_);
   std::erase(sockets_, &socket);
   waiter_.Wake();
+  // The system keeps a closed socket, and so its port, for as long as a thread waits on it.
+  handlesRenewed_.wait(
+      lock, [&] { return std::ranges::count(awaitedHandles_, socket.GetSocketHandle()) == 0; });
 }
 
 double CSocketThread::GetClock() const {
@@ -32,16 +35,18 @@ double CSocketThread::GetClock() const {
 
 void CSocketThread::ThreadMain(std::stop_token stop) {
   const std::stop_callback wakeToStop(stop, [this] { waiter_.Wake(); });
-  while (!stop.stop_requested())
-    ReadSockets(waiter_.Wait(GetHandles()));
+  while (!stop.stop_requested()) {
+    RenewHandles();
+    ReadSockets(waiter_.Wait(awaitedHandles_));
+  }
 }
 
-std::vector<int> CSocketThread::GetHandles() {
+void CSocketThread::RenewHandles() {
   const std::scoped_lock lock(listLock_);
-  std::vector<int> handles;
+  awaitedHandles_.clear();
   for (const CSocket* socket : sockets_)
-    handles.push_back(socket->GetSocketHandle());
-  return handles;
+    awaitedHandles_.push_back(socket->GetSocketHandle());
+  handlesRenewed_.notify_all();
 }
 
 void CSocketThread::ReadSockets(const std::vector<int>& readyHandles) {

@@ -1,7 +1,7 @@
 #include "OrrickProto/Client/FindTovekServers/FindTovekServers.h"
 
+#include <algorithm>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include "OrrickProto/Client/FindTovekServers/DirectoryServers.h"
@@ -24,7 +24,7 @@ Outcome Consult(ServerKind kind) {
   const std::scoped_lock lock(callerLock);
   try {
     if (!finder) finder = std::make_shared<CServerFinder>(ReadDirectoryServerSetting());
-    const common::IPAddrPorts servers = finder->GetServers(kind);
+    const common::IPAddrPorts servers = finder->GetServerKindLookup(kind);
     return {static_cast<int>(servers.size()), servers};
   } catch (const CRequestInProgressException& running) {
     lastError = running.what();
@@ -43,9 +43,10 @@ int GetNumFoundServers(ServerKind kind) {
   return Consult(kind).count;
 }
 
-std::string GetFoundServerIPAddrPort(ServerKind kind, int index) {
+FoundServer GetFoundServerIPAddrPort(ServerKind kind, int index) {
   const Outcome outcome = Consult(kind);
-  return index >= 0 && index < outcome.count ? outcome.servers[index].ToString() : "";
+  if (index < 0 || index >= outcome.count) return {.status = std::min(outcome.count, 0)};
+  return {.ipAddrPort = outcome.servers[index].ToString()};
 }
 
 std::string GetFindServersLastError() {

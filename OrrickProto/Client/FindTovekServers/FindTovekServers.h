@@ -18,8 +18,14 @@ inline constexpr int kLookupRunning = -2;
 // A count, or one of the two constants above.
 int GetNumFoundServers(ServerKind kind);
 
-// Dotted address, colon and port. Empty while the lookup runs, when it failed, and for a bad index.
-std::string GetFoundServerIPAddrPort(ServerKind kind, int index);
+struct FoundServer {
+  int status = 0;          // 0, or one of the two constants above.
+  std::string ipAddrPort;  // Dotted address, colon and port; empty when there is no such server.
+
+  bool operator==(const FoundServer&) const = default;
+};
+
+FoundServer GetFoundServerIPAddrPort(ServerKind kind, int index);
 
 // Why the latest call that had no count had none.
 std::string GetFindServersLastError();

@@ -13,7 +13,7 @@ bool CServerFinder::IsKnown(ServerKind kind) {
   return static_cast<std::size_t>(kind) < kCommandOfKind.size();
 }
 
-common::IPAddrPorts CServerFinder::GetServers(ServerKind kind) {
+common::IPAddrPorts CServerFinder::GetServerKindLookup(ServerKind kind) {
   const auto index = static_cast<std::size_t>(kind);
   const std::scoped_lock lock(lock_);
   ServerKindLookup& lookup = lookups_.at(index);

@@ -27,8 +27,9 @@ class CServerFinder : public std::enable_shared_from_this<CServerFinder> {
 
   static bool IsKnown(ServerKind kind);
 
-  // Throws CRequestInProgressException until the lookup has ended, and then what it failed with.
-  common::IPAddrPorts GetServers(ServerKind kind);
+  // The servers that the kind's lookup found. Throws CRequestInProgressException until it has
+  // ended, and then what it failed with.
+  common::IPAddrPorts GetServerKindLookup(ServerKind kind);
 
  private:
   static constexpr std::array<std::uint8_t, 5> kCommandOfKind = {11, 15, 16, 20, 24};

@@ -36,7 +36,7 @@ bool ShakeHands(os::Socket& socket, CWSABUFWrapper& buffer, ICommandStatusContro
 
   buffer.PrepareToReceive(1);
   DoCallerAbortableReceive(socket, buffer, control);
-  const std::uint8_t status = buffer.ExtractNextByte();
+  const auto status = buffer.ExtractNext<std::uint8_t>();
   buffer.DoneExtracting();
   return status != kRefused;
 }
@@ -45,7 +45,7 @@ IPAddrPorts ReceiveServers(os::Socket& socket, CWSABUFWrapper& buffer,
                            ICommandStatusControl* control) {
   buffer.PrepareToReceiveLengthPrefixedMsg();
   DoCallerAbortableReceive(socket, buffer, control);
-  const std::size_t count = buffer.ExtractNextUInt16();
+  const std::size_t count = buffer.ExtractNext<std::uint16_t>();
   const auto entries = buffer.ExtractGap(count * common::kSerializedIPAddrPortSize);
   buffer.DoneExtracting();
   return common::DeserializeIPAddrPorts(entries);

@@ -17,6 +17,9 @@
 
 // The processor.
 
+// All 0 when the processor lacks the instruction or the leaf.
+os::CpuidRegisters RunCPUID(std::uint32_t leaf);
+
 // Numbered by its bit in the processor's feature flags; 3DNow's is among the extended ones.
 enum class CPUFeature { kRDTSC = 4, kCMOV = 15, kFCMOV = 16, kSSE = 25, kSSE2 = 26, k3DNow = 31 };
 bool HasCPUFeature(CPUFeature feature);

@@ -32,10 +32,6 @@ constexpr BitField kLogicalPerPackage = {16, 8};
 
 constexpr int kFirstHyperThreadingFamily = 15;
 
-os::CpuidRegisters RunCPUID(std::uint32_t leaf) {
-  return os::QueryCpuid(leaf).value_or(os::CpuidRegisters{});
-}
-
 // A processor that idles may slow its counter down. Answers the time that really passed.
 std::chrono::duration<double, std::micro> KeepBusy(std::chrono::milliseconds duration) {
   const Clock::time_point start = Clock::now();
@@ -46,6 +42,10 @@ std::chrono::duration<double, std::micro> KeepBusy(std::chrono::milliseconds dur
 }
 
 }  // namespace
+
+os::CpuidRegisters RunCPUID(std::uint32_t leaf) {
+  return os::QueryCpuid(leaf).value_or(os::CpuidRegisters{});
+}
 
 bool HasCPUFeature(CPUFeature feature) {
   const std::uint32_t leaf = feature == CPUFeature::k3DNow ? kExtendedFeatureLeaf : kFeatureLeaf;

@@ -38,5 +38,6 @@ std::string WaitForStatisticsServer() {
   while ((count = orrick::GetNumFoundServers(kKind)) == orrick::kLookupRunning)
     std::this_thread::sleep_for(kPollInterval);
   skarl2::GetSurface()->SetCursor(skarl2::CursorCode::kArrow);
-  return count > 0 ? orrick::GetFoundServerIPAddrPort(kKind, common::RandomInt(0, count - 1)) : "";
+  if (count <= 0) return {};
+  return orrick::GetFoundServerIPAddrPort(kKind, common::RandomInt(0, count - 1)).ipAddrPort;
 }

@@ -130,10 +130,11 @@ void UsageStatsReporter::RunFrame() {
 }
 
 void UsageStatsReporter::FetchServers() {
-  const int count = orrick::GetNumFoundServers(orrick::ServerKind::kStatistics);
+  constexpr auto kKind = orrick::ServerKind::kStatistics;
+  const int count = orrick::GetNumFoundServers(kKind);
   if (count == orrick::kLookupRunning) return;
   servers_.clear();
   for (int i = 0; i < count; ++i)
-    servers_.push_back(orrick::GetFoundServerIPAddrPort(orrick::ServerKind::kStatistics, i));
+    servers_.push_back(orrick::GetFoundServerIPAddrPort(kKind, i).ipAddrPort);
   serversFetched_ = true;
 }

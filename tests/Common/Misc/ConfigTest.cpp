@@ -107,8 +107,8 @@ TEST_F(ConfigTest, RedefiningNeedsAnExclamationMark) {
 }
 
 TEST_F(ConfigTest, TheCurrentFolderComesBeforeTheVariableAndTheBuiltInText) {
-  EXPECT_EQ(CMainConfigDatabase::Load()->GetString("ActivityLogEnable"), "enable");
   const test::ScopedVariable variable("TOVEK_CLIENT_CONFIG_FILE", "other.cfg");
+  EXPECT_EQ(CMainConfigDatabase::Load()->GetString("ActivityLogEnable"), "enable");
   test::WriteFile("other.cfg", "From=variable");
   EXPECT_EQ(CMainConfigDatabase::Load()->GetString("From"), "variable");
   test::WriteFile("tovek.CFG", "From=folder");

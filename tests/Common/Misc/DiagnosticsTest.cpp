@@ -5,6 +5,7 @@
 #include "Common/Misc/diagnostics/Win32StructuredExceptions.h"
 #include "Common/Misc/files/FileUtil.h"
 #include "host/os/Debugging.h"
+#include "host/os/Process.h"
 #include "tests/Common/Misc/CheckedTest.h"
 
 namespace common {
@@ -106,7 +107,7 @@ TEST_F(DumpTest, TheEnvironmentCanDisableDumps) {
   EXPECT_THAT(Dumps(), IsEmpty());
 }
 
-TEST_F(DumpTest, TheHelperIsNeverTakenFromTheCurrentFolderOrThePath) {
+TEST_F(DumpTest, TheDumpProgramIsNeverTakenFromTheCurrentFolderOrThePath) {
   test::WriteFile("WriteMiniDump.exe", "#!/bin/sh\n: > ran.mdmp\n");
   fs::permissions("WriteMiniDump.exe", fs::perms::owner_all);
   const test::ScopedVariable path("PATH", test::DataFolder());
@@ -114,12 +115,12 @@ TEST_F(DumpTest, TheHelperIsNeverTakenFromTheCurrentFolderOrThePath) {
   EXPECT_THAT(Dumps(), IsEmpty());
   EXPECT_EQ(std::getenv("MiniDumpFilePath"), nullptr);
 
-  EXPECT_EQ(os::RunHelper("./WriteMiniDump.exe", std::chrono::seconds(30)),
-            os::HelperOutcome::kEnded);
+  const std::string arguments[] = {"./WriteMiniDump.exe"};
+  EXPECT_EQ(os::RunProcessWithin(arguments, std::chrono::seconds(30)), os::RunOutcome::kEnded);
   EXPECT_THAT(Dumps(), ElementsAre("ran.mdmp"));
 }
 
-TEST_F(DumpTest, TheHelpersSideWritesWhatTheEnvironmentAsksFor) {
+TEST_F(DumpTest, TheDumpProgramsSideWritesWhatTheEnvironmentAsksFor) {
   const test::ScopedVariable type("QUARN_MINIDUMP_TYPE", "2");
   const test::ScopedVariable path("MiniDumpFilePath", "asked.mdmp");
   const test::ScopedVariable process("MiniDumpProcessId", std::to_string(os::CurrentProcessId()));

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 
 #include "Common/Inc/ErrorCodeException.h"
@@ -33,6 +34,9 @@ TEST_F(FileUtilTest, WholeFilesAreFoundByEitherSlashInAnyCase) {
   EXPECT_TRUE(CFileUtil::FilesAreEqual("One/Two/a.txt", "copy"));
   EXPECT_FALSE(CFileUtil::FilesAreEqual("One/Two/b.txt", "copy"));
   EXPECT_FALSE(CFileUtil::FilesAreEqual("One", "One"));
+  WriteFile("large1", std::string(1 << 20, 'x') + '1');
+  WriteFile("large2", std::string(1 << 20, 'x') + '2');
+  EXPECT_FALSE(CFileUtil::FilesAreEqual("large1", "large2"));
   EXPECT_THAT(CFileUtil::FindFiles("One/Two", "*.TXT", true),
               ElementsAre("One/Two/a.txt", "One/Two/b.txt"));
 }
@@ -73,6 +77,13 @@ TEST_F(FileUtilTest, DeletingATreeSparesWhatItsLinksLeadTo) {
   EXPECT_FALSE(CFileUtil::DeleteFileOrDirTree("tree"));
 }
 
+TEST_F(FileUtilTest, DeletingABrokenLinkSparesAFileThatDiffersOnlyInCase) {
+  WriteFile("save", "x");
+  fs::create_symlink("nowhere", "Save");
+  EXPECT_TRUE(CFileUtil::DeleteFileOrDirTree("Save"));
+  EXPECT_EQ(ReadFile("save"), "x");
+}
+
 TEST_F(FileUtilTest, RetriesNeverReplaceAndMayMakeNoAttempt) {
   WriteFile("a", "x");
   CFileUtil::SetFileAttributeFlags("a", true, false);
@@ -107,7 +118,8 @@ TEST_F(FileUtilTest, NamesSystemVersionsAndFindsThisProcess) {
       {{{kWindowsNT, 5, 1}}, 3, "XP"},
       {{{kWindows9x, 4, 10}}, 5, "98"},
       {{{kWindowsNT, 6, 0}}, 8, "LH"},
-      {{{kWindowsNT, 6, 1}}, -1, "020601"}};
+      {{{kWindowsNT, 6, 1}}, -1, "020601"},
+      {{{kWindowsNT, 0x123, 0x456}}, -1, "021234"}};
   for (const auto& [version, index, name] : cases) {
     EXPECT_EQ(static_cast<int>(CStaticWin32Helper::GetWindowsVersion(version).index), index);
     EXPECT_EQ(CStaticWin32Helper::GetWindowsVersion(version).name, name);
@@ -143,12 +155,16 @@ class MoveTreeTest : public test::CheckedTest, public IFileCopyStatus {
     return FailureOf([&] { CFileUtil::MoveDirTree(source, destination, *this); });
   }
 
-  bool IsAbortRequested() override { return questionsUntilAbort-- <= 0; }
+  bool IsAbortRequested() override {
+    if (meanwhile) meanwhile();
+    return questionsUntilAbort-- <= 0;
+  }
   void SetPercentDone(double percent) override { percents.push_back(percent); }
 
   const fs::path source = test::DataFolder() / "source";
   const fs::path otherDrive = "/dev/shm" / test::HomeFolder().filename();
   int questionsUntilAbort = 1000;
+  std::function<void()> meanwhile;
   std::vector<double> percents;
 };
 
@@ -182,6 +198,30 @@ TEST_F(MoveTreeTest, AcrossDrivesAnAbortAtAnyMomentChangesNothingAndTheEndIsAMer
   EXPECT_TRUE(Look(otherDrive) == sourceBefore);
   EXPECT_TRUE(std::ranges::is_sorted(percents));
   EXPECT_EQ(percents.back(), 100);
+}
+
+TEST_F(MoveTreeTest, AFolderThatCannotBeListedIsNotTakenForEmpty) {
+  const Snapshot destinationBefore = Look(otherDrive);
+  // The link is copied just before the folder is entered.
+  meanwhile = [&] {
+    if (fs::is_symlink(otherDrive / "link")) fs::rename(source / "sub", source / "moved");
+  };
+  EXPECT_THAT(Move(otherDrive), StartsWith("Failed to list directory"));
+  EXPECT_TRUE(fs::exists(source / "moved/large"));
+  EXPECT_TRUE(Look(otherDrive) == destinationBefore);
+}
+
+TEST_F(MoveTreeTest, ACopyRecordsOnlyWhatIsNewAndCountsNoBytesAsAll) {
+  for (const char* name : {"from/new", "from/old", "to/old"})
+    WriteFile(name, "");
+  std::vector<std::string> created;
+  FileCopyProgress progress{*this};
+  CFileUtil::GetDirTreeSize("from", progress.totalBytes);
+  CFileUtil::CopyDirTree("from", "to", created, progress);
+  EXPECT_THAT(created, ElementsAre("to/new"));
+  EXPECT_THAT(percents, ElementsAre(100, 100));
+  EXPECT_EQ(FailureOf([&] { CFileUtil::CopyDirTree("from", "from/deeper", created, progress); }),
+            "The destination lies inside the source");
 }
 
 TEST_F(MoveTreeTest, AcrossDrivesAFailureMidwayChangesNothing) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <functional>
+#include <thread>
 
 #include "Common/Misc/Bytes.h"
 #include "Common/Network/datagram/NetAPI.h"
@@ -168,6 +168,37 @@ TEST_F(SocketTest, TheNewestMatchingHandlerTakesEachReply) {
   server.Reply({'x'});
   ProcessUntil(socket, 3);
   EXPECT_THAT(handled, ElementsAre("HI:hi", "h:ho", "all:x"));
+}
+
+TEST_F(SocketTest, AHandlerMayRemoveTheOneAfterIt) {
+  struct Remover : CMsgHandler {
+    bool HandleMessage(const NetAddress&, CMsgBuffer&) override {
+      EXPECT_TRUE(GetSocket()->RemoveMessageHandler(GetNextHandler()));
+      self = GetSocket()->RemoveMessageHandler(this);
+      return false;
+    }
+    std::unique_ptr<CMsgHandler>& self;
+    explicit Remover(std::unique_ptr<CMsgHandler>& self) : self(self) {}
+  };
+  const std::string longKey(100, 'k');
+  std::unique_ptr<CMsgHandler> remover;
+  Handle(socket, MsgMatchType::kFirstString, longKey);
+  Handle(socket, MsgMatchType::kEveryMessage, "removed");
+  socket.AddMessageHandler(std::make_unique<Remover>(remover));
+  Greet(socket);
+  server.Reply(Bytes(longKey.begin(), longKey.end()));
+  ProcessUntil(socket, 1);
+  EXPECT_THAT(handled, ElementsAre(longKey + ':' + longKey));
+  EXPECT_FALSE(socket.RemoveMessageHandler(remover.get()));
+}
+
+TEST_F(SocketTest, APortIsFreeAsSoonAsItsSocketHasGone) {
+  const int port = test::DatagramServer().Address().port;
+  for (int round = 0; round < 200; ++round) {
+    const CSocket bound("bound", port);
+    ASSERT_TRUE(bound.IsValid()) << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));  // Lets the worker wait on it.
+  }
 }
 
 TEST_F(SocketTest, AnUndrainedQueueStopsGrowing) {

@@ -122,6 +122,14 @@ TEST_F(DriverCheckTest, TheLaunchWaitsForTheAnswer) {
   EXPECT_FALSE(Passes()) << "the tick of the cancelled launch does not count";
 }
 
+TEST_F(DriverCheckTest, ALongHelpAddressIsCut) {
+  Restart(kOutdated);
+  ClientValue("Language").SetString(std::string(600, 'x'));
+  ASSERT_FALSE(Passes());
+  Click(*Page(), "InfoURL");
+  EXPECT_THAT(openedOutside, ElementsAre(testing::SizeIs(511)));
+}
+
 TEST_F(DriverCheckTest, AWarningStaysOffUntilTheTableOrTheCardChanges) {
   const auto expectWarningAndTurnItOff = [] {
     ASSERT_FALSE(Passes());

@@ -205,6 +205,15 @@ TEST_F(SurveyWizardTest, TheSummaryReadsTheGamesSettings) {
   EXPECT_EQ(data->GetInt("LanguageId", -1), 0);
 }
 
+using SurveyWithoutTextsTest = ToolkitTest;
+
+TEST_F(SurveyWithoutTextsTest, ARowWithoutItsLabelStillShowsTheValue) {
+  ASSERT_FALSE(GetLocalize()->FindToken("TovekUI_QuarnSurvey_Summary_CPUSpeed"));
+  const KeyValuesPtr data = MakeKeyValues("data", "ProcessorSpeed", 2400);
+  EXPECT_THAT(text::ToNarrow(SurveySummary(*data).Collect()),
+              testing::AllOf(HasSubstr("\n    2400\n"), HasSubstr("MISSING LABEL")));
+}
+
 class SurveyLookTest : public SurveyWizardTest {
  protected:
   SurveyLookTest() : SurveyWizardTest(Fonts::kReal) {}

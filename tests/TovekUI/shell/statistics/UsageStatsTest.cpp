@@ -104,6 +104,18 @@ TEST_F(UsageStatsTest, ATimeThatCannotBeSentEndsTheMeasurementAllTheSame) {
   report(1'000'001);
 }
 
+TEST_F(UsageStatsTest, ANewListOfServersReplacesTheOld) {
+  reporter.StartPlayTimer(kFreeGame);
+  FindServers();
+  const DirectoryServer refusing({.status = 0});
+  orrick::UseDirectoryServers(refusing.Address().ToString());
+  reporter.StartCacheTimer(kFreeGame);
+  FindServers();
+  Freeze("MFP", 1);
+  reporter.StopAndReportPlayTime(kFreeGame);
+  EXPECT_FALSE(server.TryReceive());
+}
+
 TEST_F(UsageStatsTest, ADependencyThatTheGameLacksIsSentAsZero) {
   engine.Replace(
       TovekEnumerateAppDependency, [](int appId, auto index, auto* dependency, EngineError* error) {
