@@ -13,7 +13,7 @@ namespace common {
 //
 //   whole message:  FF FF FF FF, the message
 //   one part:       FE FF FF FF, 4 bytes of message id, 1 byte with the part's index in the high
-//                   and the number of parts in the low half, 4 unused bytes in part 0, its share
+//                   and the number of parts in the low half, 4 unused bytes in the first, its share
 //
 // One split message is collected at a time; the third part of another one gives it up.
 class CMessageAssembler {
