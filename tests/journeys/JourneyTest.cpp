@@ -5,11 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "host/os/Registry.h"
-#include "tests/journeys/Window.h"
-#include "tests/support/PrivateHome.h"
-#include "tests/support/desktop/VirtualDesktop.h"
-#include "tests/support/engine/ScriptedEngine.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/network/Reports.h"
 #include "tests/support/network/StatisticsServer.h"
 
@@ -19,66 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace desktop;
 using testing::HasSubstr;
-
-constexpr char kLoginTitle[] = "Log in to Tovek";
-constexpr char kLibraryTitle[] = "Games";
-constexpr char kGameTitle[] = "Lantern Tide";
-constexpr char kTrayIconTitle[] = "Tovek( - working)?";
-constexpr skarl2::Point kGameInLibrary = {80, 270};
-
-Words Tovek(Words arguments = {}, const fs::path& folder = ClientFolder()) {
-  arguments.insert(arguments.begin(), folder / "tovek");
-  return arguments;
-}
-
-std::string Setting(std::string_view name) {
-  return std::string(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\)").append(name);
-}
-
-// A machine on which the user has an account and a game that has yet to be downloaded.
-class JourneyTest : public testing::Test {
- protected:
-  JourneyTest() {
-    desktop::Start();
-    unsetenv("QT_QPA_PLATFORM");
-    ScriptedEngine engine;
-    engine.LogIn();
-    engine.BeginInstall(sample::kFreeGame);
-    engine.Configure("KilobytesPerSecond", 2048);
-    WriteFile("config/TovekAppData.qdf",
-              "TovekAppData { AutoLoginUser alice  alice { User alice  AccountCreated 1 } }");
-    os::registry::SetInteger(Setting("SurveyVersionToken"), 2);
-  }
-
-  static Words LoggingIn() {
-    return Tovek({"-login", ScriptedEngine::kUser, ScriptedEngine::kPassword});
-  }
-
-  static void ExpectGameAndCloseIt(const Words& arguments) {
-    // The dialog that prepares the game bears its name too, and belongs to the client.
-    std::optional<Window> game;
-    ASSERT_TRUE(Eventually([&] {
-      game = FindWindow(kGameTitle);
-      return game && game->GetProcessArguments() == arguments;
-    }));
-    const fs::path process = game->GetProcessFolder();
-    game->Press({"Escape"});
-    ASSERT_TRUE(Eventually([&] { return ReadFile(process / "cmdline").empty(); }));
-  }
-
-  static void ExitByTrayMenu() {
-    AwaitWindow(kTrayIconTitle).RightClick({8, 8});
-    std::optional<Window> menu;
-    ASSERT_TRUE(Eventually([&] { return (menu = FindMenu()).has_value(); }));
-    menu->Click({20, menu->GetSize().tall - 12});
-  }
-
-  static void ExpectFatalError(Program& client, const std::string& text) {
-    AwaitWindow("Tovek - Fatal Error").Press({"Escape"});
-    EXPECT_EQ(client.WaitForExit(), 1);
-    EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr(text), Not(HasSubstr("Sanitizer"))));
-  }
-};
 
 TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
   os::registry::SetString(Setting(R"(Apps\10\LaunchOptions)"), R"(-windowed "two words")");
@@ -200,8 +136,7 @@ TEST_F(JourneyTest, AMissingModuleIsAFatalError) {
 }
 
 TEST_F(JourneyTest, AMissingRuntimeIsAFatalError) {
-  const fs::path copy = HomeFolder() / "Moved Client";
-  fs::copy(ClientFolder(), copy, fs::copy_options::recursive);
+  const fs::path copy = CopyClient();
   fs::remove(copy / "bin/skarl2.so");
   Program client(Tovek({}, copy));
   ExpectFatalError(client, "Could not load module 'bin/skarl2.dll'");

@@ -5,6 +5,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "skarl2/controls/menus/MenuPlacement.h"
 
 using namespace skarl2;
 
@@ -22,11 +23,6 @@ const char* GetDownloadText(AppStatusCode status) {
   if (status <= AppStatusCode::kPreordered) return "#Tovek_Games_PreDownload";
   if (status <= AppStatusCode::kPreorderedPreloading) return "#Tovek_Games_PreLoading";
   return "#Tovek_Games_DonePreLoading";
-}
-
-// On one axis: from the cursor onwards when the menu fits on the screen, else up to the cursor.
-int PlaceAtCursor(int cursor, int menuLength, int screenLength) {
-  return cursor < screenLength - menuLength ? cursor : cursor - menuLength;
 }
 
 }  // namespace
@@ -107,13 +103,7 @@ void CGamesDialog::AddMenuItem(std::string_view name, std::string_view text, Key
 
 void CGamesDialog::ShowMenuAtCursor() {
   contextMenu_->SetVisible(true);
-  contextMenu_->ForceSolveTraverse();
-  contextMenu_->InvalidateLayout(/*layoutNow=*/true);
-  const Point cursor = GetInput()->GetCursorPos();
-  const Size menu = contextMenu_->GetSize();
-  const Size screen = GetSurface()->GetScreenSize();
-  contextMenu_->SetPos(PlaceAtCursor(cursor.x, menu.wide, screen.wide),
-                       PlaceAtCursor(cursor.y, menu.tall, screen.tall));
+  PlaceMenuAt(*contextMenu_, GetInput()->GetCursorPos());
   contextMenu_->RequestFocus();
   contextMenu_->MoveToFront();
 }

@@ -88,7 +88,11 @@ bool CDialogManager::ActivateOpenWizard() {
 
 void CDialogManager::OpenPreloadDialog(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  if (game && game->CanPreload()) preloadDialogs_.FindOrCreate(appId).Activate();
+  if (game && game->CanPreload()) FindPreloadDialog(appId, /*create=*/true)->Activate();
+}
+
+CPreloadAppDialog* CDialogManager::FindPreloadDialog(int appId, bool create) {
+  return create ? &preloadDialogs_.FindOrCreate(appId) : preloadDialogs_.Find(appId);
 }
 
 void CDialogManager::OpenStorefront(int gameId) {
@@ -132,7 +136,7 @@ AppStatusCode CDialogManager::GetAppStatusCode(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
   if (!game) return kNone;
 
-  const bool complete = game->GetUpdateProgress() >= 100;
+  const bool complete = game->IsFullyDownloaded();
   if (game->IsSubscribed()) {
     if (!game->IsPreRelease()) return kOwnedReleased;
     if (!game->HasLocalCache()) return kPreordered;

@@ -5,6 +5,7 @@
 #include "TovekUI/shared/PerAppDialogList.h"
 #include "skarl2/controls/core/PanelHandle.h"
 
+class CPreloadAppDialog;
 class CPurchaseReceiptDialog;
 class CStorefrontDialog;
 struct SubscriptionReceipt;
@@ -12,8 +13,6 @@ struct SubscriptionReceipt;
 namespace skarl2 {
 class Frame;
 }
-
-class CPreloadAppDialog;
 
 // Sums up a game for its dialogs.
 enum class AppStatusCode {
@@ -39,6 +38,7 @@ class CDialogManager {
   void RequestInstall(int appId);
   void OpenInstallWizard(int appId);
   void OpenPreloadDialog(int appId);
+  CPreloadAppDialog* FindPreloadDialog(int appId, bool create);
   // On the page of that game, or on the packs page for 0.
   void OpenStorefront(int gameId);
   void RefreshStorefront();

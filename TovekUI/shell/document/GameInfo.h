@@ -74,6 +74,7 @@ class CGameInfo {
   // Downloads.
   bool StartLoadingCache();
   float GetUpdateProgress() const;  // From 0 to 100.
+  bool IsFullyDownloaded() const;   // By that progress alone.
   bool IsContentComplete() const;
   int GetDownloadRate() const { return downloadRate_; }
   void SetDownloadRate(int bytesPerSecond) { downloadRate_ = bytesPerSecond; }

@@ -121,6 +121,11 @@ float CGameInfo::GetUpdateProgress() const {
   return GetAppRecord().GetPercentLoaded(EngineUpdateKind::kContent);
 }
 
+bool CGameInfo::IsFullyDownloaded() const {
+  constexpr float kCompletePercent = 100;
+  return GetUpdateProgress() >= kCompletePercent;
+}
+
 bool CGameInfo::IsContentComplete() const {
   if (!IsVisible()) return false;
   if (GetTovekDoc().IsOfflineAFS()) return true;

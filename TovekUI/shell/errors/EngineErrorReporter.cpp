@@ -62,6 +62,11 @@ bool CEngineErrorReporter::ReportEngineError(const EngineError& error, unsigned 
     return true;
   }
 
+  if (!skarl2::GetSkarl()->IsRunning()) {  // No frame is left in which a box could show.
+    LogEngineError(error);
+    return false;
+  }
+
   const bool needsLogin = NeedsLogin(error.code);
   const bool isUnreachable = needsLogin || error.code == EngineCode::kCannotConnect;
   if (needsLogin && (flags & kReportWithRelogin)) {

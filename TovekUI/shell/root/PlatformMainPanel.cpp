@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -11,6 +12,7 @@
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "skarl2/controls/menus/MenuPlacement.h"
 
 using skarl2::GetSurface;
 using skarl2::MakeKeyValues;
@@ -25,11 +27,6 @@ constexpr int kMenuMinimumWide = 144;
 
 // How long a click on the tray icon waits for its second half.
 constexpr float kDoubleClickSeconds = 0.5f;
-
-// Where a menu begins that opens at a point, towards the side that has room for it.
-int PlaceMenu(int point, int menuExtent, int screenExtent) {
-  return point < screenExtent - menuExtent ? point : point - menuExtent;
-}
 
 }  // namespace
 
@@ -110,12 +107,7 @@ void CPlatformMainPanel::ShowContextMenu(skarl2::Point at) {
   contextMenu_->SetVisible(true);
   GetSurface()->SetForegroundWindow(contextMenu_->GetRuntimePanel());
   GetSurface()->SetAsTopMost(contextMenu_->GetRuntimePanel(), true);
-  contextMenu_->ForceSolveTraverse();
-  contextMenu_->InvalidateLayout(/*layoutNow=*/true);
-  const skarl2::Size menu = contextMenu_->GetSize();
-  const skarl2::Size screen = GetSurface()->GetScreenSize();
-  contextMenu_->SetPos(PlaceMenu(at.x, menu.wide, screen.wide),
-                       PlaceMenu(at.y, menu.tall, screen.tall));
+  PlaceMenuAt(*contextMenu_, at);
 }
 
 void CPlatformMainPanel::OnMenuClose() {
@@ -148,9 +140,10 @@ void CPlatformMainPanel::OnQuitRestart() {
 }
 
 void CPlatformMainPanel::OnQuitLogOut() {
-  GetSurface()->SetCursor(skarl2::CursorCode::kBusy);
-  ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekLogout));
-  GetSurface()->SetCursor(skarl2::CursorCode::kNone);
+  {
+    const BusyCursor busy;
+    ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekLogout));
+  }
   OnQuit();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
@@ -150,6 +151,7 @@ constexpr UrlVerb kUrlVerbs[] = {
 
 void CTovekStartup::RunPostLoginTasks() {
   CloseProgressBox();
+  if (IsCacheWorkDialogVisible()) cacheWorkDialog_->StartWork();
   PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 0),
                     kFirstAccountCheckSeconds);
   PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),

@@ -93,7 +93,7 @@ void CTovekStartup::RunCacheWork(int appId, bool activate, bool decrypt, skarl2:
   if (!IsCacheWorkDialogVisible()) cacheWorkDialog_ = {};  // It may have closed in this frame.
   PrepareCacheWork(appId, decrypt);
   if (!cacheWorkDialog_) return;
-  if (activate) cacheWorkDialog_->Activate();
+  if (activate) cacheWorkDialog_->Activate();  // Otherwise its start shows it minimised.
   if (target) cacheWorkDialog_->SetCompletionCommand(target, std::move(command));
   cacheWorkDialog_->StartWork();
 }
@@ -103,9 +103,8 @@ bool CTovekStartup::IsCacheWorkDialogVisible() const {
 }
 
 void CTovekStartup::OpenBackupWizard(int appId) {
-  constexpr float kCompletePercent = 100;
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  if (game && game->GetUpdateProgress() < kCompletePercent) {
+  if (game && !game->IsFullyDownloaded()) {
     return ShowBoxWithVariable("#Tovek_BackupRequiresFullCache_Title",
                                "#Tovek_BackupRequiresFullCache_Info", "game", game->GetName());
   }

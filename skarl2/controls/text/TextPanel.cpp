@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "skarl2/controls/menus/MenuPlacement.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
 namespace skarl2 {
@@ -283,13 +284,7 @@ void TextPanel::OpenEditMenu() {
   Menu& menu = *editMenu_.Get();
   if (menu.GetItemCount() == 0) return;
   menu.SetVisible(true);
-  menu.ForceSolveTraverse();
-
-  const Size screen = GetSurface()->GetScreenSize();
-  const Size size = menu.GetSize();
-  const Point mouse = GetInput()->GetCursorPos();
-  menu.SetPos(mouse.x < screen.wide - size.wide ? mouse.x : mouse.x - size.wide,
-              mouse.y < screen.tall - size.tall ? mouse.y : mouse.y - size.tall);
+  PlaceMenuAt(menu, GetInput()->GetCursorPos());
   menu.RequestFocus();
 }
 

@@ -1,7 +1,11 @@
+#include "TovekUI/games/caches/PreloadAppDialog.h"
+#include "TovekUI/games/caches/TovekCacheWorkDialog.h"
+#include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/store/ContentProvider.h"
+#include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -61,11 +65,23 @@ TEST_F(LaunchTest, OfflineOnlyACompleteGameStartsAndNothingLoads) {
   EXPECT_EQ(engine.CallCount(TovekStartLoadingCache), 0);
 }
 
-TEST_F(LaunchTest, OnlyAnOwnedReleasedInstalledGameIsPrepared) {
-  for (const int appId :
-       {999, kUnavailableGame, kPreloadOnlyGame, kComingSoonGame, kJustReleasedGame, kModHost}) {
+TEST_F(LaunchTest, AGameThatCannotBePlayedYetLeadsToWhatMustHappenFirst) {
+  engine.Own(kPreorderThenPreload);
+  Refresh();
+  const auto expectOnly = [this]<typename Expected>(int appId, Expected* (*find)()) {
     Launch(appId);
-  }
+    Expected* window = find();
+    ASSERT_THAT(ShownWindows(), ElementsAre(window)) << appId;
+    window->Close();
+  };
+  expectOnly(kPreloadOnlyGame, ShownWindow<CPreloadAppDialog>);
+  expectOnly(kPreorderThenPreload, ShownWindow<CPreloadAppDialog>);
+  expectOnly(kJustReleasedGame, ShownWindow<CStorefrontDialog>);
+  expectOnly(kModHost, ShownWindow<CInstallAppWizard>);
+
+  for (const int appId : {999, kUnavailableGame, kSharedSounds})
+    Launch(appId);
+  EXPECT_THAT(ShownWindows(), IsEmpty());
   EXPECT_THAT(engine.Calls(TovekWaitForAppReadyToLaunch), IsEmpty());
 }
 
@@ -197,11 +213,27 @@ TEST_F(LaunchTest, DamagedFilesAreFetchedAgainIfTheUserAgrees) {
   EXPECT_EQ(engine.CallCount(TovekLaunchApp), 1);
 }
 
-TEST_F(LaunchTest, TheLaunchMessageCarriesTheLaunchText) {
-  Root().PostMessage(&Library(), CGamesDialog::MakeLaunchMessage(kFreeGame, "-game mine"));
-  Settle();
-  ASSERT_TRUE(Closes());
-  EXPECT_THAT(engine.Calls(TovekLaunchApp), ElementsAre("10, 0, -game mine"));
+TEST_F(LaunchTest, AModsLaunchComesBackAfterItsCachesAreMended) {
+  AppValue(kFreeGame, "LaunchOptions").SetString("-windowed");
+  for (const auto& [code, work] :
+       {std::pair(EngineCode::kCacheNeedsDecryption, "#Tovek_DecryptingTovekCaches_Label"),
+        std::pair(EngineCode::kCacheNeedsValidation, "#Tovek_ValidatingTovekCaches_Label")}) {
+    engine.ForgetCalls();
+    engine.Fail(TovekWaitForAppReadyToLaunch, code);
+    engine.Hold(TovekRepairOrDecryptCaches);
+    Launch(kFreeGame, "-game mine");
+    ASSERT_TRUE(Closes());
+    auto* dialog = ShownWindow<CTovekCacheWorkDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetControlString("Label2"), TextOf(work));
+
+    Launch();
+    EXPECT_EQ(AnswerBox(), TextOf("#Tovek_RunGame_AnotherGameIsBeingRan"));
+
+    engine.Release(TovekRepairOrDecryptCaches);
+    ASSERT_TRUE(WaitUntil([] { return ShownWindows().empty(); }));
+    EXPECT_THAT(engine.Calls(TovekLaunchApp), ElementsAre("10, 0, -game mine -windowed"));
+  }
 }
 
 class LaunchLookTest : public LaunchTest {

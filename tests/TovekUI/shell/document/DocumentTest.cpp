@@ -90,6 +90,34 @@ TEST_F(DocumentTest, AFailedRefreshKeepsWhatWasFilled) {
   EXPECT_EQ(document.FindGame(kFreeGame), nullptr);
 }
 
+TEST_F(DocumentTest, OddRecordsOfTheEngineStayWithinBounds) {
+  static constexpr int kWideId = 0x10000 + kFreeGame;
+  engine.Replace(TovekGetAppIds, [](int32_t* ids, uint32_t count, EngineError* error) {
+    const bool listed = TovekGetAppIds(ids, count, error);
+    std::replace(ids, ids + count, PrimaryCacheOf(kModHost), kWideId);
+    return listed;
+  });
+  engine.Replace(TovekEnumerateApp, [](int32_t id, EngineApp* app, EngineError* error) {
+    if (id != kWideId) return TovekEnumerateApp(id, app, error);
+    std::memset(app->name, 'x', app->nameSize);
+    std::strcpy(app->cacheFileName, "../a");
+    return true;
+  });
+  engine.Replace(TovekIsAppSubscribed,
+                 [](int32_t, bool* subscribed, bool*, EngineError*) { return *subscribed = true; });
+  engine.Replace(TovekEnumerateSubscription, [](int32_t, EngineSubscription* terms, EngineError*) {
+    terms->appCount = INT32_MAX;
+    return true;
+  });
+  LogIn();
+
+  EXPECT_EQ(Game(kFreeGame).GetName(), "Lantern Tide");
+  ASSERT_TRUE(document.IsKnownApp(kWideId));
+  EXPECT_EQ(document.FindAppRecord(kWideId)->GetCacheFilePath(), "");
+  EXPECT_FALSE(Game(kModHost).HasLocalCache());  // Its primary cache is not listed.
+  EXPECT_EQ(document.FindSubscriptionIndexWithApp(kFreeGame), -1);
+}
+
 TEST_F(DocumentTest, AFailedAppFolderIsAskedForAgain) {
   LogIn();
   engine.Fail(TovekGetAppDir, EngineCode::kUnknown);

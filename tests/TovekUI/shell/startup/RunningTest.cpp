@@ -208,6 +208,17 @@ TEST_F(RunningTest, ARunningGameStopsAQuitButNotTheEndOfTheSession) {
   EXPECT_EQ(engine.CallCount(TovekShutdownEngine), 1);
 }
 
+TEST_F(RunningTest, AFailureWhileShuttingDownIsOnlyLogged) {
+  Start({"-silent"});
+  GetTovekDoc().MarkLanguageChanged();
+  engine.Fail(TovekIsAppSubscribed, EngineCode::kOffline, "too late");
+  PostQuit();
+  ASSERT_FALSE(IsRunning());
+  startup.Shutdown();
+  EXPECT_EQ(ShownBox(), nullptr);
+  EXPECT_THAT(ReadFile("errorlogs/errorlog00001.txt"), HasSubstr("too late"));
+}
+
 TEST_F(RunningTest, TheTrayHintShowsUntilItIsDeclined) {
   Start();
   Click(*ShownWindow<CTovekRootDialog>(), "GamesButton");

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "host/os/Registry.h"
+#include "tests/journeys/Window.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/desktop/VirtualDesktop.h"
+#include "tests/support/engine/ScriptedEngine.h"
+
+namespace test::desktop {
+
+inline constexpr char kLoginTitle[] = "Log in to Tovek";
+inline constexpr char kLibraryTitle[] = "Games";
+inline constexpr char kGameTitle[] = "Lantern Tide";
+inline constexpr char kTrayIconTitle[] = "Tovek( - working)?";
+inline constexpr skarl2::Point kFirstMenuItem = {20, 12};
+inline constexpr skarl2::Point kGameInLibrary = {80, 270};
+
+inline Words Tovek(Words arguments = {}, const std::filesystem::path& folder = ClientFolder()) {
+  arguments.insert(arguments.begin(), folder / "tovek");
+  return arguments;
+}
+
+inline std::string Setting(std::string_view name) {
+  return std::string(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\)").append(name);
+}
+
+// A machine on which the user has an account and a game that has yet to be downloaded.
+class JourneyTest : public testing::Test {
+ protected:
+  JourneyTest() {
+    desktop::Start();
+    unsetenv("QT_QPA_PLATFORM");
+    ScriptedEngine engine;
+    engine.LogIn();
+    engine.BeginInstall(sample::kFreeGame);
+    engine.Configure("KilobytesPerSecond", 2048);
+    WriteFile("config/TovekAppData.qdf",
+              "TovekAppData { AutoLoginUser alice  alice { User alice  AccountCreated 1 } }");
+    os::registry::SetInteger(Setting("SurveyVersionToken"), 2);
+  }
+
+  static Words LoggingIn(Words more = {}, const std::filesystem::path& folder = ClientFolder()) {
+    more.insert(more.begin(), {"-login", ScriptedEngine::kUser, ScriptedEngine::kPassword});
+    return Tovek(std::move(more), folder);
+  }
+
+  // For a test that changes the client's folder.
+  static std::filesystem::path CopyClient() {
+    const std::filesystem::path folder = HomeFolder() / "Moved Client";
+    copy(ClientFolder(), folder, std::filesystem::copy_options::recursive);
+    return folder;
+  }
+
+  static void ExpectGameAndCloseIt(const Words& arguments, const std::string& title = kGameTitle) {
+    // The dialog that prepares the game bears its name too, and belongs to the client.
+    std::optional<Window> game;
+    ASSERT_TRUE(Eventually([&] {
+      game = FindWindow(title);
+      return game && game->GetProcessArguments() == arguments;
+    }));
+    const std::filesystem::path process = game->GetProcessFolder();
+    game->Press({"Escape"});
+    ASSERT_TRUE(Eventually([&] { return ReadFile(process / "cmdline").empty(); }));
+  }
+
+  static Window OpenTrayMenu() {
+    AwaitWindow(kTrayIconTitle).RightClick({8, 8});
+    std::optional<Window> menu;
+    EXPECT_TRUE(Eventually([&] { return (menu = FindMenu()).has_value(); }));
+    return menu.value();
+  }
+
+  static void ExitByTrayMenu() {
+    const Window menu = OpenTrayMenu();
+    menu.Click({kFirstMenuItem.x, menu.GetSize().tall - kFirstMenuItem.y});
+  }
+
+  static void ExpectFatalError(Program& client, const std::string& text) {
+    AwaitWindow("Tovek - Fatal Error").Press({"Escape"});
+    EXPECT_EQ(client.WaitForExit(), 1);
+    EXPECT_THAT(client.GetOutput(),
+                AllOf(testing::HasSubstr(text), Not(testing::HasSubstr("Sanitizer"))));
+  }
+};
+
+}  // namespace test::desktop

@@ -1,0 +1,124 @@
+// The ways into the staged client from outside: links, switches, its hidden window and plug-ins.
+
+#include <csignal>
+
+#include "Interfaces/module/ClientEntry.h"
+#include "host/os/MessageWindow.h"
+#include "tests/journeys/Journey.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace desktop;
+using testing::HasSubstr;
+
+class OutsideRequestsTest : public JourneyTest {
+ protected:
+  OutsideRequestsTest() {
+    ScriptedEngine engine;
+    engine.LogIn();
+    engine.Install(sample::kFreeGame);
+    engine.Install(sample::kModHost);
+  }
+
+  static void HandOver(const Words& arguments) {
+    EXPECT_EQ(Program(Tovek(arguments)).WaitForExit(), 0);
+  }
+
+  static void ExpectCleanExit(Program& client) {
+    EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+  }
+};
+
+TEST_F(OutsideRequestsTest, EachLinkOpensItsWindow) {
+  Program client(LoggingIn({"-silent", "-nocache"}));
+  AwaitWindow(kTrayIconTitle);
+  EXPECT_FALSE(FindWindow(kLibraryTitle));
+
+  const std::pair<std::string, std::string> links[] = {
+      {"purchase/subscription6", "Buy Hoskar"},
+      {"purchase/7", "Buy Skyward Freight"},
+      {"install/90", "Install Hollow Workshop"},
+      {"install/220", "Tovek Store"},
+      {"install/230", "Pre-load"},
+      {"preload/250", "Pre-load"},
+      {"updatenews/10", "Tovek News"},
+      {"backup/10", "Back up games"},
+      {"backup/90", "Cannot back up yet"},
+      {"store/40", "Tovek Store"},
+      {"open/storefront", "Tovek Store"},
+      {"open/monitor", "Downloads"},
+      {"open/news", "Tovek News"},
+      {"open/settings", "Settings"},
+      {"open/main", kLibraryTitle},
+  };
+  for (const auto& [link, title] : links) {
+    SCOPED_TRACE(link);
+    HandOver({"tovek://" + link});
+    AwaitWindow(title).Press({"alt+F4"});
+    ASSERT_TRUE(Closes(title));
+  }
+
+  os::PostToWindow(client_entry::kWindowClass, {.id = client_entry::kShowMainDialogMessage});
+  AwaitWindow(kLibraryTitle);
+  HandOver({"-shutdown"});
+  ExpectCleanExit(client);
+}
+
+TEST_F(OutsideRequestsTest, AGameIsLaunchedByItsIdOrByAFileOfItsOwn) {
+  const std::string program = ClientFolder() / "tovek";
+  Program client(LoggingIn({"-applaunch", "10", "+map", "the quay"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({program, "-applaunch", "10", "+map", "the quay"}));
+
+  const std::string save = "Apps/lantern-tide/last.save";
+  WriteFile(save, "");
+  HandOver({save});
+  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({program, fs::absolute(save)}));
+
+  HandOver({"-terminate"});
+  ExpectCleanExit(client);
+  EXPECT_EQ(os::registry::GetString(Setting("TovekExe")), program);
+  EXPECT_EQ(os::registry::GetString(R"(HKEY_CLASSES_ROOT\tovek\Shell\Open\Command\)"),
+            '"' + program + R"(" "%1")");
+}
+
+TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {
+  for (const auto& [name, title] : {std::pair("-drivernodx9", "Cannot start the game"),
+                                    std::pair("-driveroutdated", "Video driver check")}) {
+    Program client(LoggingIn({name, "tovek://run/10"}));
+    AwaitWindow(title);
+    client.Signal(SIGTERM);
+    ExpectCleanExit(client);
+  }
+}
+
+TEST_F(OutsideRequestsTest, AScriptDrivesTheFirstWindow) {
+  WriteFile("testscripts/leave.txt", "WelcomeToTovekDialog Close");
+  Program client(Tovek({"-script", "leave.txt"}));
+  ExpectCleanExit(client);
+  EXPECT_THAT(ReadFile("trace.txt"), HasSubstr("WelcomeToTovekDialog Close"));
+}
+
+TEST_F(OutsideRequestsTest, APlugInOpensFromTheTrayMenuAndLaunchesAMod) {
+  const fs::path folder = CopyClient();
+  fs::copy_file(TOVEK_SAMPLE_PLUGIN, folder / "bin/Servers.so");
+  WriteFile("Tovek/games/PlatformMenu.qdf", R"(Platform { Menu {
+      Servers { dll "bin/servers.dll"  interface ServerBrowserModule001  MenuName Servers }
+      Games { dll TovekUI.so  interface TovekUIGames001  MenuName Games } } })");
+  Program client(LoggingIn({"-silent"}, folder));
+
+  OpenTrayMenu().Click(kFirstMenuItem);
+  AwaitWindow("Servers").Click({120, 72});
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectGameAndCloseIt({"-game", "nightshift", "+connect", "quay"}, "Ember Hollow"));
+
+  ExitByTrayMenu();
+  ExpectCleanExit(client);
+  EXPECT_THAT(client.GetOutput(), Not(HasSubstr("browser: lacks")));
+  EXPECT_THAT(client.GetOutput(), testing::ContainsRegex("lists Ember Hollow.*sees a launch.*"
+                                                         "is suspended.*is shut down"));
+}
+
+}  // namespace
+}  // namespace test
