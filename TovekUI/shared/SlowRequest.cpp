@@ -11,7 +11,7 @@ void SlowRequest::Schedule(const Options& options) {
                                              options.title, options.text);
   progressDialog_->Activate();
   if (options.modal) skarl2::GetInput()->SetAppModalPanel(progressDialog_->GetRuntimePanel());
-  EnableWizardButtons(false);
+  page_.EnableOnly({});
   dueTime_ = skarl2::GetSystem()->GetFrameTime() + options.delaySeconds;
   active_ = true;
   done_ = false;
@@ -28,7 +28,7 @@ void SlowRequest::End() {
   progressDialog_ = {};
   dueTime_.reset();
   active_ = false;
-  EnableWizardButtons(true);
+  page_.EnableOnly({.back = true, .next = true, .cancel = true});
 }
 
 void SlowRequest::EndAndMoveOn() {
@@ -39,12 +39,4 @@ void SlowRequest::EndAndMoveOn() {
 
 bool SlowRequest::TakeDone() {
   return std::exchange(done_, false);
-}
-
-void SlowRequest::EnableWizardButtons(bool enabled) {
-  skarl2::WizardPanel& wizard = *page_.GetWizardPanel();
-  wizard.SetNextButtonEnabled(enabled);
-  wizard.SetFinishButtonEnabled(false);
-  wizard.SetPrevButtonEnabled(enabled);
-  wizard.SetCancelButtonEnabled(enabled);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "skarl2/controls/wizards/WizardSubPanel.h"
+#include "TovekUI/shared/WizardPage.h"
 
 class CTovekProgressDialog;
 
@@ -29,7 +29,7 @@ class SlowRequest {
     bool modal = false;
   };
 
-  explicit SlowRequest(skarl2::WizardSubPanel& page) : page_(page) {}
+  explicit SlowRequest(CWizardPage& page) : page_(page) {}
 
   // Shows the progress dialog and disables the wizard's four buttons.
   void Schedule(const Options& options);
@@ -43,14 +43,11 @@ class SlowRequest {
   // Marks the request as done and presses Next.
   void EndAndMoveOn();
   void SetDone(bool done) { done_ = done; }
-  bool IsDone() const { return done_; }
   // True once, so that the page asks again when the user comes back to it.
   bool TakeDone();
 
  private:
-  void EnableWizardButtons(bool enabled);
-
-  skarl2::WizardSubPanel& page_;
+  CWizardPage& page_;
   skarl2::HandleTo<CTovekProgressDialog> progressDialog_;  // A child of the wizard.
   std::optional<double> dueTime_;
   bool active_ = false;

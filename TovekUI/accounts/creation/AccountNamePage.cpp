@@ -25,17 +25,17 @@ bool IsUsableName(std::string_view name) {
 // A check that fails counts as "free": creating the account will tell.
 bool IsNameTaken(const std::string& name) {
   bool inUse = false;
-  return ReportEngineError(
-             PendingEngineCall::Run(EngineBlockingMode::kShared, TovekIsAccountNameInUse, name, &inUse)) &&
+  return ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kShared,
+                                                  TovekIsAccountNameInUse, name, &inUse)) &&
          inUse;
 }
 
 std::vector<std::string> FetchSuggestions(const std::string& name) {
   std::string buffer(kSuggestionBufferSize, '\0');
   uint32_t bytesUsed = 0;
-  if (!ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekGenerateSuggestedAccountNames, name,
-                                                name, buffer.data(), kSuggestionBufferSize,
-                                                &bytesUsed))) {
+  if (!ReportEngineError(
+          PendingEngineCall::Run(EngineBlockingMode::kShared, TovekGenerateSuggestedAccountNames,
+                                 name, name, buffer.data(), kSuggestionBufferSize, &bytesUsed))) {
     return {};
   }
   auto pieces = text::Split(std::string_view(buffer).substr(0, bytesUsed), '\0');
@@ -49,7 +49,7 @@ std::vector<std::string> FetchSuggestions(const std::string& name) {
 CSubPanelWelcomeCreateNewAccountAccountName::CSubPanelWelcomeCreateNewAccountAccountName(
     skarl2::Panel* wizard)
     : CCreationPage(wizard, creation_page::kAccountName) {
-  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountAccountName.res");
+  LoadLayout("Public");
 }
 
 bool CSubPanelWelcomeCreateNewAccountAccountName::ConfirmNext() {

@@ -31,8 +31,8 @@ void SaveLocalAccountData(const KeyValues& data) {
 }  // namespace
 
 CSubPanelWelcomeCreatingAccount::CSubPanelWelcomeCreatingAccount(skarl2::Panel* wizard)
-    : CAccountWizardPage(wizard, creation_page::kCreating, creation_page::kPrintDetails) {
-  LoadControlSettings("Public/SubPanelWelcomeCreatingAccount.res");
+    : CWizardPage(wizard, creation_page::kCreating, creation_page::kPrintDetails) {
+  LoadLayout("Public");
 }
 
 const skarl2::ClassMessageMap& CSubPanelWelcomeCreatingAccount::GetMessageMap() const {
@@ -154,12 +154,8 @@ void CSubPanelWelcomeCreatingAccount::ShowFailure(std::string_view text) {
 
 void CSubPanelWelcomeCreatingAccount::UpdateButtons() {
   const bool mayTryAgain = failed_ && !created_;
-  skarl2::WizardPanel& wizard = *GetWizardPanel();
-  wizard.SetTitle("#TovekUI_WelcomeCreatingAccount_Title");
-  wizard.SetNextButtonEnabled(created_);
-  wizard.SetFinishButtonEnabled(false);
-  wizard.SetCancelButtonEnabled(mayTryAgain);
-  wizard.SetPrevButtonEnabled(mayTryAgain);
+  GetWizardPanel()->SetTitle("#TovekUI_WelcomeCreatingAccount_Title");
+  EnableOnly({.back = mayTryAgain, .next = created_, .cancel = mayTryAgain});
   SetControlString("InfoLabel", mayTryAgain ? "#TovekUI_WelcomeCreatingAccount_Failed" : "");
 }
 

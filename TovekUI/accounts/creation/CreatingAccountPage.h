@@ -6,15 +6,15 @@
 
 // Creates the account, logs in with it and subscribes it, one call after the other. Then it signals
 // "LoginSuccess" and turns the page.
-class CSubPanelWelcomeCreatingAccount : public CAccountWizardPage {
+class CSubPanelWelcomeCreatingAccount : public CWizardPage {
  public:
   explicit CSubPanelWelcomeCreatingAccount(skarl2::Panel* wizard);
 
-  // CAccountWizardPage:
+  // CWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplayAsNext() override;
   void OnDisplay() override { UpdateButtons(); }
   bool ShouldDisplay() override;

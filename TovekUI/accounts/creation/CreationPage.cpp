@@ -4,7 +4,7 @@
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 void CCreationPage::OnDisplay() {
-  CAccountWizardPage::OnDisplay();
+  CWizardPage::OnDisplay();
   GetWizardPanel()->SetTitle(kCreateAccountTitle);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "TovekUI/accounts/shared/AccountWizardPage.h"
+#include "TovekUI/shared/WizardPage.h"
 
 // The names by which the pages of the account-creation wizard find each other and their layouts.
 namespace creation_page {
@@ -32,11 +32,11 @@ inline constexpr std::string_view kAnswer = "secretanswer";
 inline constexpr std::string_view kCreateAccountTitle = "#TovekUI_CreateAccount_Title";
 
 // A page on which the user is still filling in the new account.
-class CCreationPage : public CAccountWizardPage {
+class CCreationPage : public CWizardPage {
  public:
-  using CAccountWizardPage::CAccountWizardPage;
+  using CWizardPage::CWizardPage;
 
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplay() override;
 
  protected:

@@ -2,18 +2,12 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/creation/CreationPage.h"
-#include "skarl2/controls/buttons/Button.h"
 
 CEmailAddressAlreadyUsedDialog::CEmailAddressAlreadyUsedDialog(skarl2::Panel* page)
-    : Frame(page, "EmailAlreadyInUse") {
-  SetTitle(kCreateAccountTitle);
-  SetSizeable(false);
-  SetMinimizeButtonVisible(false);
-  SetMinimizeToSysTrayButtonVisible(false);
-  SetDeleteSelfOnClose(true);
-  (new skarl2::Button(this, "OKButton", ""))->SetCommand("Continue");
-  (new skarl2::Button(this, "FindButton", ""))->SetCommand("Find");
-  (new skarl2::Button(this, "CancelButton", "#skarl_Cancel"))->SetCommand("Cancel");
+    : CChoiceDialog(page, "EmailAlreadyInUse", kCreateAccountTitle) {
+  AddDialogButton("OKButton", "", "Continue");
+  AddDialogButton("FindButton", "", "Find");
+  AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
   LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountEmailAlreadyUsed.res");
 }
 
@@ -21,12 +15,6 @@ const skarl2::ClassMessageMap& CEmailAddressAlreadyUsedDialog::GetMessageMap() c
   static const auto& map =
       skarl2::DefineMessageMap("CEmailAddressAlreadyUsedDialog", Frame::GetMessageMap());
   return map;
-}
-
-void CEmailAddressAlreadyUsedDialog::DoModal() {
-  MoveToCenterOfScreen();
-  Activate();
-  skarl2::GetInput()->SetAppModalPanel(GetRuntimePanel());
 }
 
 void CEmailAddressAlreadyUsedDialog::OnCommand(std::string_view command) {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "skarl2/controls/windows/Frame.h"
+#include "TovekUI/shared/ChoiceDialog.h"
 
 // Asks what to do about an address that other accounts use. It sends the page "NextButton",
-// "CancelNextButton" or "CloseAndGoToResetPassword", and deletes itself.
-class CEmailAddressAlreadyUsedDialog : public skarl2::Frame {
+// "CancelNextButton" or "CloseAndGoToResetPassword".
+class CEmailAddressAlreadyUsedDialog : public CChoiceDialog {
  public:
   explicit CEmailAddressAlreadyUsedDialog(skarl2::Panel* page);
 
-  void DoModal();
-
-  // skarl2::Frame:
+  // CChoiceDialog:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
 
  private:
-  // skarl2::Frame:
+  // CChoiceDialog:
   void OnCommand(std::string_view command) override;
 
   void Answer(std::string_view message);

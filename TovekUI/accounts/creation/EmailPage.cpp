@@ -16,7 +16,7 @@ constexpr std::string_view kRepeatEntry = "EmailEntry2";
 
 CSubPanelWelcomeCreateNewAccountEmail::CSubPanelWelcomeCreateNewAccountEmail(skarl2::Panel* wizard)
     : CCreationPage(wizard, creation_page::kEmail, creation_page::kSecretQuestion) {
-  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountEmail.res");
+  LoadLayout("Public");
 }
 
 const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountEmail::GetMessageMap() const {
@@ -34,7 +34,8 @@ const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountEmail::GetMessage
 bool CSubPanelWelcomeCreateNewAccountEmail::ConfirmNext() {
   if (request_.TakeDone()) return true;
   const std::string address = GetControlString(kAddressEntry);
-  if (!IsUsableEmailAddress(address)) return Refuse("#Tovek_ErrorValidEmailRequired", kAddressEntry);
+  if (!IsUsableEmailAddress(address))
+    return Refuse("#Tovek_ErrorValidEmailRequired", kAddressEntry);
   if (address != GetControlString(kRepeatEntry))
     return Refuse("#Tovek_ErrorEnteredEmailMismatch", kAddressEntry);
 

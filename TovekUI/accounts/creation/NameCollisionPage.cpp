@@ -12,11 +12,11 @@ constexpr int kColumnWidth = 200;
 
 CSubPanelWelcomeCreateNewAccountNameCollision::CSubPanelWelcomeCreateNewAccountNameCollision(
     skarl2::Panel* wizard)
-    : CAccountWizardPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
+    : CWizardPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
   list_ = new skarl2::ListPanel(this, "SuggestionsList");
   list_->AddColumnHeader(0, kColumn, "#TovekUI_CreateAccount_Names", kColumnWidth,
                          skarl2::ListPanel::kColumnResizeWithWindow);
-  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountNameCollision.res");
+  LoadLayout("Public");
 }
 
 const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::GetMessageMap()
@@ -35,7 +35,7 @@ const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::Ge
 
 // A user who comes back to this page has chosen already.
 void CSubPanelWelcomeCreateNewAccountNameCollision::OnDisplay() {
-  CAccountWizardPage::OnDisplay();
+  CWizardPage::OnDisplay();
   GetWizardPanel()->SetNextButtonEnabled(list_->GetSelectedItemsCount() > 0);
 }
 
@@ -43,7 +43,7 @@ skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountNameCollision::GetNextSu
   if (const skarl2::KeyValues* row = list_->GetItem(list_->GetSelectedItem(0))) {
     GetWizardData()->SetString(creation_key::kAccountName, row->GetString(kColumn));
   }
-  return CAccountWizardPage::GetNextSubPanel();
+  return CWizardPage::GetNextSubPanel();
 }
 
 void CSubPanelWelcomeCreateNewAccountNameCollision::OnItemSelected() {

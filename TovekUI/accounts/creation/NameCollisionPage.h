@@ -7,15 +7,15 @@ class ListPanel;
 }
 
 // Offers free names in place of one that is taken.
-class CSubPanelWelcomeCreateNewAccountNameCollision : public CAccountWizardPage {
+class CSubPanelWelcomeCreateNewAccountNameCollision : public CWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountNameCollision(skarl2::Panel* wizard);
 
-  // CAccountWizardPage:
+  // CWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplay() override;
   skarl2::WizardSubPanel* GetNextSubPanel() override;
 

@@ -4,13 +4,12 @@
 
 #include "TovekUI/shared/HtmlTemplate.h"
 #include "skarl2/controls/html/HTML.h"
-#include "skarl2/controls/wizards/WizardPanel.h"
 
 CSubPanelWelcomeCreateNewAccountPrintDetails::CSubPanelWelcomeCreateNewAccountPrintDetails(
     skarl2::Panel* wizard)
-    : CAccountWizardPage(wizard, creation_page::kPrintDetails, creation_page::kFinished) {
+    : CWizardPage(wizard, creation_page::kPrintDetails, creation_page::kFinished) {
   view_ = new skarl2::HTML(this, "PrintPage");
-  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountPrintDetails.res");
+  LoadLayout("Public");
 }
 
 CSubPanelWelcomeCreateNewAccountPrintDetails::~CSubPanelWelcomeCreateNewAccountPrintDetails() {
@@ -18,10 +17,7 @@ CSubPanelWelcomeCreateNewAccountPrintDetails::~CSubPanelWelcomeCreateNewAccountP
 }
 
 void CSubPanelWelcomeCreateNewAccountPrintDetails::OnDisplay() {
-  CAccountWizardPage::OnDisplay();
-  GetWizardPanel()->SetPrevButtonEnabled(false);
-  GetWizardPanel()->SetCancelButtonEnabled(false);
-
+  EnableOnly({.next = true});
   const skarl2::KeyValues& data = *GetWizardData();
   const TemplateValues values = {{"AccountName", data.GetString(creation_key::kAccountName)},
                                  {"Password", data.GetString(creation_key::kPassword)},
@@ -34,7 +30,7 @@ void CSubPanelWelcomeCreateNewAccountPrintDetails::OnDisplay() {
 
 skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountPrintDetails::GetNextSubPanel() {
   RemovePage();
-  return CAccountWizardPage::GetNextSubPanel();
+  return CWizardPage::GetNextSubPanel();
 }
 
 void CSubPanelWelcomeCreateNewAccountPrintDetails::RemovePage() {

@@ -8,13 +8,13 @@ class HTML;
 
 // Shows the new account's details as a page to print. That page holds the password, so its file
 // exists only while it is on show.
-class CSubPanelWelcomeCreateNewAccountPrintDetails : public CAccountWizardPage {
+class CSubPanelWelcomeCreateNewAccountPrintDetails : public CWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountPrintDetails(skarl2::Panel* wizard);
   ~CSubPanelWelcomeCreateNewAccountPrintDetails() override;
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplay() override;
   skarl2::WizardSubPanel* GetNextSubPanel() override;
 

@@ -16,7 +16,7 @@ CSubPanelWelcomeCreateNewAccountSecretQuestion::CSubPanelWelcomeCreateNewAccount
     skarl2::Panel* wizard)
     : CCreationPage(wizard, creation_page::kSecretQuestion, creation_page::kCreating) {
   CreateSecretQuestionCombo(*this);
-  LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountSecretQuestion.res");
+  LoadLayout("Public");
 }
 
 void CSubPanelWelcomeCreateNewAccountSecretQuestion::OnDisplayAsNext() {

@@ -17,11 +17,10 @@ namespace {
 constexpr skarl2::Size kSize = {432, 396};
 
 // Lets the user choose between a new account and logging in.
-class CSubPanelWelcomeIntro : public CAccountWizardPage {
+class CSubPanelWelcomeIntro : public CWizardPage {
  public:
-  explicit CSubPanelWelcomeIntro(Panel* wizard)
-      : CAccountWizardPage(wizard, creation_page::kIntro) {
-    LoadControlSettings("Public/SubPanelWelcomeIntro.res");
+  explicit CSubPanelWelcomeIntro(Panel* wizard) : CWizardPage(wizard, creation_page::kIntro) {
+    LoadLayout("Public");
   }
 
  private:
@@ -37,7 +36,7 @@ class CSubPanelWelcomeIntro : public CAccountWizardPage {
     } else if (text::EqualsNoCase(command, "Login")) {
       Choose(/*creating=*/false);
     } else {
-      CAccountWizardPage::OnCommand(command);
+      CWizardPage::OnCommand(command);
     }
   }
 
@@ -63,23 +62,20 @@ class CSubPanelWelcomeCreateNewAccount : public CCreationPage {
 };
 
 // Shows where to find the client from now on.
-class CSubPanelWelcomeCreateNewAccountFinished : public CAccountWizardPage {
+class CSubPanelWelcomeCreateNewAccountFinished : public CWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountFinished(Panel* wizard)
-      : CAccountWizardPage(wizard, creation_page::kFinished) {
-    LoadControlSettings("Public/SubPanelWelcomeCreateNewAccountFinished.res");
+      : CWizardPage(wizard, creation_page::kFinished) {
+    LoadLayout("Public");
   }
 
  private:
-  void OnDisplay() override {
-    OfferOnlyFinish();
-    GetWizardPanel()->SetPrevButtonEnabled(true);
-  }
+  void OnDisplay() override { EnableOnly({.back = true, .finish = true}); }
 
   void ApplySchemeSettings(skarl2::IScheme& scheme) override {
     helpImage_->SetImage(
         skarl2::GetSchemeManager()->GetImage("Public/tovek_welcome_tooltray", false));
-    CAccountWizardPage::ApplySchemeSettings(scheme);
+    CWizardPage::ApplySchemeSettings(scheme);
   }
 
   skarl2::ImagePanel* helpImage_ =

@@ -2,11 +2,13 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Billing.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::KeyValues;
+using namespace purchase_key;
 
 namespace {
 
@@ -49,7 +51,7 @@ CPurchaseSubBillingInfo::CPurchaseSubBillingInfo(CPurchaseWizard& wizard)
   for (const KeyValues& country : rates->FindKey("countries", /*create=*/true)->SubKeys())
     countryCombo_->AddItem(country.GetName(), &country);
   countryCombo_->ActivateItemByRow(0);
-  LoadPageLayout();
+  LoadLayout();
 }
 
 void CPurchaseSubBillingInfo::OnDisplay() {
@@ -66,12 +68,12 @@ bool CPurchaseSubBillingInfo::ConfirmNext() {
   }
   StoreCosts(country);
   KeyValues& data = *GetWizardData();
-  data.SetString("Address", GetControlString("AddressEntry"));
-  data.SetString("City", GetControlString("CityEntry"));
-  data.SetString("State", GetStateOrDash());
-  data.SetString("PostCode", GetControlString("PostCodeEntry"));
-  data.SetString("Country", country);
-  data.SetString("PhoneNumber", GetControlString("PhoneNumberEntry"));
+  data.SetString(kAddress, GetControlString("AddressEntry"));
+  data.SetString(kCity, GetControlString("CityEntry"));
+  data.SetString(kState, GetStateOrDash());
+  data.SetString(kPostCode, GetControlString("PostCodeEntry"));
+  data.SetString(kCountry, country);
+  data.SetString(kPhoneNumber, GetControlString("PhoneNumberEntry"));
   return true;
 }
 
@@ -85,19 +87,19 @@ float CPurchaseSubBillingInfo::GetTaxRate(std::string_view country) const {
 
 void CPurchaseSubBillingInfo::StoreCosts(std::string_view country) {
   KeyValues& data = *GetWizardData();
-  const int cost = data.GetInt("DiscountedCostInCents");
+  const int cost = data.GetInt(kCost);
   const float rate = GetTaxRate(country);
   const int tax = ComputeTax(cost, rate);
   const int shipping = CDialogManager::GetShippingCost(GetSubscriptionId(), country);
-  data.SetInt("ShippingCostInCents", shipping);
-  data.SetInt("TotalTaxInCents", tax);
-  data.SetInt("TotalCostInCents", cost + tax + shipping);
-  data.SetFloat("TaxRate", rate);
+  data.SetInt(kShippingCost, shipping);
+  data.SetInt(kTax, tax);
+  data.SetInt(kTotalCost, cost + tax + shipping);
+  data.SetFloat(kTaxRate, rate);
 }
 
 CPurchaseSubShippingInfo::CPurchaseSubShippingInfo(CPurchaseWizard& wizard)
     : CAddressPage(wizard, "PurchaseSubShippingInfo", "PurchaseSubBillingInfoReview") {
-  LoadPageLayout();
+  LoadLayout();
 }
 
 const skarl2::ClassMessageMap& CPurchaseSubShippingInfo::GetMessageMap() const {
@@ -113,13 +115,13 @@ void CPurchaseSubShippingInfo::OnDisplayAsNext() {
 
 void CPurchaseSubShippingInfo::OnDisplay() {
   CAddressPage::OnDisplay();
-  SetPlainText("CountryEntry", GetWizardData()->GetString("Country"));
+  SetPlainText("CountryEntry", GetWizardData()->GetString(kCountry));
 }
 
 void CPurchaseSubShippingInfo::OnSameAddressChecked(bool same) {
   constexpr std::pair<std::string_view, std::string_view> kBillingKeys[] = {
-      {"NameEntry", "CardHolderName"}, {"AddressEntry", "Address"},   {"CityEntry", "City"},
-      {"StateEntry", "State"},         {"PostCodeEntry", "PostCode"},
+      {"NameEntry", kCardHolderName}, {"AddressEntry", kAddress},   {"CityEntry", kCity},
+      {"StateEntry", kState},         {"PostCodeEntry", kPostCode},
   };
   const KeyValues* data = GetWizardData();
   for (const auto& [entry, key] : kBillingKeys) {
@@ -132,11 +134,11 @@ bool CPurchaseSubShippingInfo::ConfirmNext() {
   KeyValues& data = *GetWizardData();
   const std::string name = GetControlString("NameEntry");
   if (name.empty()) return Refuse(kAddressIncomplete);
-  if (!ConfirmAddress(data.GetString("Country"))) return false;
-  data.SetString("ShippingName", name);
-  data.SetString("ShippingAddress", GetControlString("AddressEntry"));
-  data.SetString("ShippingCity", GetControlString("CityEntry"));
-  data.SetString("ShippingState", GetStateOrDash());
-  data.SetString("ShippingZip", GetControlString("PostCodeEntry"));
+  if (!ConfirmAddress(data.GetString(kCountry))) return false;
+  data.SetString(kShippingName, name);
+  data.SetString(kShippingAddress, GetControlString("AddressEntry"));
+  data.SetString(kShippingCity, GetControlString("CityEntry"));
+  data.SetString(kShippingState, GetStateOrDash());
+  data.SetString(kShippingPostCode, GetControlString("PostCodeEntry"));
   return true;
 }

@@ -7,12 +7,14 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/engine/Fields.h"
 #include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 
 using engine::ReadField;
 using engine::WriteField;
 using skarl2::KeyValues;
+using namespace purchase_key;
 
 namespace {
 
@@ -26,35 +28,35 @@ bool WriteChecked(char (&field)[size], std::string_view value, std::size_t minLe
 
 bool WriteCard(EngineBillingInfo& billing, const KeyValues& data) {
   constexpr std::size_t kMonthLength = 2;
-  billing.cardType = FindCardType(data.GetString("CardType"));
-  WriteField(billing.cardNumber, data.GetString("CardNumber"));
-  WriteField(billing.cardHolderName, data.GetString("CardHolderName"));
-  const std::string code = data.GetString("CVV2");
+  billing.cardType = FindCardType(data.GetString(kCardType));
+  WriteField(billing.cardNumber, data.GetString(kCardNumber));
+  WriteField(billing.cardHolderName, data.GetString(kCardHolderName));
+  const std::string code = data.GetString(kSecurityCode);
   return billing.cardType != CardType::kNone &&
-         WriteChecked(billing.expiryMonth, data.GetString("ExpirationMonth"), kMonthLength) &&
-         WriteChecked(billing.expiryYear, data.GetString("ExpirationYear")) &&
+         WriteChecked(billing.expiryMonth, data.GetString(kExpirationMonth), kMonthLength) &&
+         WriteChecked(billing.expiryYear, data.GetString(kExpirationYear)) &&
          WriteChecked(billing.securityCode,
                       billing.cardType == CardType::kJcb ? kNoSecurityCode : code);
 }
 
 bool WriteBillingAddress(EngineBillingInfo& billing, const KeyValues& data) {
-  const std::string country = data.GetString("Country");
-  WriteField(billing.phoneNumber, data.GetString("PhoneNumber"));
-  return WriteChecked(billing.address, data.GetString("Address")) &&
-         WriteChecked(billing.city, data.GetString("City")) &&
-         WriteChecked(billing.postCode, data.GetString("PostCode")) &&
+  const std::string country = data.GetString(kCountry);
+  WriteField(billing.phoneNumber, data.GetString(kPhoneNumber));
+  return WriteChecked(billing.address, data.GetString(kAddress)) &&
+         WriteChecked(billing.city, data.GetString(kCity)) &&
+         WriteChecked(billing.postCode, data.GetString(kPostCode)) &&
          WriteChecked(billing.country, country) &&
-         WriteChecked(billing.state, data.GetString("State"), IsUnitedStates(country) ? 1 : 0);
+         WriteChecked(billing.state, data.GetString(kState), IsUnitedStates(country) ? 1 : 0);
 }
 
 void WriteShippingAddress(EngineBillingInfo& billing, const KeyValues& data) {
-  WriteField(billing.shippingName, data.GetString("ShippingName"));
-  WriteField(billing.shippingAddress, data.GetString("ShippingAddress"));
-  WriteField(billing.shippingCity, data.GetString("ShippingCity"));
-  WriteField(billing.shippingPostCode, data.GetString("ShippingZip"));
-  WriteField(billing.shippingState, data.GetString("ShippingState"));
-  WriteField(billing.shippingCountry, data.GetString("Country"));
-  WriteField(billing.shippingPhoneNumber, data.GetString("PhoneNumber"));
+  WriteField(billing.shippingName, data.GetString(kShippingName));
+  WriteField(billing.shippingAddress, data.GetString(kShippingAddress));
+  WriteField(billing.shippingCity, data.GetString(kShippingCity));
+  WriteField(billing.shippingPostCode, data.GetString(kShippingPostCode));
+  WriteField(billing.shippingState, data.GetString(kShippingState));
+  WriteField(billing.shippingCountry, data.GetString(kCountry));
+  WriteField(billing.shippingPhoneNumber, data.GetString(kPhoneNumber));
 }
 
 std::string MakeCardFingerprint(const EngineBillingInfo& billing) {
@@ -88,9 +90,9 @@ std::optional<EngineBillingInfo> MakeBillingInfo(const KeyValues& wizardData) {
   }
   WriteShippingAddress(billing, wizardData);
   WriteField(billing.emailAddress, GetCurrentEmailAddress());
-  billing.price = wizardData.GetInt("DiscountedCostInCents");
-  billing.tax = wizardData.GetInt("TotalTaxInCents");
-  billing.shippingCost = wizardData.GetInt("ShippingCostInCents");
+  billing.price = wizardData.GetInt(kCost);
+  billing.tax = wizardData.GetInt(kTax);
+  billing.shippingCost = wizardData.GetInt(kShippingCost);
   return billing;
 }
 

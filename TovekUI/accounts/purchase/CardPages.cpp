@@ -4,9 +4,11 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::ComboBox;
+using namespace purchase_key;
 
 namespace {
 
@@ -30,7 +32,7 @@ CPurchaseSubCreditCardInfo::CPurchaseSubCreditCardInfo(CPurchaseWizard& wizard)
     : CPurchasePage(wizard, "PurchaseSubCreditCardInfo"),
       today_(skarl2::GetSystem()->GetCurrentDate()) {
   CreateCombos();
-  LoadPageLayout();
+  LoadLayout();
 }
 
 void CPurchaseSubCreditCardInfo::CreateCombos() {
@@ -55,7 +57,7 @@ bool CPurchaseSubCreditCardInfo::ConfirmNext() {
   const std::string month = GetControlString("ExpirationMonthCombo");
   const std::string year = GetControlString("ExpirationYearCombo");
   skarl2::KeyValues& data = *GetWizardData();
-  SetKeys(data, "CardType", typeName, "ExpirationMonth", month, "ExpirationYear", year);
+  SetKeys(data, kCardType, typeName, kExpirationMonth, month, kExpirationYear, year);
   if (std::pair(text::ParseInt(year), text::ParseInt(month)) <
       std::pair(today_.year, today_.month)) {
     return Refuse("#Tovek_CreditCardExpired");
@@ -65,8 +67,8 @@ bool CPurchaseSubCreditCardInfo::ConfirmNext() {
   const std::string number = GetControlString("CardNumberEntry");
   if (!IsValidCardNumber(type, number)) return Refuse("#Tovek_CreditCardInfoInvalid");
   cardType_ = type;
-  data.SetString("CardNumber", number);
-  if (type == kJcb) data.SetString("CVV2", kNoSecurityCode);
+  data.SetString(kCardNumber, number);
+  if (type == kJcb) data.SetString(kSecurityCode, kNoSecurityCode);
   return true;
 }
 
@@ -86,13 +88,13 @@ skarl2::WizardSubPanel* CPurchaseSubCreditCardInfo::GetNextSubPanel() {
 CSecurityCodePage::CSecurityCodePage(CPurchaseWizard& wizard, std::string_view name,
                                      std::size_t codeLength, std::string_view refusal)
     : CPurchasePage(wizard, name, kBillingPage), codeLength_(codeLength), refusal_(refusal) {
-  LoadPageLayout();
+  LoadLayout();
 }
 
 bool CSecurityCodePage::ConfirmNext() {
   const std::string code = GetControlString("CVV2Entry");
   if (text::CountCharacters(code) != codeLength_) return Refuse(refusal_);
-  GetWizardData()->SetString("CVV2", code);
+  GetWizardData()->SetString(kSecurityCode, code);
   return true;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "skarl2/controls/windows/Frame.h"
+#include "TovekUI/shared/ChoiceDialog.h"
 
 // Warns that a card has just been tried without success. To go on all the same sends the command
-// "ContinueProcess" to the parent. It deletes itself when it closes.
-class CDuplicateCCDialog : public skarl2::Frame {
+// "ContinueProcess" to the parent.
+class CDuplicateCCDialog : public CChoiceDialog {
  public:
   explicit CDuplicateCCDialog(skarl2::Panel* parent);
 
-  void DoModal();
-
-  // skarl2::Frame:
+  // CChoiceDialog:
+  void Activate() override;
   void OnCommand(std::string_view command) override;
 
  private:

@@ -1,28 +1,27 @@
 #include "TovekUI/accounts/purchase/IntroPages.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/text/RichText.h"
-#include "skarl2/controls/wizards/WizardPanel.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using skarl2::Localize;
+using namespace purchase_key;
 
 CPurchaseSubIntro::CPurchaseSubIntro(CPurchaseWizard& wizard)
     : CPurchasePage(wizard, "PurchaseSubIntro", "PurchaseSubUserInfo"),
       appsList_(new skarl2::RichText(this, "AppsList")) {
-  LoadPageLayout();
+  LoadLayout();
 }
 
 void CPurchaseSubIntro::Refresh() {
   GetTovekStartup().WaitForAccountRefresh();
   const CSubscriptionInfo* subscription = FindSubscription();
-  skarl2::WizardPanel& wizard = *GetWizardPanel();
-  wizard.SetNextButtonEnabled(subscription != nullptr);
-  wizard.SetCancelButtonEnabled(true);
-  wizard.SetFinishButtonEnabled(false);
+  EnableOnly({.next = subscription != nullptr, .cancel = true});
   if (!subscription) return;
 
   SetLabelToken("PurchaseInfoLabel", subscription->IsPreorder() ? "#Tovek_PurchaseInfo_Preorder"
@@ -34,7 +33,7 @@ void CPurchaseSubIntro::Refresh() {
   SetLabelToken("PlusTaxLabel", ships ? "#Tovek_PlusTaxAndShipping" : "#Tovek_PlusTax");
   SetLabelToken("LegalLabel", std::string("#Tovek_Legal_PackageDetails") +
                                   (unreleased ? "_Unreleased" : "") + (ships ? "_Shipping" : ""));
-  SetDialogVariable("subscription", subscription->GetName());
+  SetDialogVariable("subscription", skarl2::AsLabelText(subscription->GetName()));
   InvalidateLayout();
 }
 
@@ -54,11 +53,11 @@ void CPurchaseSubIntro::ShowPrices(const CSubscriptionInfo& subscription) {
     ShowDiscount(++shown, "", "");
 
   SetDialogVariable("finalprice", FormatPrice(subscription.GetDiscountedPrice()));
-  GetWizardData()->SetInt("DiscountedCostInCents", subscription.GetDiscountedPrice());
+  GetWizardData()->SetInt(kCost, subscription.GetDiscountedPrice());
 }
 
 void CPurchaseSubIntro::ShowDiscount(int number, std::string_view name, std::string_view amount) {
-  SetDialogVariable(text::Format("DiscountName%d", number), name);
+  SetDialogVariable(text::Format("DiscountName%d", number), skarl2::AsLabelText(name));
   SetDialogVariable(text::Format("DiscountInCents%d", number), amount);
   SetControlVisible(text::Format("DiscountAmountLabel%d", number), !amount.empty());
 }
@@ -72,7 +71,7 @@ bool CPurchaseSubIntro::ListContents(const CSubscriptionInfo& subscription) {
     lines += text::ToWide(game.GetName());
     if (game.IsPreRelease()) {
       lines += Localize("#Tovek_GamePurchaseableWhenReleased");
-      if (!unreleased) SetDialogVariable("game", game.GetName());
+      if (!unreleased) SetDialogVariable("game", skarl2::AsLabelText(game.GetName()));
       unreleased = true;
     }
     lines += u'\n';
@@ -93,13 +92,13 @@ bool CPurchaseSubIntro::ConfirmNext() {
 
 CPurchaseSubUserInfo::CPurchaseSubUserInfo(CPurchaseWizard& wizard)
     : CPurchasePage(wizard, "PurchaseSubUserInfo", "PurchaseSubCreditCardInfo") {
-  LoadPageLayout();
+  LoadLayout();
 }
 
 bool CPurchaseSubUserInfo::ConfirmNext() {
   const std::string firstName = GetControlString("FirstNameEntry");
   const std::string lastName = GetControlString("LastNameEntry");
   if (firstName.empty() || lastName.empty()) return Refuse("#Tovek_PurchaseUserInfoInvalid");
-  GetWizardData()->SetString("CardHolderName", firstName + ' ' + lastName);
+  GetWizardData()->SetString(kCardHolderName, firstName + ' ' + lastName);
   return true;
 }

@@ -6,12 +6,7 @@
 
 CPurchasePage::CPurchasePage(CPurchaseWizard& wizard, std::string_view name,
                              std::string_view nextPageName)
-    : CAccountWizardPage(&wizard, name, nextPageName),
-      subscriptionId_(wizard.GetSubscriptionId()) {}
-
-void CPurchasePage::LoadPageLayout() {
-  LoadControlSettings("Tovek/Cached/" + std::string(GetName()) + ".res");
-}
+    : CWizardPage(&wizard, name, nextPageName), subscriptionId_(wizard.GetSubscriptionId()) {}
 
 const CSubscriptionInfo* CPurchasePage::FindSubscription() const {
   return GetTovekDoc().FindSubscription(subscriptionId_);

@@ -3,18 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "TovekUI/accounts/shared/AccountWizardPage.h"
+#include "TovekUI/shared/WizardPage.h"
 
 class CPurchaseWizard;
 class CSubscriptionInfo;
 
 // A page of the purchase wizard.
-class CPurchasePage : public CAccountWizardPage {
+class CPurchasePage : public CWizardPage {
  protected:
   CPurchasePage(CPurchaseWizard& wizard, std::string_view name, std::string_view nextPageName = {});
-
-  // Loads the layout that is named after the page.
-  void LoadPageLayout();
 
   int GetSubscriptionId() const { return subscriptionId_; }
   // A refresh replaces the record, and one that fails leaves none.

@@ -8,6 +8,7 @@
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/shared/HtmlTemplate.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ CPurchaseWizard::CPurchaseWizard(skarl2::Panel* parent, std::string_view name, i
   MoveToCenterOfScreen();
   SetTitle("#Tovek_PurchaseProductIntroTitle");
   const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  SetDialogVariable("subscription", subscription ? subscription->GetName() : "");
+  SetDialogVariable("subscription", subscription ? skarl2::AsLabelText(subscription->GetName()) : "");
 
   GetAcquisitionSession().Reset();
   GetAcquisitionSession().SetSubscriptionId(subscriptionId);

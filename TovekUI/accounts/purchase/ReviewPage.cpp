@@ -5,14 +5,17 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using skarl2::KeyValues;
+using namespace purchase_key;
 
 CPurchaseSubBillingInfoReview::CPurchaseSubBillingInfoReview(CPurchaseWizard& wizard)
     : CPurchasePage(wizard, "PurchaseSubBillingInfoReview", kFirstInstallPage) {
@@ -29,46 +32,41 @@ CPurchaseSubBillingInfoReview::~CPurchaseSubBillingInfoReview() {
 void CPurchaseSubBillingInfoReview::OnDisplayAsNext() {
   state_ = State::kReviewing;
   continueDespiteWarning_ = false;
-  LoadPageLayout();
+  LoadLayout();
 }
 
 void CPurchaseSubBillingInfoReview::OnDisplay() {
   CPurchasePage::OnDisplay();
   ShowBuyer();
   ShowCosts();
-  SetDialogVariable("subscription", GetSubscriptionName());
+  SetDialogVariable("subscription", skarl2::AsLabelText(GetSubscriptionName()));
   GetWizardPanel()->SetNextButtonText("#Tovek_WizardNext_Purchase");
 }
 
 void CPurchaseSubBillingInfoReview::ShowBuyer() {
   const KeyValues& data = *GetWizardData();
-  SetPlainText("Data2", data.GetString("CardHolderName"));
-  SetPlainText("Data3", data.GetString("CardType"));
-  SetPlainText("Data4", "•••• " + GetLastFourDigits(data.GetString("CardNumber")));
-  SetPlainText("Data5", data.GetString("ExpirationMonth") + '/' + data.GetString("ExpirationYear"));
-  SetPlainText("Data6", data.GetString("Address"));
-  SetPlainText("Data7", data.GetString("City"));
-  SetPlainText("Data8", data.GetString("PostCode"));
-  SetPlainText("Data9", data.GetString("State"));
-  SetPlainText("Data10", data.GetString("Country"));
+  SetPlainText("Data2", data.GetString(kCardHolderName));
+  SetPlainText("Data3", data.GetString(kCardType));
+  SetPlainText("Data4", "•••• " + GetLastFourDigits(data.GetString(kCardNumber)));
+  SetPlainText("Data5", data.GetString(kExpirationMonth) + '/' + data.GetString(kExpirationYear));
+  SetPlainText("Data6", data.GetString(kAddress));
+  SetPlainText("Data7", data.GetString(kCity));
+  SetPlainText("Data8", data.GetString(kPostCode));
+  SetPlainText("Data9", data.GetString(kState));
+  SetPlainText("Data10", data.GetString(kCountry));
 }
 
 void CPurchaseSubBillingInfoReview::ShowCosts() {
   const KeyValues& data = *GetWizardData();
-  const int tax = data.GetInt("TotalTaxInCents");
-  const int shipping = data.GetInt("ShippingCostInCents");
+  const int tax = data.GetInt(kTax);
+  const int shipping = data.GetInt(kShippingCost);
   SetControlVisible("ShippingLabel", shipping > 0);
   SetControlVisible("ShippingCost", shipping > 0);
-  SetControlVisible("DutyNoteLabel", shipping > 0 && !IsUnitedStates(data.GetString("Country")));
+  SetControlVisible("DutyNoteLabel", shipping > 0 && !IsUnitedStates(data.GetString(kCountry)));
   SetPlainText("ShippingCost", FormatCents(shipping));
-  SetPlainText("DataCost", FormatPrice(data.GetInt("DiscountedCostInCents")));
+  SetPlainText("DataCost", FormatPrice(data.GetInt(kCost)));
   SetPlainText("DataTax", tax > 0 ? FormatCents(tax) : "--");
-  SetPlainText("DataTotal", FormatPrice(data.GetInt("TotalCostInCents")));
-}
-
-void CPurchaseSubBillingInfoReview::ShowReceipt(const SubscriptionReceipt& receipt) {
-  FillReceiptValues(GetSubscriptionId(), GetDialogVariables());
-  LoadControlSettings(CDialogManager::GetReceiptLayout(GetSubscriptionId(), receipt));
+  SetPlainText("DataTotal", FormatPrice(data.GetInt(kTotalCost)));
 }
 
 bool CPurchaseSubBillingInfoReview::ConfirmNext() {
@@ -103,20 +101,6 @@ void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
   } else {
     CPurchasePage::OnCommand(command);
   }
-}
-
-void CPurchaseSubBillingInfoReview::OfferWayOn() {
-  GetWizardPanel()->SetNextButtonText(std::nullopt);
-  EnableOnly(IsPreorder() ? kFinish : kNext);
-}
-
-void CPurchaseSubBillingInfoReview::EnableOnly(unsigned buttons) {
-  skarl2::WizardPanel& wizard = *GetWizardPanel();
-  if (wizard.GetCurrentSubPanel() != this) return;  // A late outcome; the user has gone back.
-  wizard.SetPrevButtonEnabled(buttons & kPrev);
-  wizard.SetNextButtonEnabled(buttons & kNext);
-  wizard.SetFinishButtonEnabled(buttons & kFinish);
-  wizard.SetCancelButtonEnabled(buttons & kCancel);
 }
 
 bool CPurchaseSubBillingInfoReview::IsPreorder() const {

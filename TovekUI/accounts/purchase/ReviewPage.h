@@ -30,14 +30,12 @@ class CPurchaseSubBillingInfoReview : public CPurchasePage {
 
  private:
   enum class State { kReviewing, kWaiting, kFailed, kSucceeded };
-  enum Buttons : unsigned { kNoButton = 0, kPrev = 1, kNext = 2, kFinish = 4, kCancel = 8 };
 
   // CPurchasePage:
   void OnTick() override;
 
   void ShowBuyer();
   void ShowCosts();
-  void ShowReceipt(const SubscriptionReceipt& receipt);
 
   void PlaceOrder();
   void BeginWaiting();
@@ -50,8 +48,6 @@ class CPurchaseSubBillingInfoReview : public CPurchasePage {
 
   void EnterFailedState();
   void EnterSuccessState();
-  void OfferWayOn();
-  void EnableOnly(unsigned buttons);
   void CloseProgressBox();
   bool IsPreorder() const;
 

@@ -6,10 +6,12 @@
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/Cards.h"
 #include "TovekUI/accounts/purchase/DuplicateCCDialog.h"
+#include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/purchase/ReviewPage.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/ClientConfig.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
@@ -17,8 +19,11 @@
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/windows/ProgressBox.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using skarl2::Localize;
+using namespace purchase_key;
 
 namespace {
 
@@ -73,10 +78,9 @@ void CPurchaseSubBillingInfoReview::PlaceOrder() {
 }
 
 void CPurchaseSubBillingInfoReview::OnOrderNotPlaced() {
-  const std::u16string name = text::ToWide(GetSubscriptionName());
+  const std::u16string text = LocalizeWithName("#Tovek_SubscribeFailedInfo", GetSubscriptionName());
   EnterFailedState();
-  (new skarl2::MessageBox(Localize(kFailedTitle), Localize("#Tovek_SubscribeFailedInfo", {name})))
-      ->DoModal();
+  (new skarl2::MessageBox(Localize(kFailedTitle), text))->DoModal();
 }
 
 void CPurchaseSubBillingInfoReview::BeginWaiting() {
@@ -85,7 +89,7 @@ void CPurchaseSubBillingInfoReview::BeginWaiting() {
                               Localize(IsPreorder() ? "#Tovek_Working_PreorderingProduct"
                                                     : "#Tovek_Working_PurchasingProduct"));
   progressBox_->ShowOver();
-  EnableOnly(kNoButton);
+  EnableOnly({});
   state_ = State::kWaiting;
   deadline_ = Now() + kWaitSeconds;
 }
@@ -124,14 +128,14 @@ void CPurchaseSubBillingInfoReview::OnTimeOut() {
   nextAccountRefresh_.reset();
   GetTovekDoc().RefreshAfterLogin();
   GetGamesUIModule().RefreshGamesList();
-  if (FindSubscription()) SetDialogVariable("subscription", GetSubscriptionName());
+  if (FindSubscription()) SetDialogVariable("subscription", skarl2::AsLabelText(GetSubscriptionName()));
   if (GetTovekDoc().IsSubscribedTo(GetSubscriptionId())) return OnTimeOutWhileSubscribed();
 
   const skarl2::KeyValues& data = *GetWizardData();
-  SetDialogVariable("CardType", data.GetString("CardType"));
-  SetDialogVariable("CardLastFourDigits", GetLastFourDigits(data.GetString("CardNumber")));
-  SetDialogVariable("CardHolderName", data.GetString("CardHolderName"));
-  SetDialogVariable("BillingZip", data.GetString("PostCode"));
+  SetDialogVariable("CardType", data.GetString(kCardType));
+  SetDialogVariable("CardLastFourDigits", GetLastFourDigits(data.GetString(kCardNumber)));
+  SetDialogVariable("CardHolderName", skarl2::AsLabelText(data.GetString(kCardHolderName)));
+  SetDialogVariable("BillingZip", skarl2::AsLabelText(data.GetString(kPostCode)));
   LoadControlSettings(receipt_layout::kAlert);
   EnterFailedState();
 }
@@ -143,7 +147,7 @@ void CPurchaseSubBillingInfoReview::OnTimeOutWhileSubscribed() {
   } else {
     LoadControlSettings(receipt_layout::kTimeout);
     EnterFailedState();
-    EnableOnly(kCancel);
+    EnableOnly({.cancel = true});
   }
   // Without a sender, since this page will be long gone.
   skarl2::GetSkarl()->PostMessage(GetGamesUIModule().GetMainPanel(),
@@ -160,7 +164,7 @@ bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,
   } else {
     EnterFailedState();
   }
-  ShowReceipt(receipt);
+  LoadReceiptPage(*this, subscriptionId, CDialogManager::GetReceiptLayout(subscriptionId, receipt));
   if (receipt.status == ReceiptStatus::kAccountOutOfDate) GetTovekStartup().StartAccountRefresh();
   return true;
 }
@@ -168,7 +172,7 @@ bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,
 void CPurchaseSubBillingInfoReview::EnterFailedState() {
   state_ = State::kFailed;
   CloseProgressBox();
-  EnableOnly(kPrev | kCancel);
+  EnableOnly({.back = true, .cancel = true});
   GetTovekDoc().RefreshAfterLogin();
 }
 
@@ -176,7 +180,8 @@ void CPurchaseSubBillingInfoReview::EnterSuccessState() {
   state_ = State::kSucceeded;
   CloseProgressBox();
   GetTovekDoc().SetUserCardHash("");
-  OfferWayOn();
+  GetWizardPanel()->SetNextButtonText(std::nullopt);
+  EnableOnly({.next = !IsPreorder(), .finish = IsPreorder()});
   InvalidateLayout();
   GetDialogManager().RefreshStorefront();
   GetTovekDoc().SaveLanguageState();

@@ -24,8 +24,7 @@ CReceiptSubPage::CReceiptSubPage(skarl2::Panel* parent, std::string_view name)
 void CReceiptSubPage::ShowReceipt(int subscriptionId, std::string_view layout) {
   subscriptionId_ = subscriptionId;
   GetDialogVariables().Clear();
-  FillReceiptValues(subscriptionId, GetDialogVariables());
-  LoadControlSettings(layout);
+  LoadReceiptPage(*this, subscriptionId, layout);
 }
 
 void CReceiptSubPage::OnCommand(std::string_view command) {

@@ -8,6 +8,7 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/layout/EditablePanel.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using engine::ReadField;
 using skarl2::KeyValues;
@@ -63,6 +64,14 @@ void FillReceiptValues(int subscriptionId, KeyValues& values) {
   if (receipt->paymentKind != PaymentKind::kCreditCard) return;
   FillCardValues(*receipt, values);
   FillMoneyValues(*receipt, values);
+}
+
+void LoadReceiptPage(skarl2::EditablePanel& page, int subscriptionId, std::string_view layout) {
+  KeyValues values("receipt");
+  FillReceiptValues(subscriptionId, values);
+  for (const KeyValues& value : values.SubKeys())
+    page.GetDialogVariables().SetString(value.GetName(), skarl2::AsLabelText(value.GetString()));
+  page.LoadControlSettings(layout);
 }
 
 void AcknowledgeReceipt(int subscriptionId) {

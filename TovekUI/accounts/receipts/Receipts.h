@@ -37,5 +37,8 @@ void RegisterReceiptLayouts(skarl2::EditablePanel& page);
 // printed pages use. Without a receipt it adds nothing.
 void FillReceiptValues(int subscriptionId, skarl2::KeyValues& values);
 
+// Fills the page with the layout of a receipt, and with those texts as its dialog variables.
+void LoadReceiptPage(skarl2::EditablePanel& page, int subscriptionId, std::string_view layout);
+
 // Tells the engine that the user has seen the receipt, so that it is not delivered again.
 void AcknowledgeReceipt(int subscriptionId);

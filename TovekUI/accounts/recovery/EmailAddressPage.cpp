@@ -7,7 +7,7 @@
 CSubForgotPasswordEmailAddress::CSubForgotPasswordEmailAddress(skarl2::Panel* wizard)
     : CRecoveryRequestPage(wizard, recovery_page::kEmailAddress, GetRecoveryDelays().accountNames,
                            recovery_page::kSentEmail) {
-  LoadControlSettings("Public/SubForgotPasswordEmailAddress.res");
+  LoadLayout("Public");
 }
 
 bool CSubForgotPasswordEmailAddress::TakeInput() {
@@ -18,8 +18,9 @@ bool CSubForgotPasswordEmailAddress::TakeInput() {
 }
 
 void CSubForgotPasswordEmailAddress::SendRequest() {
-  const EngineError error = PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekRequestAccountsByEmailAddressEmail,
-                                                   GetWizardData()->GetString(recovery_key::kEmail));
+  const EngineError error = PendingEngineCall::Run(
+      EngineBlockingMode::kExclusive, TovekRequestAccountsByEmailAddressEmail,
+      GetWizardData()->GetString(recovery_key::kEmail));
   if (ReportEngineError(error)) return request_.EndAndMoveOn();
   request_.End();
   Refuse("#Tovek_ForgottenPassword_RequestFailed");

@@ -12,12 +12,8 @@ namespace {
 
 constexpr skarl2::Size kSize = {380, 280};
 
-std::string LayoutOf(std::string_view pageName) {
-  return "Public/" + std::string(pageName) + ".res";
-}
-
 // Two radio buttons, each leading to a page of its own. The first is selected.
-class CForkPage : public CAccountWizardPage {
+class CForkPage : public CWizardPage {
  public:
   struct Way {
     std::string_view buttonName;
@@ -25,10 +21,10 @@ class CForkPage : public CAccountWizardPage {
   };
 
   CForkPage(Panel* wizard, std::string_view name, Way first, Way second)
-      : CAccountWizardPage(wizard, name), first_(first), second_(second) {
+      : CWizardPage(wizard, name), first_(first), second_(second) {
     firstButton_ = new skarl2::RadioButton(this, first.buttonName, "");
     new skarl2::RadioButton(this, second.buttonName, "");
-    LoadControlSettings(LayoutOf(name));
+    LoadLayout("Public");
     firstButton_->SetSelected(true);
   }
 
@@ -43,13 +39,13 @@ class CForkPage : public CAccountWizardPage {
 };
 
 // A text, and nothing left to do but Finish.
-class CLastPage : public CAccountWizardPage {
+class CLastPage : public CWizardPage {
  public:
-  CLastPage(Panel* wizard, std::string_view name) : CAccountWizardPage(wizard, name) {
-    LoadControlSettings(LayoutOf(name));
+  CLastPage(Panel* wizard, std::string_view name) : CWizardPage(wizard, name) {
+    LoadLayout("Public");
   }
 
-  void OnDisplay() override { OfferOnlyFinish(); }
+  void OnDisplay() override { EnableOnly({.finish = true}); }
 };
 
 class CSubForgotPasswordResetType : public CForkPage {
@@ -87,18 +83,15 @@ class CSubForgotPasswordSentEmail : public CLastPage {
 };
 
 // A dead end, from which Back starts the reset over.
-class CSubForgotPasswordIncorrect : public CAccountWizardPage {
+class CSubForgotPasswordIncorrect : public CWizardPage {
  public:
   explicit CSubForgotPasswordIncorrect(Panel* wizard)
-      : CAccountWizardPage(wizard, recovery_page::kIncorrect) {
-    LoadControlSettings(LayoutOf(GetName()));
+      : CWizardPage(wizard, recovery_page::kIncorrect) {
+    LoadLayout("Public");
   }
 
  private:
-  void OnDisplay() override {
-    CAccountWizardPage::OnDisplay();
-    GetWizardPanel()->SetNextButtonEnabled(false);
-  }
+  void OnDisplay() override { EnableOnly({.back = true, .cancel = true}); }
   WizardSubPanel* GetPrevSubPanel() override {
     return GetSiblingSubPanel(recovery_page::kUserName);
   }

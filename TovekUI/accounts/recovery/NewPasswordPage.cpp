@@ -13,7 +13,7 @@ constexpr std::string_view kRepeatEntry = "PasswordEntry2";
 
 SubForgotPasswordSetNewPassword::SubForgotPasswordSetNewPassword(skarl2::Panel* wizard)
     : CRecoveryRequestPage(wizard, recovery_page::kNewPassword, GetRecoveryDelays().newPassword) {
-  LoadControlSettings("Public/SubForgotPasswordSetNewPassword.res");
+  LoadLayout("Public");
 }
 
 void SubForgotPasswordSetNewPassword::OnDisplayAsNext() {
@@ -35,7 +35,8 @@ void SubForgotPasswordSetNewPassword::SendRequest() {
   using namespace recovery_key;
   const skarl2::KeyValues& data = *GetWizardData();
   bool changed = false;
-  const EngineError error = PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekChangeForgottenPassword, data.GetString(kEmail),
+  const EngineError error = PendingEngineCall::Run(
+      EngineBlockingMode::kExclusive, TovekChangeForgottenPassword, data.GetString(kEmail),
       data.GetString(kAnswer), data.GetString(kCode), newPassword_, &changed);
   succeeded_ = ReportEngineError(error) && changed;
   request_.EndAndMoveOn();

@@ -9,7 +9,7 @@ constexpr char kNoCode[] = " ";
 }  // namespace
 
 CSubForgotPasswordQuestion::CSubForgotPasswordQuestion(skarl2::Panel* wizard)
-    : CAccountWizardPage(wizard, recovery_page::kQuestion, recovery_page::kNewPassword) {}
+    : CWizardPage(wizard, recovery_page::kQuestion, recovery_page::kNewPassword) {}
 
 // Loading a layout makes the fields anew, and so empties them.
 void CSubForgotPasswordQuestion::OnDisplayAsNext() {

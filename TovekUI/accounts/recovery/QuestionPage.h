@@ -3,12 +3,12 @@
 #include "TovekUI/accounts/recovery/RecoveryPage.h"
 
 // Asks for the secret answer and, of an account without a question, for the code that was mailed.
-class CSubForgotPasswordQuestion : public CAccountWizardPage {
+class CSubForgotPasswordQuestion : public CWizardPage {
  public:
   explicit CSubForgotPasswordQuestion(skarl2::Panel* wizard);
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplayAsNext() override;
   bool ConfirmNext() override;
 

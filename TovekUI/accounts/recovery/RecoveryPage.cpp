@@ -16,7 +16,7 @@ RecoveryDelays& GetRecoveryDelays() {
 
 CRecoveryRequestPage::CRecoveryRequestPage(skarl2::Panel* wizard, std::string_view name,
                                            double& delaySeconds, std::string_view nextPageName)
-    : CAccountWizardPage(wizard, name, nextPageName), delaySeconds_(delaySeconds) {}
+    : CWizardPage(wizard, name, nextPageName), delaySeconds_(delaySeconds) {}
 
 bool CRecoveryRequestPage::ConfirmNext() {
   if (request_.TakeDone()) return true;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "TovekUI/accounts/shared/AccountWizardPage.h"
 #include "TovekUI/shared/SlowRequest.h"
+#include "TovekUI/shared/WizardPage.h"
 
 // The names by which the pages of the forgotten-password wizard find each other.
 namespace recovery_page {
@@ -41,7 +41,7 @@ struct RecoveryDelays {
 RecoveryDelays& GetRecoveryDelays();
 
 // A page whose Next sends a request to the service, after the growing delay of its kind.
-class CRecoveryRequestPage : public CAccountWizardPage {
+class CRecoveryRequestPage : public CWizardPage {
  protected:
   CRecoveryRequestPage(skarl2::Panel* wizard, std::string_view name, double& delaySeconds,
                        std::string_view nextPageName = {});
@@ -57,7 +57,7 @@ class CRecoveryRequestPage : public CAccountWizardPage {
   SlowRequest request_{*this};
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   bool ConfirmNext() override;
   void OnThink() override;
 

@@ -15,7 +15,7 @@ CSubForgotPasswordUserName::CSubForgotPasswordUserName(skarl2::Panel* wizard,
                                                        std::string_view presetAddress)
     : CRecoveryRequestPage(wizard, recovery_page::kUserName, GetRecoveryDelays().question,
                            recovery_page::kQuestion) {
-  LoadControlSettings("Public/SubForgotPasswordUserName.res");
+  LoadLayout("Public");
   SetPlainText(kAddressEntry, presetAddress);
 }
 
@@ -34,8 +34,9 @@ bool CSubForgotPasswordUserName::TakeInput() {
 void CSubForgotPasswordUserName::SendRequest() {
   skarl2::KeyValues& data = *GetWizardData();
   EngineTextBuffer question(kEngineQuestionSize);
-  const EngineError error = PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekRequestForgottenPasswordEmail,
-                                                   data.GetString(recovery_key::kEmail), question.GetData());
+  const EngineError error =
+      PendingEngineCall::Run(EngineBlockingMode::kExclusive, TovekRequestForgottenPasswordEmail,
+                             data.GetString(recovery_key::kEmail), question.GetData());
   if (ReportEngineError(error)) {
     SetKeys(data, recovery_key::kQuestion, question.GetText(), recovery_key::kHasQuestion,
             !question.GetText().empty());

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/EngineQueries.h"
+#include "TovekUI/shared/PlainText.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -51,12 +52,8 @@ void CAccountPage::OnApplyChanges() {
 
 void CAccountPage::PerformLayout() {
   PropertyPage::PerformLayout();
-  // Wide, as a narrow text that begins with "#" would be taken for a token.
-  const auto show = [this](std::string_view name, std::string_view plain) {
-    if (auto* label = FindChild<skarl2::Label>(name)) label->SetText(text::ToWide(plain));
-  };
-  show("AccountInfo", GetTovekDoc().GetCurrentUserName());
-  show("EmailInfo", GetCurrentEmailAddress());
+  ShowPlainText(FindChildByName("AccountInfo"), GetTovekDoc().GetCurrentUserName());
+  ShowPlainText(FindChildByName("EmailInfo"), GetCurrentEmailAddress());
   SetControlEnabled(kEmailButton, !GetTovekDoc().IsOffline());
   SetControlEnabled(kPasswordButton, !GetTovekDoc().IsOffline());
 }

@@ -2,11 +2,11 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
-#include "TovekUI/accounts/shared/AccountWizardPage.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SlowRequest.h"
+#include "TovekUI/shared/WizardPage.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/text/TextEntry.h"
 
@@ -20,23 +20,23 @@ constexpr std::string_view kAddressKey = "email";
 constexpr std::string_view kErrorTitle = "#Tovek_ChangeContactEmailError_Title";
 
 // Takes the new address twice and sends it.
-class CSubChangeContactEmailIntro : public CAccountWizardPage {
+class CSubChangeContactEmailIntro : public CWizardPage {
  public:
   explicit CSubChangeContactEmailIntro(skarl2::Panel* wizard)
-      : CAccountWizardPage(wizard, kIntroPage, kValidatedPage) {
-    LoadControlSettings("tovek/cached/SubChangeContactEmailIntro.res");
+      : CWizardPage(wizard, kIntroPage, kValidatedPage) {
+    LoadLayout();
   }
 
-  // CAccountWizardPage:
+  // CWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override {
     static const auto& map =
-        skarl2::DefineMessageMap("CSubChangeContactEmailIntro", CAccountWizardPage::GetMessageMap(),
+        skarl2::DefineMessageMap("CSubChangeContactEmailIntro", CWizardPage::GetMessageMap(),
                                  {{"TextChanged", &CSubChangeContactEmailIntro::OnTextChanged}});
     return map;
   }
 
   bool ConfirmNext() override {
-    if (request_.IsDone()) return true;
+    if (request_.TakeDone()) return true;
     if (const std::optional<std::string_view> objection = FindObjection()) {
       ShowBox(kErrorTitle, *objection, this);
       return false;
@@ -49,13 +49,11 @@ class CSubChangeContactEmailIntro : public CAccountWizardPage {
   }
 
  private:
-  // CAccountWizardPage:
+  // CWizardPage:
   void PerformLayout() override {
-    CAccountWizardPage::PerformLayout();
-    skarl2::WizardPanel* wizard = GetWizardPanel();
-    if (!wizard || request_.IsActive() || request_.IsDone()) return;
-    wizard->SetPrevButtonEnabled(false);
-    wizard->SetNextButtonEnabled(!addressEntry_->GetText().empty());
+    CWizardPage::PerformLayout();
+    if (!request_.IsActive())
+      EnableOnly({.next = !addressEntry_->GetText().empty(), .cancel = true});
   }
 
   void OnTick() override {
@@ -96,16 +94,16 @@ class CSubChangeContactEmailIntro : public CAccountWizardPage {
 };
 
 // Shows the address that the account now has.
-class CSubChangeContactEmailValidated : public CAccountWizardPage {
+class CSubChangeContactEmailValidated : public CWizardPage {
  public:
   explicit CSubChangeContactEmailValidated(skarl2::Panel* wizard)
-      : CAccountWizardPage(wizard, kValidatedPage) {
-    LoadControlSettings("tovek/cached/SubChangeContactEmailValidated.res");
+      : CWizardPage(wizard, kValidatedPage) {
+    LoadLayout();
   }
 
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplay() override {
-    OfferOnlyFinish();
+    EnableOnly({.finish = true});
     SetPlainText("EmailAddressLabel", GetWizardData()->GetString(kAddressKey));
   }
 };

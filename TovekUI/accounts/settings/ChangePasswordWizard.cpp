@@ -1,11 +1,11 @@
 #include "TovekUI/accounts/settings/ChangePasswordWizard.h"
 
 #include "TovekUI/accounts/shared/AccountRules.h"
-#include "TovekUI/accounts/shared/AccountWizardPage.h"
 #include "TovekUI/accounts/shared/SecretQuestions.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shared/WizardPage.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/buttons/RadioButton.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -28,19 +28,18 @@ constexpr std::string_view kAnswerEntry = "AnswerEntry";
 constexpr std::string_view kOutcomeKey = "outcome";
 
 // Asks which of the two to change.
-class CSubChangePasswordOptions : public CAccountWizardPage {
+class CSubChangePasswordOptions : public CWizardPage {
  public:
-  explicit CSubChangePasswordOptions(skarl2::Panel* wizard)
-      : CAccountWizardPage(wizard, kOptionsPage) {
+  explicit CSubChangePasswordOptions(skarl2::Panel* wizard) : CWizardPage(wizard, kOptionsPage) {
     auto* passwordRadio =
         new skarl2::RadioButton(this, "ChangePasswordRadio", "< change password >");
     questionRadio_ =
         new skarl2::RadioButton(this, "ChangeSecretQuestionRadio", "< change question >");
-    LoadControlSettings("tovek/cached/SubChangePasswordOptions.res");
+    LoadLayout();
     passwordRadio->SetSelected(true);
   }
 
-  // CAccountWizardPage:
+  // CWizardPage:
   WizardSubPanel* GetNextSubPanel() override {
     return GetSiblingSubPanel(questionRadio_->IsSelected() ? kQuestionPage : kPasswordPage);
   }
@@ -50,10 +49,10 @@ class CSubChangePasswordOptions : public CAccountWizardPage {
 };
 
 // A page whose Next sends a change and waits for the service's answer.
-class ChangePage : public CAccountWizardPage {
+class CChangePage : public CWizardPage {
  protected:
-  ChangePage(skarl2::Panel* wizard, std::string_view name)
-      : CAccountWizardPage(wizard, name, kCompletePage) {}
+  CChangePage(skarl2::Panel* wizard, std::string_view name)
+      : CWizardPage(wizard, name, kCompletePage) {}
 
   template <typename Function, typename... Arguments>
   bool Send(std::string_view outcome, Function* function, const Arguments&... arguments) {
@@ -73,14 +72,14 @@ class ChangePage : public CAccountWizardPage {
   }
 };
 
-class CSubChangePasswordChangePassword : public ChangePage {
+class CSubChangePasswordChangePassword : public CChangePage {
  public:
   explicit CSubChangePasswordChangePassword(skarl2::Panel* wizard)
-      : ChangePage(wizard, kPasswordPage) {
-    LoadControlSettings("tovek/cached/SubChangePasswordChangePassword.res");
+      : CChangePage(wizard, kPasswordPage) {
+    LoadLayout();
   }
 
-  // ChangePage:
+  // CChangePage:
   bool ConfirmNext() override {
     const std::string password = GetControlString(kNewEntry);
     if (password != GetControlString(kRepeatEntry))
@@ -98,14 +97,14 @@ class CSubChangePasswordChangePassword : public ChangePage {
   }
 };
 
-class CSubChangePasswordChangeSecretQuestion : public ChangePage {
+class CSubChangePasswordChangeSecretQuestion : public CChangePage {
  public:
   explicit CSubChangePasswordChangeSecretQuestion(skarl2::Panel* wizard)
-      : ChangePage(wizard, kQuestionPage), questionCombo_(CreateSecretQuestionCombo(*this)) {
-    LoadControlSettings("tovek/cached/SubChangePasswordChangeSecretQuestion.res");
+      : CChangePage(wizard, kQuestionPage), questionCombo_(CreateSecretQuestionCombo(*this)) {
+    LoadLayout();
   }
 
-  // ChangePage:
+  // CChangePage:
   bool ConfirmNext() override {
     const std::string answer = LowerCaseAnswer(GetControlString(kAnswerEntry));
     if (answer.empty()) return Refuse("#Tovek_ErrorAnswerTooShort", {kAnswerEntry});
@@ -119,16 +118,15 @@ class CSubChangePasswordChangeSecretQuestion : public ChangePage {
 };
 
 // Tells which change has been made.
-class CSubChangePasswordComplete : public CAccountWizardPage {
+class CSubChangePasswordComplete : public CWizardPage {
  public:
-  explicit CSubChangePasswordComplete(skarl2::Panel* wizard)
-      : CAccountWizardPage(wizard, kCompletePage) {
-    LoadControlSettings("tovek/cached/SubChangePasswordComplete.res");
+  explicit CSubChangePasswordComplete(skarl2::Panel* wizard) : CWizardPage(wizard, kCompletePage) {
+    LoadLayout();
   }
 
-  // CAccountWizardPage:
+  // CWizardPage:
   void OnDisplay() override {
-    OfferOnlyFinish();
+    EnableOnly({.finish = true});
     SetControlString("InfoLabel", GetWizardData()->GetString(kOutcomeKey));
   }
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "skarl2/controls/windows/Frame.h"
+#include "TovekUI/shared/ChoiceDialog.h"
 
 class CPreloadAppDialog;
 
 // Asks before a pre-load is stopped and its files are deleted. It is modal from the start.
-class CDeleteCacheDialog : public skarl2::Frame {
+class CDeleteCacheDialog : public CChoiceDialog {
  public:
   CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int appId);
 
-  // skarl2::Frame:
+  // CChoiceDialog:
   void OnCommand(std::string_view command) override;
 
  private:

@@ -20,19 +20,11 @@ constexpr std::pair<int, std::string_view> kConnections[] = {
 
 }  // namespace
 
-void CSurveyPage::LoadLayout() {
-  LoadControlSettings("Tovek/Cached/" + std::string(GetName()) + ".res");
-}
-
 void CSurveyPage::OnDisplay() {
-  const bool isLast = nextPage_.empty();
+  const bool isLast = !HasNextPage();
   GetWizardPanel()->SetNextButtonEnabled(!isLast);
   GetWizardPanel()->SetFinishButtonEnabled(isLast);
   GetWizardPanel()->SetCancelButtonVisible(!isLast);
-}
-
-WizardSubPanel* CSurveyPage::GetNextSubPanel() {
-  return nextPage_.empty() ? nullptr : GetSiblingSubPanel(nextPage_);
 }
 
 CSurveyOverview::CSurveyOverview(Panel* parent)

@@ -2,27 +2,19 @@
 
 #include <vector>
 
-#include "skarl2/controls/wizards/WizardSubPanel.h"
+#include "TovekUI/shared/WizardPage.h"
 
 namespace skarl2 {
 class RadioButton;
 }
 
-// A page of the hardware survey. Its layout file is named after it.
-class CSurveyPage : public skarl2::WizardSubPanel {
+// A page of the hardware survey. The last one offers Finish alone.
+class CSurveyPage : public CWizardPage {
  protected:
-  // The last page has no next one.
-  CSurveyPage(skarl2::Panel* parent, std::string_view name, std::string_view nextPage = {})
-      : WizardSubPanel(parent, name), nextPage_(nextPage) {}
+  using CWizardPage::CWizardPage;
 
-  void LoadLayout();
-
-  // skarl2::WizardSubPanel:
+  // CWizardPage:
   void OnDisplay() override;
-  WizardSubPanel* GetNextSubPanel() override;
-
- private:
-  std::string nextPage_;
 };
 
 // Asks whether the user takes part. A "no" is remembered and closes the wizard.

@@ -62,13 +62,10 @@ TEST_F(SharedHelpersTest, OnlyWebAddressesAreOpened) {
   EXPECT_EQ(MakeFileAddress("/a b/#é"), "file:///a%20b/%23%C3%A9");
 }
 
-class SlowPage : public WizardSubPanel {
+class SlowPage : public CWizardPage {
  public:
-  SlowPage(Panel* parent, std::string_view name, WizardSubPanel* next)
-      : WizardSubPanel(parent, name), next_(next) {}
+  using CWizardPage::CWizardPage;
 
-  void OnDisplay() override { GetWizardPanel()->SetFinishButtonEnabled(false); }
-  WizardSubPanel* GetNextSubPanel() override { return next_; }
   bool ConfirmNext() override {
     if (request_.TakeDone()) return true;
     request_.Schedule({.delaySeconds = 2, .modal = true});
@@ -80,7 +77,6 @@ class SlowPage : public WizardSubPanel {
     if (request_.TakeDue()) request_.EndAndMoveOn();
   }
 
-  WizardSubPanel* next_;
   SlowRequest request_{*this};
 };
 
@@ -92,8 +88,8 @@ class SlowRequestTest : public LoggedOutClientTest {
 TEST_F(SlowRequestTest, HoldsTheWizardUntilItIsDueEvenWithoutItsDialog) {
   auto* wizard = new WizardPanel(nullptr, "Wizard");
   wizard->SetBounds(0, 0, 400, 300);
-  auto* last = new SlowPage(wizard, "Last", nullptr);
-  auto* first = new SlowPage(wizard, "First", last);
+  auto* last = new SlowPage(wizard, "Last");
+  auto* first = new SlowPage(wizard, "First", "Last");
   wizard->Run(first);
   Settle();
 

@@ -206,6 +206,7 @@ TEST_F(CreationTest, TakenNameOffersOnlySoundSuggestions) {
 }
 
 TEST_F(CreationTest, UsedAddressIsAskedAboutUntilTheUserContinues) {
+  engine.EndAsAlreadyDone(TovekGetNumAccountsWithEmailAddress);
   engine.CreateAccount();
   Begin();
   EnterName("bob");
@@ -273,6 +274,7 @@ TEST_F(CreationTest, FailedCreationCanBeTriedAgain) {
 
 TEST_F(CreationTest, SucceedsDespiteLostConnectionsAndAFailedSubscription) {
   engine.EndAsAlreadyDone(TovekCreateAccount);
+  engine.EndAsAlreadyDone(TovekLogin);
   engine.Fail(TovekLogin, EngineCode::kCannotConnect, {}, 2);
   engine.Fail(TovekSubscribe, EngineCode::kUnknown);
   EnterEverything();
@@ -284,6 +286,22 @@ TEST_F(CreationTest, SucceedsDespiteLostConnectionsAndAFailedSubscription) {
   ASSERT_TRUE(Printout());
   GetTovekStartup().Shutdown();
   Settle();
+  EXPECT_FALSE(Printout());
+}
+
+TEST_F(CreationTest, APrintoutThatCannotBeWrittenHoldsNobodyUp) {
+  WriteFile("public/temp.html/in-the-way", "");
+  EnterEverything();
+  ASSERT_TRUE(ReachesPrintout());
+  EXPECT_FALSE(Printout());
+  Next();
+  EXPECT_TRUE(IsEnabled("FinishButton"));
+}
+
+TEST_F(CreationTest, APrintoutThatACrashLeftBehindGoesAtTheNextStart) {
+  WriteFile("public/temp.html", kPassword);
+  ASSERT_TRUE(Printout());
+  GetTovekStartup().BeginStartup();
   EXPECT_FALSE(Printout());
 }
 

@@ -162,6 +162,17 @@ TEST_F(OrderTest, AnOrderThatTimedOutIsAbortedBeforeTheNextAndNeverBoughtTwice) 
   EXPECT_EQ(engine.PendingCount(), 0);
 }
 
+TEST_F(OrderTest, ASubscriptionThatAFailedRefreshLosesCountsAsNotBought) {
+  GoToReview();
+  Next();
+  engine.Fail(TovekGetSubscriptionIds, EngineCode::kUnknown, {}, /*times=*/2);
+  Skip(180);
+  ASSERT_FALSE(GetTovekDoc().HasSubscription(kHoskar));
+  EXPECT_EQ(Layout(), receipt_layout::kAlert);
+  EXPECT_THAT(ShownText(Page()), HasSubstr("Hoskar"));
+  EXPECT_EQ(Buttons(), "Prev Cancel");
+}
+
 TEST_F(OrderTest, SubscribedWithoutAReceiptLeavesOnlyCancel) {
   GoToReview();
   Next();

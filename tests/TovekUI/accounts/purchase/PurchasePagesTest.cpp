@@ -113,7 +113,8 @@ TEST_F(PurchasePagesTest, TheBillingAddressIsCheckedAndDecidesTheTax) {
   Next();
   EXPECT_EQ(Page().GetControlString("DataTax"), "--");
   EXPECT_FALSE(FindControl(Page(), "ShippingCost").IsVisible());
-  EXPECT_THAT(ShownText(Page()), AllOf(HasSubstr("4242"), Not(HasSubstr("42424"))));
+  EXPECT_THAT(ShownText(Page()),
+              AllOf(HasSubstr("B&B"), HasSubstr("4242"), Not(HasSubstr("42424"))));
 
   Back();
   EXPECT_EQ(Wizard().GetControlString("NextButton"), "Next");

@@ -86,7 +86,7 @@ class PurchaseTest : public ClientTest {
     Next();
   }
   static void EnterAddress(std::string_view state, std::string_view postCode = "98362") {
-    Fill(Page(), "AddressEntry", "12 Quay Lane");
+    Fill(Page(), "AddressEntry", "B&B, 12 Quay Lane");
     Fill(Page(), "CityEntry", "Port Ash");
     if (!state.empty()) Fill(Page(), "StateEntry", state);
     Fill(Page(), "PostCodeEntry", postCode);

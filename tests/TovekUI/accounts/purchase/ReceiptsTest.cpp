@@ -36,7 +36,7 @@ class ReceiptsTest : public PurchaseTest {
                               .confirmationCode = "K7Q2M9X4TB5D",
                               .cardType = CardType::kAmericanExpress,
                               .cardLastFourDigits = "0005",
-                              .cardHolderName = "Zoë Marsh",
+                              .cardHolderName = "M&M Marsh",
                               .billingPostCode = "98362",
                               .transactionDate = "06/15/31",
                               .transactionTime = "14:05:09",
@@ -92,14 +92,15 @@ TEST_F(ReceiptsTest, SomeReceiptsAreNeitherKeptNorShown) {
 }
 
 TEST_F(ReceiptsTest, OnlyOKAcknowledgesAndOnlyAnOpenDialogHoldsOthersBack) {
+  receipt.status = ReceiptStatus::kDeclined;
   CPurchaseReceiptDialog& dialog = *Announce(kHoskar);
   Announce(kBox);
   EXPECT_TRUE(GetTovekDoc().HasReceipt(kBox));
-  EXPECT_THAT(ShownText(dialog), HasSubstr("Hoskar"));
+  EXPECT_THAT(ShownText(dialog), AllOf(HasSubstr("Hoskar"), HasSubstr("M&M Marsh")));
   dialog.Close();
   EXPECT_THAT(engine.Calls(TovekAckSubscriptionReceipt), IsEmpty());
 
-  receipt.paymentKind = PaymentKind::kNone;  // It has no page.
+  receipt = {.paymentKind = PaymentKind::kNone};  // It has no page.
   EXPECT_EQ(Announce(kBox), &dialog);
   EXPECT_THAT(ShownText(FindControl(dialog, "ReceiptPage")), IsEmpty());
   PressKey(skarl2::KeyCode::kEnter);

@@ -123,9 +123,13 @@ TEST_F(RecoveryTest, AccountWithoutAQuestionNeedsTheMailedCode) {
   ASSERT_TRUE(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekCreateAccount, "carol",
                                      "carol@example.com", "forgotten", "", "", "", &created)
                   .Succeeded());
-  Open("carol");
+  Open("alice");
   Next();
   Next(8);
+  Click(Wizard(), "PrevButton");
+  Fill(Wizard(), "EmailEntry", "carol");
+  Next(16);
+  EXPECT_THAT(ShownText(Wizard()), testing::Not(HasSubstr("first pet")));
   Fill(Wizard(), "AnswerEntry", "any");
   Next();
   ASSERT_EQ(Page(), recovery_page::kQuestion);

@@ -99,6 +99,19 @@ TEST_F(AccountPageTest, ACafeAccountWithARememberedPasswordMustGiveIt) {
   EXPECT_NE(ShownWindow<CChangePasswordWizard>(), nullptr);
 }
 
+TEST_F(AccountPageTest, TheAddressShowsAsItIsAndNotAtAllAfterAFailedCall) {
+  EngineCode outcome = EngineCode::kOk;
+  engine.Replace(TovekGetCurrentEmailAddress,
+                 [&](char* address, uint32_t size, uint32_t*, EngineError* error) {
+                   std::string_view("#r&d@example.org").copy(address, size);
+                   error->code = outcome;
+                   return outcome == EngineCode::kOk;
+                 });
+  EXPECT_THAT(ShownText(Open(kAccount)), HasSubstr("#r&d@example.org"));
+  outcome = EngineCode::kUnknown;
+  EXPECT_EQ(Open(kAccount).GetControlString("EmailInfo"), "");
+}
+
 TEST_F(AccountPageTest, ALongAddressIsSentWholeAfterTheDelayAndThenShown) {
   const std::string address = std::string(60, 'a') + "@example.org";
   PropertyPage& page = Open(kAccount);
