@@ -47,8 +47,9 @@ std::string FileAddress(std::string_view path) {
 std::optional<std::string> OfflinePageAddress() {
   const auto named = os::GetEnvironment(kOfflinePageVariable);
   if (!named || GetSystem()->GetRegistryInteger(kOfflineValue) != 1) return std::nullopt;
-  const IFileSystem& files = *GetFileSystem();
+  IFileSystem& files = *GetFileSystem();
   const std::string_view page = files.FileExists(*named) ? *named : kFallbackOfflinePage;
+  files.GetLocalCopy(page);
   return FileAddress(files.GetLocalPath(page).value_or(""));
 }
 

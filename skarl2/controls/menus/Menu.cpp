@@ -8,7 +8,6 @@
 namespace skarl2 {
 namespace {
 
-constexpr int kItemHeight = 22;
 constexpr int kScrollBarWidth = 18;
 
 }  // namespace
@@ -16,8 +15,7 @@ constexpr int kScrollBarWidth = 18;
 Menu::Menu(Panel* parent, std::string_view name)
     : Panel(parent, name),
       scrollBar_(new ScrollBar(this, "MenuScrollBar", /*vertical=*/true)),
-      scrollBarWidth_(Scaled(kScrollBarWidth)),
-      itemHeight_(Scaled(kItemHeight)) {
+      scrollBarWidth_(Scaled(kScrollBarWidth)) {
   SetZPos(1);
   Panel::SetVisible(false);
   MakePopup(/*showInTaskbar=*/false);
@@ -39,6 +37,7 @@ const ClassMessageMap& Menu::GetMessageMap() const {
 }
 
 int Menu::AddMenuItem(MenuItem* item) {
+  if (!item) return kNoItem;
   if (item->GetParent() != this) item->SetParent(this);
   items_.emplace_back(item);
   InvalidateWidth();

@@ -85,7 +85,9 @@ class Menu : public Panel {
   void SetFixedWidth(int width);
   void SetMinimumWidth(int width);
   int GetMinimumWidth() const { return minimumWidth_; }
+  // Takes the place of the scheme's height.
   void SetMenuItemHeight(int height) { itemHeight_ = height; }
+  int GetMenuItemHeight() const;
   // More items than this bring up the scroll bar.
   void SetNumberOfVisibleItems(int count);
   void RecalculateWidthAndLayout();
@@ -103,6 +105,9 @@ class Menu : public Panel {
  protected:
   virtual void OnMenuItemSelected(Panel* item);
   virtual void LayoutMenuBorder();
+  // The layout calls one of them, by whether all the items can show at once.
+  virtual void AddScrollBar();
+  virtual void RemoveScrollBar();
 
   // Panel:
   void ApplySchemeSettings(IScheme& scheme) override;
@@ -123,7 +128,8 @@ class Menu : public Panel {
   std::vector<MenuItem*> GetItems() const;
   int MeasureItems();
   int CalculateWidth();
-  int StackItems(int itemWidth);
+  void SizeMenuItems(int itemWidth);
+  int StackItems();
   void UpdateScrollRange();
   void MakeItemsVisibleInScrollRange();
   void LayoutScrollBar();
@@ -146,7 +152,8 @@ class Menu : public Panel {
   std::vector<HandleTo<MenuItem>> items_;
   ScrollBar* scrollBar_;  // Owned by this panel.
   int scrollBarWidth_;
-  int itemHeight_;
+  std::optional<int> itemHeight_;
+  int schemeItemHeight_ = 0;  // 0 when the scheme names none.
   int visibleItemCount_ = 99;
   int fixedWidth_ = 0;
   int minimumWidth_ = 0;

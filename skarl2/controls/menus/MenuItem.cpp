@@ -1,5 +1,7 @@
 #include "skarl2/controls/menus/MenuItem.h"
 
+#include <algorithm>
+
 #include "Interfaces/Text.h"
 #include "skarl2/controls/menus/Menu.h"
 
@@ -39,23 +41,27 @@ MenuItem::MenuItem(Menu* menu, std::string_view name, std::string_view textOrTok
     : Button(menu, name, textOrToken),
       cascadeMenu_(cascadeMenu),
       checkable_(checkable && !cascadeMenu) {
-  SetButtonActivationType(ButtonActivationType::kOnRelease);
-  SetButtonBorderEnabled(false);
-  SetUseCaptureMouse(false);
-  if (cascadeMenu) {
-    cascadeMenu->SetParent(this);
-    cascadeMenu->AddActionSignalTarget(this);
-    glyph_ = std::make_unique<TextImage>(kArrowGlyphs);
-  } else if (checkable_) {
-    SetTextImageIndex(1);
-    glyph_ = std::make_unique<MenuItemCheckImage>(*this);
-  }
+  InitItem();
 }
 
 MenuItem::MenuItem(Menu* menu, std::string_view name, std::u16string_view text, Menu* cascadeMenu,
                    bool checkable)
     : MenuItem(menu, name, "", cascadeMenu, checkable) {
   Button::SetText(text);
+}
+
+void MenuItem::InitItem() {
+  SetButtonActivationType(ButtonActivationType::kOnRelease);
+  SetButtonBorderEnabled(false);
+  SetUseCaptureMouse(false);
+  if (HasMenu()) {
+    cascadeMenu_->SetParent(this);
+    cascadeMenu_->AddActionSignalTarget(this);
+    glyph_ = std::make_unique<TextImage>(kArrowGlyphs);
+  } else if (checkable_) {
+    SetTextImageIndex(1);
+    glyph_ = std::make_unique<MenuItemCheckImage>(*this);
+  }
 }
 
 const ClassMessageMap& MenuItem::GetMessageMap() const {
@@ -150,7 +156,7 @@ void MenuItem::OnContentChanged() {
 
 int MenuItem::GetContentWidth() {
   if (!contentWidth_) contentWidth_ = GetContentSize().wide - GetTextInset().x;
-  return GetTextInset().x + *contentWidth_;
+  return GetTextInset().x + *contentWidth_ + endInset_;
 }
 
 Size MenuItem::GetArrowImageSize() const {
@@ -171,6 +177,7 @@ void MenuItem::ApplySchemeSettings(IScheme& scheme) {
   SetArmedColor(armedFg, armedBg);
   SetDepressedColor(armedFg, armedBg);
   SetTextInset(text::ParseInt(scheme.GetSettingString("Menu/TextInset")), 0);
+  endInset_ = text::ParseInt(scheme.GetSettingString("Menu/EndInset"));
   if (glyph_) PlaceGlyph(scheme);
   OnContentChanged();
 }
@@ -188,6 +195,11 @@ void MenuItem::PlaceGlyph(IScheme& scheme) {
 
 void MenuItem::PerformLayout() {
   Button::PerformLayout();
+  // What follows the text, an arrow or the dots of a cut, keeps clear of the edge.
+  const int room = GetWide() - GetTextInset().x - GetCheckImageSize().wide -
+                   GetArrowImageSize().wide - endInset_;
+  const Size text = GetTextImageSize();
+  if (text.wide > room) SetTextImageSize(std::max(room, 0), text.tall);
   if (glyph_) glyph_->SetColor(IsEnabled() ? GetButtonFgColor() : GetDisabledFgColor2());
 }
 

@@ -64,6 +64,7 @@ class MenuItem : public Button {
  private:
   friend class Menu;
 
+  void InitItem();
   void PlaceGlyph(IScheme& scheme);
   void OnKeyModeSet();
   void OnContentChanged();
@@ -76,6 +77,7 @@ class MenuItem : public Button {
   std::unique_ptr<TextImage> glyph_;  // The cascade's arrow or the check mark.
   KeyValuesPtr userData_;
   std::optional<int> contentWidth_;  // Measured when the menu first asks.
+  int endInset_ = 0;
   bool checkable_;
   bool checked_ = false;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "Interfaces/Text.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
 namespace skarl2 {
 namespace {
 
+constexpr int kDefaultItemHeight = 22;
 constexpr int kItemPadding = 8;
 constexpr int kCascadeGapLeft = 2;
 constexpr int kCascadeGapRight = 1;
@@ -22,6 +24,11 @@ void Menu::SetFixedWidth(int width) {
 void Menu::SetMinimumWidth(int width) {
   minimumWidth_ = width;
   InvalidateLayout();
+}
+
+int Menu::GetMenuItemHeight() const {
+  return itemHeight_.value_or(
+      Scaled(schemeItemHeight_ > 0 ? schemeItemHeight_ : kDefaultItemHeight));
 }
 
 void Menu::SetNumberOfVisibleItems(int count) {
@@ -46,6 +53,7 @@ void Menu::ApplySchemeSettings(IScheme& scheme) {
   SetFgColor(GetSchemeColor("Menu/FgColor", scheme));
   SetBgColor(GetSchemeColor("Menu/BgColor", scheme));
   separatorColor_ = scheme.GetColor("BorderDark", {});
+  schemeItemHeight_ = text::ParseInt(scheme.GetSettingString("Menu/ItemHeight"));
   InvalidateWidth();
 }
 
@@ -62,11 +70,17 @@ void Menu::PerformLayout() {
 
   const Inset inset = GetInset();
   const int width = CalculateWidth();
-  const int height = StackItems(width - inset.left - inset.right);
+  SizeMenuItems(width - inset.left - inset.right);
+  const int height = StackItems();
   SetSize(width + (IsScrolling() ? scrollBarWidth_ : 0), height + inset.top + inset.bottom);
 
   if (const MenuItem* parentItem = GetParentMenuItem()) PositionCascadingMenu(*parentItem);
-  LayoutScrollBar();
+  if (IsScrolling()) {
+    AddScrollBar();
+    LayoutScrollBar();
+  } else {
+    RemoveScrollBar();
+  }
   Repaint();
 }
 
@@ -94,13 +108,19 @@ int Menu::CalculateWidth() {
   return std::max(minimumWidth_, items_.empty() ? 0 : *widestItem_ + kItemPadding);
 }
 
-int Menu::StackItems(int itemWidth) {
+void Menu::SizeMenuItems(int itemWidth) {
+  const int itemHeight = GetMenuItemHeight();
+  for (MenuItem* item : GetItems())
+    item->SetSize(itemWidth, itemHeight);
+}
+
+// Answers the height of the items that show.
+int Menu::StackItems() {
   int y = 0;
   for (MenuItem* item : GetItems()) {
-    item->SetSize(itemWidth, itemHeight_);
     if (!item->IsVisible()) continue;
     item->SetPos(0, y);
-    y += itemHeight_;
+    y += item->GetTall();
   }
   return y;
 }
@@ -113,9 +133,15 @@ void Menu::PositionCascadingMenu(const MenuItem& parentItem) {
          corner.y - GetInset().top);
 }
 
+void Menu::AddScrollBar() {
+  scrollBar_->SetVisible(true);
+}
+
+void Menu::RemoveScrollBar() {
+  scrollBar_->SetVisible(false);
+}
+
 void Menu::LayoutScrollBar() {
-  scrollBar_->SetVisible(IsScrolling());
-  if (!IsScrolling()) return;
   scrollBar_->SetEnabled(false);
   scrollBar_->SetButtonPressedScrollValue(1);
   UpdateScrollRange();

@@ -52,7 +52,7 @@ const ClassMessageMap& ScrollBar::GetMessageMap() const {
   static const auto& map =
       DefineMessageMap("ScrollBar", Panel::GetMessageMap(),
                        {
-                           {"ScrollBarSliderMoved", &ScrollBar::SendSliderMoveMessage, "position"},
+                           {"ScrollBarSliderMoved", &ScrollBar::OnSliderMoved, "position"},
                            {"ScrollButtonPressed", &ScrollBar::OnScrollButtonPressed, "index"},
                        });
   return map;

@@ -45,6 +45,8 @@ class ScrollBar : public Panel {
   void SetPaintEnabled(bool enabled) override { slider_->SetPaintEnabled(enabled); }
 
  protected:
+  virtual void OnSliderMoved(int position) { SendSliderMoveMessage(position); }
+
   // Panel:
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;

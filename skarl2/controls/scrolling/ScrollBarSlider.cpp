@@ -71,16 +71,17 @@ void ScrollBarSlider::RecomputeNobPosFromValue() {
   nob_ = {static_cast<int>(start), static_cast<int>(start + length)};
 }
 
-int ScrollBarSlider::ValueFromNobPos() const {
+void ScrollBarSlider::RecomputeValueFromNobPos() {
   const auto track = static_cast<float>(PaintLength());
   const float free = track - NobLength(track);
-  if (rangeWindow_ <= 0 || free <= 0) return value_;
+  if (rangeWindow_ <= 0 || free <= 0) return;
 
   const auto window = static_cast<float>(rangeWindow_);
   const float offset = static_cast<float>(nob_.min) / free * (RangeLength() - window);
   const bool nearEnd = RangeLength() - window - offset < kSnapShare * RangeLength();
-  if (nob_.max >= PaintLength() || (nearEnd && nob_.min > 0)) return LastValue();
-  return std::min(static_cast<int>(static_cast<float>(range_.min) + offset + 0.5f), LastValue());
+  const bool atEnd = nob_.max >= PaintLength() || (nearEnd && nob_.min > 0);
+  const int nearest = static_cast<int>(static_cast<float>(range_.min) + offset + 0.5f);
+  value_ = atEnd ? LastValue() : std::min(nearest, LastValue());
 }
 
 void ScrollBarSlider::OnMousePressed(MouseCode) {
@@ -101,7 +102,7 @@ void ScrollBarSlider::OnCursorMoved(int x, int y) {
   const int distance = AlongTrack({x, y}) - drag_->cursor;
   const int shift = std::max(std::min(distance, PaintLength() - from.max), -from.min);
   nob_ = {from.min + shift, from.max + shift};
-  value_ = ValueFromNobPos();
+  RecomputeValueFromNobPos();
   // The layout puts the nob where the rounded value has it.
   InvalidateLayout();
   SendScrollBarSliderMovedMessage();

@@ -66,7 +66,7 @@ class ScrollBarSlider : public Panel {
   float RangeLength() const;
   float NobLength(float trackLength) const;
   void RecomputeNobPosFromValue();
-  int ValueFromNobPos() const;
+  void RecomputeValueFromNobPos();
   void SendScrollBarSliderMovedMessage();
   void SetHovered(bool hovered);
 

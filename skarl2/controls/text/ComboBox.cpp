@@ -128,6 +128,7 @@ void ComboBox::OnSetText(std::u16string_view text) {
     SetText(shown);
     PostActionSignal(MakeKeyValues("TextChanged", "text", shown));
   }
+  chosenFromMenu_ = true;  // An item's text arrives before "MenuClose", "MenuItemSelected" after.
   HideMenu();
 }
 
@@ -152,6 +153,8 @@ bool ComboBox::IsDropdownVisible() const {
 void ComboBox::DoClick() {
   if (IsDropdownVisible()) return HideMenu();
   if (!menu_->IsEnabled()) return;
+  chosenFromMenu_ =
+      false;  // An earlier choice must not take the focus back from a click elsewhere.
   menu_->SetFixedWidth(GetWide());
   menu_->PerformApplySchemeSettings();
   menu_->InvalidateLayout(/*layoutNow=*/true);

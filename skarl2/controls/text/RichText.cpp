@@ -94,7 +94,7 @@ void RichText::SetText(std::string_view textOrToken) {
 void RichText::SetText(std::u16string_view text) {
   text_ = text;
   formats_ = FormatStream({.color = GetFgColor()});
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   GotoTextStart();
   // An empty text has no start to hold the view at, so a cleared log goes on following its end.
   if (text_.empty()) scrollGoal_ = ScrollGoal::kNone;
@@ -120,7 +120,7 @@ void RichText::InsertString(std::string_view textOrToken) {
 }
 
 void RichText::InsertString(std::u16string_view text) {
-  InvalidateLineBreaks(GetTextLength());
+  ResetLineBreaks(GetTextLength());
   // A copy, since the text may be our own.
   for (const char16_t character : std::u16string(text)) {
     if (character == u'\r') continue;
@@ -134,7 +134,7 @@ void RichText::TruncateFront() {
   const int dropped = std::max(maximumCharCount_ / 2, 1);
   text_.erase(0, static_cast<std::size_t>(dropped));
   formats_.DropFront(dropped);
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   const auto moveBack = [dropped](int& index) { index = std::max(index - dropped, 0); };
   moveBack(cursorIndex_);
   moveBack(selectionEnd_);

@@ -98,7 +98,7 @@ class RichText : public TextPanel {
   void ScrollBy(int lines);
   void LayoutVerticalScrollBarSlider();
   void LayoutClickPanels();
-  void LayoutClickPanel(std::size_t number, int line, TextRange part);
+  void LayoutClickPanel(std::size_t number, TextRange part);
 
   FormatStream formats_;
   int maximumCharCount_ = kDefaultMaximumCharCount;

@@ -11,7 +11,7 @@ namespace skarl2 {
 void RichText::SetVerticalScrollbar(bool shown) {
   if (scrollBar_->IsVisible() == shown) return;
   scrollBar_->SetVisible(shown);
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   InvalidateView();
 }
 
@@ -47,18 +47,18 @@ void RichText::LayoutClickPanels() {
       const int begin = i;
       while (i < range.end && formats_.At(i).clickable)
         ++i;
-      LayoutClickPanel(used++, line, {begin, i});
+      LayoutClickPanel(used++, {begin, i});
     }
   }
   for (; used < clickPanels_.size(); ++used)
     clickPanels_[used]->SetVisible(false);
 }
 
-void RichText::LayoutClickPanel(std::size_t number, int line, TextRange part) {
+void RichText::LayoutClickPanel(std::size_t number, TextRange part) {
   if (number == clickPanels_.size()) clickPanels_.push_back(new ClickPanel(this));
   ClickPanel& panel = *clickPanels_[number];
   const Inset inset = GetInset();
-  const Point corner = PositionInLine(line, part.begin) - Point{inset.left, inset.top};
+  const Point corner = CursorToPixelSpace(part.begin) - Point{inset.left, inset.top};
   panel.SetBounds(corner.x, corner.y, WidthOf(part), GetSurface()->GetFontTall(GetFont()));
   panel.SetStartIndex(formats_.FindSpanStart(part.begin));
   panel.SetVisible(true);
@@ -148,13 +148,7 @@ void RichText::OnMousePressed(MouseCode code) {
 }
 
 void RichText::MoveCursorToMouse() {
-  const Point mouse = GetLocalMousePos();
-  const int line = LineAt(mouse.y);
-  if (line < 0) {
-    cursorIndex_ = GetShownLine(GetFirstVisibleLine()).begin;
-  } else {
-    cursorIndex_ = line < GetNumLines() ? IndexInLine(line, mouse.x) : GetTextLength();
-  }
+  cursorIndex_ = PixelToCursorSpace(GetLocalMousePos());
 }
 
 void RichText::OnKillFocus() {

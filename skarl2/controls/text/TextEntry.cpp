@@ -76,7 +76,7 @@ void TextEntry::SetText(std::string_view textOrToken) {
 void TextEntry::SetText(std::u16string_view text) {
   text_ = text;
   std::erase(text_, u'\r');
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   GotoTextStart();
   SelectNone();
   SaveUndoState();
@@ -117,7 +117,7 @@ bool TextEntry::MakeRoom() {
   if (keptLine == GetNumLines()) return false;
   const int dropped = GetLines().GetLine(keptLine).begin;
   text_.erase(0, static_cast<std::size_t>(dropped));
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   cursorIndex_ = std::max(cursorIndex_ - dropped, 0);
   if (std::min(selectionAnchor_, selectionEnd_) > dropped) {
     SetSelection(selectionAnchor_ - dropped, selectionEnd_ - dropped);
@@ -136,7 +136,7 @@ bool TextEntry::Store(char16_t character) {
   }
   if (scrollOffOldLines_) cursorIndex_ = GetTextLength();
   text_.insert(static_cast<std::size_t>(cursorIndex_), 1, character);
-  InvalidateLineBreaks(cursorIndex_);
+  ResetLineBreaks(cursorIndex_);
   ++cursorIndex_;
   cursorSide_ = Side::kLineStart;
   changeUnreported_ = true;
@@ -169,7 +169,7 @@ void TextEntry::Erase(TextRange range) {
   if (!IsEditable() || range.Length() == 0) return;
   SaveUndoState();
   text_.erase(static_cast<std::size_t>(range.begin), static_cast<std::size_t>(range.Length()));
-  InvalidateLineBreaks(range.begin);
+  ResetLineBreaks(range.begin);
   changeUnreported_ = true;
   cursorIndex_ = range.begin;
   cursorSide_ = Side::kLineStart;
@@ -208,7 +208,7 @@ void TextEntry::Undo() {
   if (!IsEditable()) return;
   text_ = undoText_;
   cursorIndex_ = undoCursorIndex_;
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   InvalidateLayout();
   SelectNone();
   ShowCursor();

@@ -71,6 +71,8 @@ class TextEntry : public TextPanel {
   void GotoTextEnd();
   void MoveCursor(int line, int x);
   int GetCursorLine() const;
+  int GetCurrentLineStart() const { return GetShownLine(GetCursorLine()).begin; }
+  int GetCurrentLineEnd() const { return GetShownLine(GetCursorLine()).end; }
 
   void SelectAllText(bool resetCursor);
   void SelectNoText();
@@ -153,6 +155,12 @@ class TextEntry : public TextPanel {
   bool ScrollsSideways() const { return horizontalScrolling_ && !multiline_; }
   int FindLeftmostStart() const;
   void ScrollToCursor();
+  void ScrollLeft();
+  void ScrollRight();
+  void ScrollLeftForResize();
+  void ScrollBy(int lines);
+  void MoveScrollBar(int wheelSteps) { ScrollBy(-kLinesPerWheelStep * wheelSteps); }
+  void LayoutVerticalScrollBarSlider();
   int FindEllipsisStart() const;
   void DrawCutLine();
   void DrawCursor();

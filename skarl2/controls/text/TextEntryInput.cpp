@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "skarl2/controls/core/Characters.h"
-#include "skarl2/controls/scrolling/ScrollBar.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 // The entry's cursor and selection, and the keys, mouse and focus that move them.
@@ -19,9 +18,8 @@ int TextEntry::IndexAfter(int index) const {
 }
 
 int TextEntry::GetCursorLine() const {
-  const WordWrap& lines = GetLines();
-  const bool endsUpperLine = cursorSide_ == Side::kLineEnd && lines.IsWrapPoint(cursorIndex_);
-  return lines.FindLine(cursorIndex_) - (endsUpperLine ? 1 : 0);
+  const bool endsUpperLine = cursorSide_ == Side::kLineEnd && IsLineBreak(cursorIndex_);
+  return GetLines().FindLine(cursorIndex_) - (endsUpperLine ? 1 : 0);
 }
 
 void TextEntry::SelectCheck() {
@@ -40,7 +38,7 @@ void TextEntry::Goto(int index, Side side) {
 }
 
 void TextEntry::GotoLeft() {
-  if (cursorSide_ == Side::kLineStart && GetLines().IsWrapPoint(cursorIndex_)) {
+  if (cursorSide_ == Side::kLineStart && IsLineBreak(cursorIndex_)) {
     Goto(cursorIndex_, Side::kLineEnd);
   } else {
     Goto(IndexBefore(cursorIndex_));
@@ -48,7 +46,7 @@ void TextEntry::GotoLeft() {
 }
 
 void TextEntry::GotoRight() {
-  if (cursorSide_ == Side::kLineEnd && GetLines().IsWrapPoint(cursorIndex_)) {
+  if (cursorSide_ == Side::kLineEnd && IsLineBreak(cursorIndex_)) {
     Goto(cursorIndex_);
   } else {
     Goto(IndexAfter(cursorIndex_), Side::kLineEnd);
@@ -64,11 +62,11 @@ void TextEntry::GotoWordRight() {
 }
 
 void TextEntry::GotoFirstOfLine() {
-  Goto(GetShownLine(GetCursorLine()).begin);
+  Goto(GetCurrentLineStart());
 }
 
 void TextEntry::GotoEndOfLine() {
-  Goto(GetShownLine(GetCursorLine()).end, Side::kLineEnd);
+  Goto(GetCurrentLineEnd(), Side::kLineEnd);
 }
 
 void TextEntry::GotoTextStart() {
@@ -86,7 +84,7 @@ void TextEntry::GotoLineBy(int lines) {
 void TextEntry::GotoPageBy(int pages) {
   if (!multiline_) return;
   const int lines = pages * GetLinesThatFit();
-  if (scrollBar_) scrollBar_->SetValue(ClampFirstLine(scrollBar_->GetValue() + lines));
+  ScrollBy(lines);
   GotoLineBy(lines);
 }
 
@@ -232,21 +230,15 @@ void TextEntry::OnMousePressed(MouseCode code) {
 }
 
 void TextEntry::MoveCursorToMouse() {
-  const Point mouse = GetLocalMousePos();
+  Point mouse = GetLocalMousePos();
   // A single line owns the whole height of its panel.
-  const bool onSingleLine = !multiline_ && mouse.y >= 0 && mouse.y < GetTall();
-  const int line = onSingleLine ? 0 : LineAt(mouse.y);
-  cursorSide_ = Side::kLineEnd;
-  if (line < 0) {
-    // The end of the line above, so that dragging out of the top scrolls.
-    const int first = GetFirstVisibleLine();
-    cursorIndex_ = first > 0 ? GetShownLine(first - 1).end : firstVisibleIndex_;
-  } else if (line >= GetNumLines()) {
-    cursorIndex_ = GetTextLength();
-  } else {
-    cursorIndex_ = IndexInLine(line, mouse.x);
-    cursorSide_ = SideInLine(line, cursorIndex_);
-  }
+  if (!multiline_ && mouse.y >= 0 && mouse.y < GetTall()) mouse.y = GetYStart();
+  const int line = LineAt(mouse.y);
+  const int firstLine = GetFirstVisibleLine();
+  // Above the view it is the end of the line before, so that dragging out of the top scrolls.
+  cursorIndex_ =
+      line < 0 && firstLine > 0 ? GetShownLine(firstLine - 1).end : PixelToCursorSpace(mouse);
+  cursorSide_ = line >= 0 && line < GetNumLines() ? SideInLine(line, cursorIndex_) : Side::kLineEnd;
   if (IsMouseSelecting() && cursorIndex_ == firstVisibleIndex_) {
     cursorIndex_ = IndexBefore(cursorIndex_);
   }
@@ -255,7 +247,7 @@ void TextEntry::MoveCursorToMouse() {
 
 void TextEntry::OnMouseWheeled(int delta) {
   if (!scrollBar_) return Panel::OnMouseWheeled(delta);
-  scrollBar_->SetValue(ClampFirstLine(scrollBar_->GetValue() - kLinesPerWheelStep * delta));
+  MoveScrollBar(delta);
 }
 
 void TextEntry::FillEditMenu(Menu& menu) {

@@ -36,7 +36,7 @@ void TextEntry::SetMultiline(bool multiline) {
 void TextEntry::SetVerticalScrollbar(bool shown) {
   if (shown && !scrollBar_) scrollBar_ = CreateScrollBar();
   if (scrollBar_) scrollBar_->SetVisible(shown);
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   InvalidateLayout();
 }
 
@@ -52,7 +52,7 @@ void TextEntry::SetToFullWidth() {
 
 void TextEntry::OnSizeChanged(int wide, int tall) {
   TextPanel::OnSizeChanged(wide, tall);
-  if (wide > drawWidth_) firstVisibleIndex_ = std::min(firstVisibleIndex_, FindLeftmostStart());
+  if (wide > drawWidth_) ScrollLeftForResize();
   drawWidth_ = wide;
 }
 
@@ -110,9 +110,29 @@ int TextEntry::FindLeftmostStart() const {
 }
 
 void TextEntry::ScrollToCursor() {
-  firstVisibleIndex_ =
-      ScrollsSideways() ? std::clamp(firstVisibleIndex_, FindLeftmostStart(), cursorIndex_) : 0;
+  ScrollLeft();
+  ScrollRight();
+  LayoutVerticalScrollBarSlider();
+}
 
+void TextEntry::ScrollLeft() {
+  firstVisibleIndex_ = ScrollsSideways() ? std::min(firstVisibleIndex_, cursorIndex_) : 0;
+}
+
+void TextEntry::ScrollRight() {
+  if (ScrollsSideways()) firstVisibleIndex_ = std::max(firstVisibleIndex_, FindLeftmostStart());
+}
+
+void TextEntry::ScrollLeftForResize() {
+  firstVisibleIndex_ = std::min(firstVisibleIndex_, FindLeftmostStart());
+}
+
+void TextEntry::ScrollBy(int lines) {
+  if (scrollBar_) scrollBar_->SetValue(ClampFirstLine(scrollBar_->GetValue() + lines));
+}
+
+// Keeps the cursor's line in view, also without a scroll bar.
+void TextEntry::LayoutVerticalScrollBarSlider() {
   if (scrollBar_) LayoutScrollBar(*scrollBar_, /*rightGap=*/0);
   const int line = GetCursorLine();
   firstVisibleLine_ = std::clamp(GetFirstVisibleLine(), line - GetLinesThatFit() + 1, line);

@@ -20,7 +20,7 @@ std::string TextPanel::GetText() const {
 
 void TextPanel::SetFont(FontHandle font) {
   font_ = font;
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   InvalidateLayout();
   Repaint();
 }
@@ -34,12 +34,12 @@ void TextPanel::SetToFullHeight() {
 
 void TextPanel::SetBorder(IBorder* border) {
   Panel::SetBorder(border);
-  InvalidateLineBreaks();
+  ResetLineBreaks();
 }
 
 void TextPanel::OnSizeChanged(int wide, int tall) {
   Panel::OnSizeChanged(wide, tall);
-  InvalidateLineBreaks();
+  ResetLineBreaks();
   InvalidateLayout();
 }
 
@@ -87,12 +87,16 @@ int TextPanel::FindWordRight(int index) const {
 }
 
 const WordWrap& TextPanel::GetLines() const {
+  RecalculateLineBreaks();
+  return lines_;
+}
+
+void TextPanel::RecalculateLineBreaks() const {
   if (IsWrapped()) {
     lines_.Update(text_, *this);
   } else {
     lines_.SetSingleLine(GetTextLength());
   }
-  return lines_;
 }
 
 int TextPanel::GetLineHeight() const {
@@ -125,6 +129,12 @@ int TextPanel::WidthOf(TextRange range) const {
 Point TextPanel::PositionInLine(int line, int index) const {
   return {LeftEdgeAt(index) + WidthOf({GetShownLine(line).begin, index}),
           GetYStart() + (line - GetFirstVisibleLine()) * GetLineHeight()};
+}
+
+int TextPanel::PixelToCursorSpace(Point point) const {
+  const int line = LineAt(point.y);
+  if (line < 0) return GetShownLine(GetFirstVisibleLine()).begin;
+  return line < GetNumLines() ? IndexInLine(line, point.x) : GetTextLength();
 }
 
 int TextPanel::IndexInLine(int line, int x) const {

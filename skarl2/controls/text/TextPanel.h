@@ -69,7 +69,9 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int FindWordLeft(int index) const;
   int FindWordRight(int index) const;
   const WordWrap& GetLines() const;
-  void InvalidateLineBreaks(int fromIndex = 0) { lines_.InvalidateFrom(fromIndex); }
+  void ResetLineBreaks(int fromIndex = 0) { lines_.InvalidateFrom(fromIndex); }
+  // The index both ends one wrapped line and begins the next.
+  bool IsLineBreak(int index) const { return GetLines().IsWrapPoint(index); }
   int GetLineHeight() const;
   int GetLinesThatFit() const;
   // The line after the last that shows, wholly or in part.
@@ -83,6 +85,10 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int WidthOf(char16_t character) const;
   int WidthOf(TextRange range) const;
   Point PositionInLine(int line, int index) const;
+  Point CursorToPixelSpace(int index) const {
+    return PositionInLine(GetLines().FindLine(index), index);
+  }
+  int PixelToCursorSpace(Point point) const;
   int IndexInLine(int line, int x) const;
   // -1 above the first visible line; it may also lie past the last line.
   int LineAt(int y) const;
@@ -129,6 +135,7 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int selectionEnd_ = 0;
 
  private:
+  void RecalculateLineBreaks() const;
   void CreateEditMenu();
 
   mutable WordWrap lines_;  // Brought up to date when read.

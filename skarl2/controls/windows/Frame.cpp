@@ -160,7 +160,9 @@ void Frame::CenterOver(const Panel* window) {
   const Size screen = GetSurface()->GetScreenSize();
   const Rect area = window ? window->GetBounds() : Rect{0, 0, screen.wide, screen.tall};
   const Point pos = Centered(GetSize(), area);
-  SetPos(pos.x, pos.y);
+  const Rect workArea = GetSurface()->GetWorkspaceBounds();
+  SetPos(KeepInside(pos.x, GetWide(), workArea.x, workArea.wide),
+         KeepInside(pos.y, GetTall(), workArea.y, workArea.tall));
 }
 
 Button* Frame::AddDialogButton(std::string_view name, std::string_view token,

@@ -73,7 +73,7 @@ class Frame : public EditablePanel {
  protected:
   // Where a frame goes while the user's configuration has no position for it. Nothing centres it.
   virtual std::optional<Rect> GetDefaultScreenPosition() { return std::nullopt; }
-  // Centres the frame over a window, or without one on the whole screen.
+  // Centres the frame over a window, or without one on the screen, as far as the work area allows.
   void CenterOver(const Panel* window);
   // A new child with centred text, whose command comes to `OnCommand`.
   Button* AddDialogButton(std::string_view name, std::string_view token, std::string_view command);

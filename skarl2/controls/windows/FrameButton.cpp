@@ -27,8 +27,9 @@ void FrameButton::SetDisabledLook(bool disabledLook) {
   disabledLook_ = disabledLook;
   const Look& look = disabledLook ? disabled_ : normal_;
   SetDefaultColor(look.fg, look.bg);
-  SetArmedColor(look.fg, look.bg);
-  SetDepressedColor(look.fg, look.bg);
+  const Color lit = armedBgColor_.a > 0 ? armedBgColor_ : look.bg;
+  SetArmedColor(look.fg, lit);
+  SetDepressedColor(look.fg, lit);
 }
 
 IBorder* FrameButton::GetBorder(bool depressed, bool, bool, bool) {
@@ -44,6 +45,7 @@ void FrameButton::ApplySchemeSettings(IScheme& scheme) {
   disabled_ = {GetSchemeColor("TitleButtonDisabledFgColor", scheme),
                GetSchemeColor("TitleButtonDisabledBgColor", scheme),
                scheme.GetBorder("TitleButtonDisabledBorder")};
+  armedBgColor_ = scheme.GetColor("TitleButtonArmedBgColor", {});
   pressedBorder_ = scheme.GetBorder("TitleButtonDepressedBorder");
   SetDisabledLook(disabledLook_);
 }

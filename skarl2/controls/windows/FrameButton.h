@@ -28,6 +28,7 @@ class FrameButton : public Button {
 
   Look normal_;
   Look disabled_;
+  Color armedBgColor_;  // Clear in a scheme whose title buttons do not light up.
   IBorder* pressedBorder_ = nullptr;
   bool disabledLook_ = true;
 };

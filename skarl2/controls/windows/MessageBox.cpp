@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 
 namespace skarl2 {
@@ -10,10 +11,7 @@ namespace {
 constexpr int kRoomAroundText = 100;
 constexpr int kButtonPadding = 10;
 constexpr int kMargin = 15;
-
-int MiddleOf(Rect clientArea) {
-  return clientArea.x + clientArea.Right() / 2;
-}
+constexpr int kWrappedTextWide = 480;
 
 }  // namespace
 
@@ -111,11 +109,24 @@ void MessageBox::PostResult() {
 
 void MessageBox::ApplySchemeSettings(IScheme& scheme) {
   Frame::ApplySchemeSettings(scheme);
-  messageLabel_->PerformApplySchemeSettings();
-  const Size text = messageLabel_->GetContentSize();
-  messageLabel_->SetSize(text.wide, text.tall);
-  SetSize(text.wide + kRoomAroundText, text.tall + kRoomAroundText);
+  const int textGap = text::ParseInt(scheme.GetSettingString("MessageBox/TextGap"));
+  buttonInset_ = text::ParseInt(scheme.GetSettingString("MessageBox/ButtonInset"));
+  FitLabel();
+  const Size label = messageLabel_->GetSize();
+  SetSize(label.wide + kRoomAroundText, label.tall + kRoomAroundText + textGap);
   CenterOver(windowBelow_.GetPanel());
+}
+
+// A text keeps its own lines, unless they would make the box wider than the work area.
+void MessageBox::FitLabel() {
+  messageLabel_->PerformApplySchemeSettings();
+  if (!messageLabel_->IsWrapping()) messageLabel_->SizeToContents();
+  if (messageLabel_->GetWide() + kRoomAroundText > GetSurface()->GetWorkspaceBounds().wide) {
+    messageLabel_->SetWrap(true);
+    messageLabel_->SetWide(kWrappedTextWide);
+  }
+  messageLabel_->InvalidateLayout(/*layoutNow=*/true);
+  messageLabel_->SetTall(messageLabel_->GetContentSize().tall);
 }
 
 void MessageBox::PerformLayout() {
@@ -123,21 +134,20 @@ void MessageBox::PerformLayout() {
   const int contentWide = std::max(messageLabel_->GetWide(), 2 * okButton_->GetWide());
   SetWide(std::max(GetWide(), contentWide + kRoomAroundText));
 
-  const Rect client = GetClientArea();
-  messageLabel_->SetPos(MiddleOf(client) - messageLabel_->GetWide() / 2, client.y + kMargin);
+  messageLabel_->SetPos((GetWide() - messageLabel_->GetWide()) / 2, GetClientArea().y + kMargin);
   PlaceButton(*okButton_, -okButton_->GetWide() / 2);
   Frame::PerformLayout();
 }
 
-void MessageBox::FitButton(Button& button) {
+void MessageBox::FitButton(Button& button) const {
   const Size content = button.GetContentSize();
-  button.SetSize(std::max(button.GetWide(), content.wide + kButtonPadding),
+  button.SetSize(std::max(button.GetWide(), content.wide + kButtonPadding + 2 * buttonInset_),
                  std::max(button.GetTall(), content.tall + kButtonPadding));
 }
 
 void MessageBox::PlaceButton(Button& button, int offsetFromMiddle) const {
-  const Rect client = GetClientArea();
-  button.SetPos(MiddleOf(client) + offsetFromMiddle, client.Bottom() - button.GetTall() - kMargin);
+  button.SetPos(GetWide() / 2 + offsetFromMiddle,
+                GetClientArea().Bottom() - button.GetTall() - kMargin);
 }
 
 }  // namespace skarl2

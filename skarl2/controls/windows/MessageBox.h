@@ -37,7 +37,7 @@ class MessageBox : public Frame {
   Button& GetOKButton() const { return *okButton_; }
   bool IsClosed() const { return closed_; }
   // Grows a button until its text fits.
-  static void FitButton(Button& button);
+  void FitButton(Button& button) const;
   // Puts a button on the bottom row, with its left edge that far right of the middle.
   void PlaceButton(Button& button, int offsetFromMiddle) const;
 
@@ -53,10 +53,13 @@ class MessageBox : public Frame {
  private:
   explicit MessageBox(Panel* parent);
 
+  void FitLabel();
+
   Label* messageLabel_;  // Owned by this panel, as is the button.
   Button* okButton_;
   KeyValuesPtr closeCommand_;
   PanelHandle windowBelow_;
+  int buttonInset_ = 0;
   bool closed_ = false;
 };
 

@@ -8,10 +8,8 @@
 namespace skarl2 {
 namespace {
 
-// From the middle of the box to the nearer edge of each button.
-constexpr int kOKGap = 1;
-constexpr int kCancelGap = 16;
-constexpr int kRightMargin = 16;
+constexpr int kButtonGap = 16;
+constexpr int kSideMargin = 24;
 
 }  // namespace
 
@@ -73,11 +71,13 @@ void QueryBox::PostResult() {
 }
 
 void QueryBox::PerformLayout() {
+  FitButton(GetOKButton());
   FitButton(*cancelButton_);
-  SetWide(std::max(GetWide(), 2 * (kCancelGap + cancelButton_->GetWide() + kRightMargin)));
+  const int rowWide = GetOKButton().GetWide() + kButtonGap + cancelButton_->GetWide();
+  SetWide(std::max(GetWide(), rowWide + 2 * kSideMargin));
   MessageBox::PerformLayout();
-  PlaceButton(GetOKButton(), -GetOKButton().GetWide() - kOKGap);
-  PlaceButton(*cancelButton_, kCancelGap);
+  PlaceButton(GetOKButton(), -rowWide / 2);
+  PlaceButton(*cancelButton_, rowWide / 2 - cancelButton_->GetWide());
 }
 
 void QueryBox::OnKeyCodeTyped(KeyCode code) {

@@ -123,7 +123,7 @@ TEST_F(MenuTest, LongMenuScrollsAndStopsAtItsEnds) {
 
   menu_.SetNumberOfVisibleItems(6);
   Settle();
-  EXPECT_EQ(menu_.GetPaintSize().tall, 6 * 22);
+  EXPECT_EQ(menu_.GetPaintSize().tall, 6 * menu_.GetMenuItemHeight());
   EXPECT_FALSE(FindControl(menu_, "MenuScrollBar").IsVisible());
 }
 
@@ -144,15 +144,24 @@ TEST_F(MenuTest, RefillStartsAfresh) {
 }
 
 TEST_F(MenuTest, WidthFollowsTheWidestItemAndTextsLineUp) {
+  const int padding =
+      8 + std::stoi(std::string(menu_.GetIScheme()->GetSettingString("Menu/EndInset")));
   AddItems({"ab"});
   menu_.AddCheckableMenuItem("abcd", &log_);
   Click(button_);
-  EXPECT_EQ(menu_.GetWide(), Item(1).GetContentSize().wide + 8);
+  EXPECT_EQ(menu_.GetWide(), Item(1).GetContentSize().wide + padding);
   EXPECT_EQ(Item(0).GetTextInset().x, Item(1).GetCheckImageSize().wide);
 
   menu_.UpdateMenuItem(0, "a much longer text", nullptr);
   Settle();
-  EXPECT_EQ(menu_.GetWide(), Item(0).GetContentSize().wide + 8);
+  EXPECT_EQ(menu_.GetWide(), Item(0).GetContentSize().wide + padding);
+  EXPECT_EQ(ShownText(menu_), "a much longer text\nabcd");
+
+  menu_.SetFixedWidth(120);
+  menu_.SetMenuItemHeight(40);
+  Settle();
+  EXPECT_THAT(ShownText(Item(0)), testing::EndsWith("..."));
+  EXPECT_EQ(Item(1).GetPos().y, 40);
 }
 
 TEST_F(MenuTest, PointingOpensACascadeAndItsChoiceClosesTheChain) {

@@ -57,6 +57,19 @@ TEST_F(ComboBoxTest, EachPressOpensOrClosesTheList) {
   EXPECT_FALSE(box_.IsDropdownVisible());
 }
 
+TEST_F(ComboBoxTest, AClickThatClosesTheListKeepsTheFocusWhereItLanded) {
+  auto& field = Add<TextEntry>({200, 8, 160, 24}, "field");
+  Click(box_);
+  Click(field);
+  EXPECT_FALSE(box_.IsDropdownVisible());
+  EXPECT_TRUE(field.HasFocus());
+
+  // The arrow opens the list without giving the box the focus; a choice does.
+  Click(box_, kArrow);
+  Click(*menu_.GetMenuItem(1));
+  EXPECT_TRUE(box_.HasFocus());
+}
+
 TEST_F(ComboBoxTest, TheListOpensBelowOrAbove) {
   const Point corner = box_.LocalToScreen({});
   box_.SetOpenDirection(ComboBox::OpenDirection::kUp);

@@ -35,9 +35,23 @@ TEST_F(BoxesTest, MessageBoxFitsItsTextAndCentresItself) {
   auto* tiny = new MessageBox("Title", "x", &Root());
   tiny->ShowOver();
   Settle();
-  EXPECT_EQ(overWindow->GetBounds(), (Rect{150, 192, 300, 116}));
-  EXPECT_EQ(onScreen->GetBounds(), (Rect{362, 326, 300, 116}));
+  EXPECT_EQ(overWindow->GetBounds(), (Rect{150, 185, 300, 130}));
+  EXPECT_EQ(onScreen->GetBounds(), (Rect{362, 319, 300, 130}));
   EXPECT_EQ(tiny->GetWide(), 228);
+}
+
+TEST_F(BoxesTest, MessageBoxStaysInsideTheWorkArea) {
+  const Rect workArea = GetSurface()->GetWorkspaceBounds();
+  Window().SetPos(workArea.Right() - Window().GetWide(), 0);
+  std::string text;
+  for (int i = 0; i < 60; ++i)
+    text += "word ";
+  auto* box = new MessageBox("Title", text + "end", &Root());
+  box->ShowOver(&Window());
+  Settle();
+  EXPECT_GE(box->GetPos().x, workArea.x);
+  EXPECT_EQ(box->GetBounds().Right(), workArea.Right());
+  EXPECT_THAT(ShownText(*box), HasSubstr("end"));
 }
 
 TEST_F(BoxesTest, ModalMessageBoxClosesOnEnterAndSendsItsCommand) {
@@ -74,7 +88,10 @@ TEST_F(BoxesTest, QueryBoxAnswersOnce) {
       {[](QueryBox&) { PressKey(KeyCode::kEnter); }, {"Closed", "Command id=7"}},
       {[](QueryBox&) { PressKey(KeyCode::kEscape); }, {"Closed", "No"}},
       {[](QueryBox&) { PressKey(KeyCode::kTab), PressKey(KeyCode::kEnter); }, {"Closed", "No"}},
-      {[](QueryBox&) { PressKeys({KeyCode::kLeftAlt, KeyCode::kF4}); }, {"Closed"}},
+      {[](QueryBox&) {
+         PressKeys({KeyCode::kLeftAlt, KeyCode::kF4});
+       },
+       {"Closed"}},
       {RequestShutdown, {"Closed"}},
   };
   for (const auto& [act, expected] : cases) {
@@ -120,7 +137,9 @@ TEST_F(BoxesTest, ProgressBoxShowsThePercentageAndTheTimeLeft) {
 
 TEST_F(BoxesTest, ProgressBoxIsCancelledEvenWithoutItsButton) {
   const std::function<void(Panel&)> ways[] = {
-      [](Panel&) { PressKeys({KeyCode::kLeftAlt, KeyCode::kF4}); },
+      [](Panel&) {
+        PressKeys({KeyCode::kLeftAlt, KeyCode::kF4});
+      },
       [](Panel&) { PressKey(KeyCode::kEscape); },
       RequestShutdown,
   };
