@@ -3,9 +3,11 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Interfaces/Interface.h"
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "TovekUI/shell/startup/HandedOverRequest.h"
 #include "host/os/MessageWindow.h"
 #include "host/os/NamedMutex.h"
 #include "skarl2/controls/core/PanelHandle.h"
@@ -106,6 +108,7 @@ class CTovekStartup {
   void HandleNotification(const NotificationEntry& entry);
   void HandleSubscriptionReceipt(int subscriptionId);
   void OnWindowMessage(const os::WindowMessage& message);
+  void ServeRequest(const HandedOverRequest& request);
   void OpenFirstDialog();
   void PrepareCacheWork(int appId, bool decrypt);
 
@@ -130,6 +133,7 @@ class CTovekStartup {
   std::optional<os::NamedMutex> uiMutex_;
   std::optional<os::NamedMutex> waitMutex_;
   std::optional<os::MessageWindow> ipcWindow_;
+  std::vector<HandedOverRequest> earlyRequests_;  // They wait for the log-in.
 };
 
 CTovekStartup& GetTovekStartup();

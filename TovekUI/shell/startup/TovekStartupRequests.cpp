@@ -25,26 +25,10 @@ using skarl2::MakeKeyValues;
 namespace {
 
 constexpr std::string_view kUrlScheme = "tovek://";
+constexpr std::string_view kShutdownSwitch = "-shutdown";
 constexpr float kFirstAccountCheckSeconds = 10;
 constexpr float kRepeatedAccountCheckSeconds = 60;
 constexpr float kSettingsPageSeconds = 0.1f;
-
-// What another client has left in the registry.
-struct HandedOverRequest {
-  static HandedOverRequest Read() {
-    const skarl2::ISystem& system = *skarl2::GetSystem();
-    return {system.GetRegistryString(client_entry::kRequestAppPath).value_or(""),
-            system.GetRegistryString(client_entry::kRequestCommandLine).value_or("")};
-  }
-
-  static void Clear() {
-    skarl2::GetSystem()->SetRegistryString(client_entry::kRequestAppPath, "");
-    skarl2::GetSystem()->SetRegistryString(client_entry::kRequestCommandLine, "");
-  }
-
-  std::string appPath;
-  std::string commandLine;
-};
 
 std::vector<std::string> SplitIntoWords(std::string_view line) {
   static constexpr skarl2::CharacterSet kBlanks(" \n\t");
@@ -61,8 +45,13 @@ std::string WithoutLoginWords(std::string_view line) {
   return kept.size() == words.size() ? std::string(line) : os::JoinCommandLine(kept);
 }
 
-bool LaunchHandedOverApp() {
-  const HandedOverRequest request = HandedOverRequest::Read();
+bool AsksToShutDown(const HandedOverRequest& request) {
+  return std::ranges::any_of(SplitIntoWords(request.commandLine), [](const std::string& word) {
+    return text::EqualsNoCase(word, kShutdownSwitch);
+  });
+}
+
+bool LaunchHandedOverApp(const HandedOverRequest& request) {
   return !request.appPath.empty() && GetGamesUIModule().LaunchAppByPath(
                                          request.appPath, WithoutLoginWords(request.commandLine));
 }
@@ -157,6 +146,8 @@ void CTovekStartup::RunPostLoginTasks() {
   PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),
                     kRepeatedAccountCheckSeconds);
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
+  for (const HandedOverRequest& request : std::exchange(earlyRequests_, {}))
+    ServeRequest(request);
   HandedOverRequest::Clear();
   GetProductMarketingManager().ShowStartupNews();
 }
@@ -176,11 +167,11 @@ bool CTovekStartup::DispatchCommandLine(std::string_view commandLine) {
     } else if (text::EqualsNoCase(*word, "-applaunch")) {
       const int appId = word + 1 != words.end() ? text::ParseInt(word[1]) : 0;
       if (appId == 0) {
-        LaunchHandedOverApp();
+        LaunchHandedOverApp(HandedOverRequest::Read());
       } else if (GetTovekDoc().IsGame(appId)) {
         GetGamesUIModule().LaunchApp(appId, launchText);
       }
-    } else if (text::EqualsNoCase(*word, "-shutdown")) {
+    } else if (text::EqualsNoCase(*word, kShutdownSwitch)) {
       PostQuit();
     } else if (!GetGamesUIModule().LaunchAppByPath(*word, launchText)) {
       continue;
@@ -199,10 +190,19 @@ void CTovekStartup::DispatchURL(std::string_view url) {
   skarl2::GetSkarl()->ErrorPrintf("Tovek does not know the link %s\n", std::string(url).c_str());
 }
 
+void CTovekStartup::ServeRequest(const HandedOverRequest& request) {
+  if (!LaunchHandedOverApp(request) && !DispatchCommandLine(request.commandLine))
+    GetGamesUIModule().ShowDefaultDialog();
+}
+
 void CTovekStartup::OnWindowMessage(const os::WindowMessage& message) {
   if (message.id == client_entry::kLaunchRequestMessage) {
-    if (!LaunchHandedOverApp() && !DispatchCommandLine(HandedOverRequest::Read().commandLine))
-      GetGamesUIModule().ShowDefaultDialog();
+    const HandedOverRequest request = HandedOverRequest::Read();
+    if (GetModuleLoader().IsInitialized() || AsksToShutDown(request)) {
+      ServeRequest(request);
+    } else {
+      earlyRequests_.push_back(request);
+    }
     HandedOverRequest::Clear();
   } else if (message.id == client_entry::kShowMainDialogMessage) {
     GetGamesUIModule().ShowDefaultDialog();

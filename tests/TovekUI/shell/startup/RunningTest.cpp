@@ -81,6 +81,21 @@ TEST_F(RunningTest, AnotherClientHandsItsRequestOver) {
   EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(RunningTest, ARequestThatComesBeforeTheLogInWaitsForIt) {
+  HandOver("tovek tovek://purchase/999");
+  HandOver("tovek -applaunch 10");
+  EXPECT_THAT(ShownWindows(), ElementsAre());
+
+  Start({"-silent"});
+  EXPECT_EQ(AnswerBox(), "Specified subscription is invalid.");
+  EXPECT_EQ(AwaitLaunch(), "10, 0, tovek -applaunch 10");
+}
+
+TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
+  HandOver("tovek -SHUTDOWN");
+  EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(RunningTest, ARateThatWasNeverChosenIsAskedFor) {
   ClientValue("Rate").SetString("1500");
   Start();
