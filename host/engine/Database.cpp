@@ -2,14 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 #include "Interfaces/Text.h"
 #include "host/engine/EngineFailure.h"
 
 namespace engine {
 
 namespace {
-
-constexpr int kBusyTimeoutMs = 5000;
 
 constexpr char kSchema[] = R"(
   PRAGMA journal_mode = WAL;
@@ -54,14 +54,9 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
-  sqlite3* connection = nullptr;
-  const int opened = sqlite3_open(file.c_str(), &connection);
-  connection_.reset(connection);
-  Check(opened);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  Check(sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr));
+  Check(os::OpenSqliteFile(file, kSchema, "this computer's accounts and purchases", connection_));
 }
 
 std::vector<Database::Row> Database::Run(const char* statement,

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-struct sqlite3;
+#include "host/os/SqliteFile.h"
 
 namespace engine {
 
@@ -30,7 +29,7 @@ class Database {
  private:
   void Check(int result) const;
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  os::SqliteConnection connection_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "host/launcher/DataFolder.h"
 #include "host/launcher/HandOver.h"
 #include "host/launcher/SystemBox.h"
 #include "host/os/Environment.h"
@@ -47,13 +48,6 @@ void MakeFileNamesAbsolute(Arguments& arguments) {
   }
 }
 
-bool EnterDataFolder() {
-  std::error_code error;
-  fs::current_path(os::DataFolder(), error);
-  os::SetEnvironment("TovekInstallPath", os::DataFolder().native());
-  return !error;
-}
-
 // A new user lands in the library rather than in the menu.
 void ChooseDefaultDialogOnce() {
   constexpr std::string_view kValue =
@@ -85,7 +79,7 @@ int Launch(Arguments arguments) {
   arguments.front() = os::ExecutablePath();
   MakeFileNamesAbsolute(arguments);
   if (!EnterDataFolder())
-    return Fail("Fatal Error: Could not use the folder " + os::DataFolder().native());
+    return Fail(FindDataFolderFault().value_or("Tovek cannot open " + os::DataFolder().native()));
 
   if (arguments.size() > 1 && text::StartsWithNoCase(arguments[1], client_entry::kTerminateSwitch))
     return RunClient(arguments);
@@ -94,6 +88,7 @@ int Launch(Arguments arguments) {
     return Fail(
         "There is no display to show Tovek on. Start it from a desktop session, or set DISPLAY.");
   }
+  if (const auto fault = FindDataFolderFault()) return Fail(*fault);
   ChooseDefaultDialogOnce();
   return RunClient(arguments);
 }

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -10,12 +9,11 @@
 #include "host/os/DesktopEntry.h"
 #include "host/os/Folders.h"
 #include "host/os/LastError.h"
+#include "host/os/SqliteFile.h"
 
 namespace os::registry {
 
 namespace {
-
-constexpr std::chrono::milliseconds kBusyTimeout = std::chrono::seconds(30);
 
 // A value's type is the storage class of its data.
 constexpr char kSchema[] = R"(
@@ -32,7 +30,6 @@ constexpr char kSchema[] = R"(
     PRIMARY KEY (key, name));
 )";
 
-using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using Values = std::vector<Value>;
 
@@ -63,8 +60,8 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().connection && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    const int result = Open();
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) SetAsideAndReopen();
+    if (OpenSqliteFile(Shared().file, kSchema, "your settings", Shared().connection) != SQLITE_OK)
+      Shared().connection.reset();
   }
 
   // The first column of each row; none on failure.
@@ -106,29 +103,12 @@ class Store {
   struct State {
     std::mutex mutex;
     std::filesystem::path file;
-    Connection connection{nullptr, sqlite3_close};
+    SqliteConnection connection;
   };
 
   static State& Shared() {
     static auto* state = new State;  // Static objects use the registry until the process ends.
     return *state;
-  }
-
-  static int Open() {
-    sqlite3* opened = nullptr;
-    int result = sqlite3_open(Shared().file.c_str(), &opened);
-    Shared().connection.reset(opened);
-    sqlite3_busy_timeout(opened, static_cast<int>(kBusyTimeout.count()));
-    if (result == SQLITE_OK) result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) Shared().connection.reset();
-    return result;
-  }
-
-  // A damaged store is kept beside a fresh one.
-  static void SetAsideAndReopen() {
-    std::error_code ignored;
-    rename(Shared().file, Shared().file.native() + ".damaged", ignored);
-    Open();
   }
 
   std::lock_guard<std::mutex> lock_;

@@ -14,10 +14,9 @@ namespace test::desktop {
 
 inline constexpr char kLoginTitle[] = "Log in to Tovek";
 inline constexpr char kLibraryTitle[] = "Games";
+inline constexpr char kDamagedFileTitle[] = "Tovek - Damaged File";
 inline constexpr char kGameTitle[] = "Lantern Tide";
 inline constexpr char kTrayIconTitle[] = "Tovek( - working)?";
-inline constexpr skarl2::Point kFirstMenuItem = {20, 12};
-inline constexpr skarl2::Point kGameInLibrary = {80, 270};
 
 inline Words Tovek(Words arguments = {}, const std::filesystem::path& folder = ClientFolder()) {
   arguments.insert(arguments.begin(), folder / "tovek");
@@ -26,6 +25,16 @@ inline Words Tovek(Words arguments = {}, const std::filesystem::path& folder = C
 
 inline std::string Setting(std::string_view name) {
   return std::string(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\)").append(name);
+}
+
+inline void ChooseFromTrayMenu(char letter) {
+  constexpr skarl2::Point kOnTheIcon = {8, 8};
+  AwaitWindow(kTrayIconTitle).RightClick(kOnTheIcon);
+  ChooseFromMenu(letter);
+}
+
+inline void ExitByTrayMenu() {
+  ChooseFromTrayMenu('e');
 }
 
 // A machine on which the user has an account and a game that has yet to be downloaded.
@@ -53,30 +62,6 @@ class JourneyTest : public testing::Test {
     const std::filesystem::path folder = HomeFolder() / "Moved Client";
     copy(ClientFolder(), folder, std::filesystem::copy_options::recursive);
     return folder;
-  }
-
-  static void ExpectGameAndCloseIt(const Words& arguments, const std::string& title = kGameTitle) {
-    // The dialog that prepares the game bears its name too, and belongs to the client.
-    std::optional<Window> game;
-    ASSERT_TRUE(Eventually([&] {
-      game = FindWindow(title);
-      return game && game->GetProcessArguments() == arguments;
-    }));
-    const std::filesystem::path process = game->GetProcessFolder();
-    game->Press({"Escape"});
-    ASSERT_TRUE(Eventually([&] { return ReadFile(process / "cmdline").empty(); }));
-  }
-
-  static Window OpenTrayMenu() {
-    AwaitWindow(kTrayIconTitle).RightClick({8, 8});
-    std::optional<Window> menu;
-    EXPECT_TRUE(Eventually([&] { return (menu = FindMenu()).has_value(); }));
-    return menu.value();
-  }
-
-  static void ExitByTrayMenu() {
-    const Window menu = OpenTrayMenu();
-    menu.Click({kFirstMenuItem.x, menu.GetSize().tall - kFirstMenuItem.y});
   }
 
   static void ExpectFatalError(Program& client, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/Marks.h"
 #include "tests/support/network/Reports.h"
 #include "tests/support/network/StatisticsServer.h"
 
@@ -18,6 +19,8 @@ using testing::HasSubstr;
 
 TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
   os::registry::SetString(Setting(R"(Apps\10\LaunchOptions)"), R"(-windowed "two words")");
+  const Words arguments = {"-windowed", "two words"};
+  MarkImage("Catalogue/Icons/lantern-tide");
   Program client(Tovek());
   const Window login = AwaitWindow(kLoginTitle);
   login.Type("wrong");
@@ -27,14 +30,14 @@ TEST_F(JourneyTest, FromTheLogInToAGameAndOut) {
   login.Type(ScriptedEngine::kPassword);
   login.Press({"Tab", "space", "Tab", "Return"});  // Remembering the password.
 
-  AwaitWindow(kLibraryTitle).DoubleClick(kGameInLibrary);
-  AwaitWindow("Lantern Tide .* ready").Press({"Return"});  // After the download.
-  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({"-windowed", "two words"}));
+  const Window library = AwaitWindow(kLibraryTitle);
+  library.DoubleClick(AwaitMark(library));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), arguments);
 
   EXPECT_EQ(Program(Tovek({"tovek://run/10"})).WaitForExit(), 0);
-  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({"-windowed", "two words"}));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), arguments);
 
-  ASSERT_NO_FATAL_FAILURE(ExitByTrayMenu());
+  ExitByTrayMenu();
   EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
   EXPECT_THAT(ReadFile(HomeFolder() / ".local/share/applications/tovek.desktop"),
               HasSubstr("x-scheme-handler/tovek"));
@@ -64,8 +67,7 @@ TEST_F(JourneyTest, TheClientEndsCleanlyWhileTheDirectoryIsSilent) {
   DirectoryServer silent({.status = std::nullopt});
   WriteFile("Tovek.cfg",
             std::string(orrick::kDirectoryServerSetting) + '=' + silent.Address().ToString());
-  Program client(LoggingIn());
-  AwaitWindow(kLibraryTitle).DoubleClick(kGameInLibrary);
+  Program client(LoggingIn({"tovek://run/10"}));
   ASSERT_TRUE(Eventually([&] { return !silent.Received().empty(); }));
   client.Signal(SIGTERM);
   EXPECT_EQ(client.WaitForExit(), 0) << client.GetOutput();
@@ -118,6 +120,7 @@ TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {
     WriteFile(file, std::string(4096, '{'));
   fs::rename("damage", "registry.db");
   Program client(LoggingIn());
+  AwaitWindow(kDamagedFileTitle).Press({"Escape"});
   AwaitWindow(kLibraryTitle);
 
   EXPECT_EQ(Program(Tovek({"tovek://nonsense\" -shutdown \""})).WaitForExit(), 0);

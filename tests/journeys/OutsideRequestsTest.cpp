@@ -69,12 +69,12 @@ TEST_F(OutsideRequestsTest, EachLinkOpensItsWindow) {
 TEST_F(OutsideRequestsTest, AGameIsLaunchedByItsIdOrByAFileOfItsOwn) {
   const std::string program = ClientFolder() / "tovek";
   Program client(LoggingIn({"-applaunch", "10", "+map", "the quay"}));
-  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({program, "-applaunch", "10", "+map", "the quay"}));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({program, "-applaunch", "10", "+map", "the quay"}));
 
   const std::string save = "Apps/lantern-tide/last.save";
   WriteFile(save, "");
   HandOver({save});
-  ASSERT_NO_FATAL_FAILURE(ExpectGameAndCloseIt({program, fs::absolute(save)}));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({program, fs::absolute(save)}));
 
   HandOver({"-terminate"});
   ExpectCleanExit(client);
@@ -108,10 +108,9 @@ TEST_F(OutsideRequestsTest, APlugInOpensFromTheTrayMenuAndLaunchesAMod) {
       Games { dll TovekUI.so  interface TovekUIGames001  MenuName Games } } })");
   Program client(LoggingIn({"-silent"}, folder));
 
-  OpenTrayMenu().Click(kFirstMenuItem);
+  ChooseFromTrayMenu('s');
   AwaitWindow("Servers").Click({120, 72});
-  ASSERT_NO_FATAL_FAILURE(
-      ExpectGameAndCloseIt({"-game", "nightshift", "+connect", "quay"}, "Ember Hollow"));
+  EXPECT_EQ(PlayAndQuit("Ember Hollow"), Words({"-game", "nightshift", "+connect", "quay"}));
 
   ExitByTrayMenu();
   ExpectCleanExit(client);

@@ -50,12 +50,12 @@ void Window::DoubleClick(skarl2::Point point) const {
   UseMouse(point, {"--repeat", "2", "--delay", "30", "1"});
 }
 
-skarl2::Size Window::GetSize() const {
+skarl2::Rect Window::GetBounds() const {
   const std::string geometry = AskXdotool({"getwindowgeometry", "--shell", id_});
   const auto valueOf = [&](std::string_view key) {
     return text::ParseInt(geometry.substr(geometry.find(key) + key.size()));
   };
-  return {valueOf("WIDTH="), valueOf("HEIGHT=")};
+  return {valueOf("X="), valueOf("Y="), valueOf("WIDTH="), valueOf("HEIGHT=")};
 }
 
 std::string Window::GetProcessFolder() const {
@@ -82,6 +82,35 @@ std::optional<Window> FindMenu() {
     if (titled.find(id) == std::string::npos) return Window(std::string(id));
   }
   return std::nullopt;
+}
+
+void ChooseFromMenu(char letter) {
+  if (!Eventually([] { return FindMenu().has_value(); })) throw std::runtime_error("no menu shows");
+  Xdotool({"key", std::string(1, letter), "Return"});
+}
+
+Words PlayAndQuit(const std::string& title) {
+  std::optional<Window> game;
+  std::filesystem::path process;
+  bool played = false;
+  const auto runs = [&] {
+    // The client asks only when the download was still going on.
+    if (const auto ready = played ? std::nullopt : FindWindow(title + " .* ready")) {
+      ready->Press({"Return"});
+      played = true;
+    }
+    // The dialog that prepares the game bears its name too.
+    if (!(game = FindWindow(title))) return false;
+    process = game->GetProcessFolder();
+    std::error_code gone;
+    return read_symlink(process / "exe", gone).filename() == "sample-game";
+  };
+  if (!Eventually(runs)) throw std::runtime_error(title + " did not start");
+  const Words arguments = game->GetProcessArguments();
+  game->Press({"Escape"});
+  if (!Eventually([&] { return ReadFile(process / "cmdline").empty(); }))
+    throw std::runtime_error(title + " did not quit");
+  return arguments;
 }
 
 Window AwaitWindow(const std::string& title) {

@@ -13,6 +13,7 @@ class Window {
  public:
   explicit Window(std::string id) : id_(std::move(id)) {}
 
+  void Activate() const;
   void Type(const std::string& text) const;
   // By their X names, such as "Return".
   void Press(const Words& keys) const;
@@ -20,13 +21,12 @@ class Window {
   void Click(skarl2::Point point) const;
   void DoubleClick(skarl2::Point point) const;
 
-  skarl2::Size GetSize() const;
+  skarl2::Rect GetBounds() const;
   // Of the process that owns it: its folder in /proc, and its arguments after the program's name.
   std::string GetProcessFolder() const;
   Words GetProcessArguments() const;
 
  private:
-  void Activate() const;
   void UseMouse(skarl2::Point point, const Words& click) const;
 
   std::string id_;
@@ -40,5 +40,11 @@ Window AwaitWindow(const std::string& title);
 
 // The client's one window without a title.
 std::optional<Window> FindMenu();
+// Waits for a menu and chooses its first item that begins with the letter.
+void ChooseFromMenu(char letter);
+
+// Waits for the game, pressing Play if the client asks for that, and quits it. Answers the arguments
+// that it was started with. Throws when it does not run.
+Words PlayAndQuit(const std::string& title);
 
 }  // namespace test::desktop

@@ -182,6 +182,8 @@ void CPurchaseSubBillingInfoReview::EnterSuccessState() {
   GetTovekDoc().SetUserCardHash("");
   GetWizardPanel()->SetNextButtonText(std::nullopt);
   EnableOnly({.next = !IsPreorder(), .finish = IsPreorder()});
+  // The receipt has a Print button, but Enter should lead on.
+  if (GetWizardPanel()->GetCurrentSubPanel() == this) GetWizardPanel()->FocusDefaultButton();
   InvalidateLayout();
   GetDialogManager().RefreshStorefront();
   GetTovekDoc().SaveLanguageState();

@@ -14,6 +14,7 @@ void CBackupCompletionPage::OnDisplay() {
   wizard.SetNextButtonEnabled(false);
   wizard.SetPrevButtonEnabled(false);
   wizard.SetCancelButtonEnabled(false);
+  wizard.FocusDefaultButton();
   SetDialogVariable("dir", skarl2::AsLabelText(GetPlan().folder));
   SetDialogVariable("name", skarl2::AsLabelText(GetPlan().archiveName));
 }

@@ -37,6 +37,7 @@ void CBackupSelectDirectoryPage::OnDisplayAsNext() {
 void CBackupSelectDirectoryPage::OnDisplay() {
   CBackupPage::OnDisplay();
   OnDirectorySelected(shownFolder_);
+  GetWizardPanel()->FocusDefaultButton();
 }
 
 void CBackupSelectDirectoryPage::OnDirectorySelected(std::string_view folder) {

@@ -100,7 +100,7 @@ void CSubGamePropertiesContentPage::OnResetData() {
   const CGameInfo* game = document.FindGame(appId_);
   if (!game) return;
 
-  SetDialogVariable("DeveloperInfo", game->GetDeveloper());
+  SetDialogVariable("DeveloperInfo", skarl2::AsLabelText(game->GetDeveloper()));
   homepageLabel_->SetText(text::ToWide(AsLabelText(game->GetHomepage())));
   homepageLabel_->SetURL(IsWebAddress(game->GetHomepage()) ? game->GetHomepage() : "");
 

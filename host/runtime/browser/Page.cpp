@@ -76,6 +76,9 @@ QImage Page::Render(Rect view, double pixelRatio) const {
 void Page::OfferPrinting() const {
   auto* dialog = new QPrintDialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The window that asked for it may come to the front again, and must not bury it.
+  dialog->setModal(true);
+  dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* onPaper = new Page(address_, markup_.html, {.font = style_.font});
   onPaper->setParent(dialog);
   for (const auto& [name, content] : resources_)

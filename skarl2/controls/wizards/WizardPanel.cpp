@@ -284,10 +284,18 @@ void WizardPanel::ResetKeyFocus() {
   ResetDefaultButton();
 }
 
-void WizardPanel::ResetDefaultButton() {
+Button* WizardPanel::ChooseDefaultButton() const {
   const std::array candidates = {nextButton_, finishButton_, prevButton_};
   const auto first = std::ranges::find_if(candidates, &Button::IsEnabled);
-  if (first != candidates.end()) (*first)->SetAsDefaultButton(true);
+  return first == candidates.end() ? nullptr : *first;
+}
+
+void WizardPanel::FocusDefaultButton() {
+  if (Button* button = ChooseDefaultButton()) button->RequestFocus();
+}
+
+void WizardPanel::ResetDefaultButton() {
+  if (Button* button = ChooseDefaultButton()) button->SetAsDefaultButton(true);
   for (Button* button : GetButtons())
     button->InvalidateLayout();
   Repaint();

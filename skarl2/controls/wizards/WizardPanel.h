@@ -44,6 +44,8 @@ class WizardPanel : public Frame {
   virtual void ShowButtons(bool shown);
   virtual void ResetKeyFocus();
   virtual void ResetDefaultButton();
+  // For a page whose first control is a button, which would take Enter for itself.
+  void FocusDefaultButton();
 
   // The record in which the pages pass on what the user entered. Never null.
   virtual KeyValues* GetWizardData() { return &wizardData_; }
@@ -77,6 +79,7 @@ class WizardPanel : public Frame {
   void EnableAllButtons();
   std::array<Button*, 4> GetButtons() const;
   void LayOutButtons();
+  Button* ChooseDefaultButton() const;
   WizardSubPanel* FindNextValidSubPanel(WizardSubPanel* page);
   WizardSubPanel* PopHistory();
   void FitToCurrentPage();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -48,6 +49,7 @@ Program::~Program() {
   Signal(SIGTERM);
   WaitForExit();
   Signal(SIGKILL);
+  if (std::uncaught_exceptions() > 0) std::cerr << GetOutput();  // It may tell why a wait gave up.
 }
 
 void Program::Signal(int number) const {
@@ -59,6 +61,7 @@ std::optional<int> Program::WaitForExit() {
   if (!process_ || !Eventually([&] { return waitpid(process_, &status, WNOHANG) != 0; }))
     return std::nullopt;
   process_ = 0;
+  if (WIFSIGNALED(status)) fatalSignal_ = WTERMSIG(status);
   return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
 }
 

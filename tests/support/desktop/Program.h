@@ -25,11 +25,14 @@ class Program {
   void Signal(int number) const;
   // None when it is killed or does not end.
   std::optional<int> WaitForExit();
+  // Of one that has ended; 0 when it did so by itself.
+  int GetFatalSignal() const { return fatalSignal_; }
   // What it has written to standard output and standard error so far.
   std::string GetOutput() const;
 
  private:
   pid_t process_ = 0;  // 0 once it has ended.
+  int fatalSignal_ = 0;
   std::string outputFile_;
 };
 

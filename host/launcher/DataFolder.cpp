@@ -1,0 +1,68 @@
+#include "host/launcher/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/os/Environment.h"
+#include "host/os/FileDescriptor.h"
+#include "host/os/Folders.h"
+
+namespace launcher {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastSystemError() {
+  return {errno, std::generic_category()};
+}
+
+// By writing a byte, since permissions say nothing of a full disk.
+std::error_code TryFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error;
+  std::string name = folder / ".tovek-XXXXXX";
+  const os::FileDescriptor probe(mkostemp(name.data(), O_CLOEXEC));
+  if (!probe) return LastSystemError();
+  unlink(name.c_str());
+  return write(probe.Get(), "", 1) == 1 ? error : LastSystemError();
+}
+
+// One that is missing will be made.
+std::error_code TryFile(const fs::path& file) {
+  const os::FileDescriptor opened(open(file.c_str(), O_RDWR | O_CLOEXEC));
+  return opened || errno == ENOENT ? std::error_code() : LastSystemError();
+}
+
+std::string Describe(const fs::path& place, std::error_code error) {
+  return "Tovek cannot write to " + place.native() + ": " + error.message() +
+         ".\nMend that, or set XDG_DATA_HOME to another folder, and start Tovek again.";
+}
+
+}  // namespace
+
+bool EnterDataFolder() {
+  std::error_code error;
+  fs::current_path(os::DataFolder(), error);
+  os::SetEnvironment("TovekInstallPath", os::DataFolder().native());
+  return !error;
+}
+
+std::optional<std::string> FindDataFolderFault() {
+  const fs::path data = os::DataFolder();
+  for (const fs::path& folder : {data, os::RuntimeFolder(), data / "config", data / "Service"}) {
+    if (const std::error_code error = TryFolder(folder)) return Describe(folder, error);
+  }
+  // These two are changed in place; every other file is replaced whole.
+  for (const fs::path& file : {data / "registry.db", data / "Service/service.db"}) {
+    if (const std::error_code error = TryFile(file)) return Describe(file, error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace launcher

@@ -1,0 +1,68 @@
+#include "host/os/SqliteFile.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "host/os/MessageBox.h"
+
+namespace os {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBusyTimeoutMillis = 30'000;
+
+// Damage beyond the first pages would otherwise show only later, as queries that fail.
+int CheckPages(sqlite3* connection) {
+  const auto objects = [](void*, int, char** row, char**) -> int {
+    return std::string_view(row[0]) != "ok";
+  };
+  const int result = sqlite3_exec(connection, "PRAGMA quick_check(1)", objects, nullptr, nullptr);
+  return result == SQLITE_ABORT ? SQLITE_CORRUPT : result;
+}
+
+int Open(const fs::path& file, const char* schema, SqliteConnection& connection) {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(file.c_str(), &opened);
+  connection.reset(opened);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
+  if (result == SQLITE_OK) result = CheckPages(opened);
+  if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);
+  return result;
+}
+
+// Answers the file's new name; empty when it could not be moved.
+std::string SetAside(const std::string& file) {
+  std::error_code error;
+  std::string kept = file + ".damaged";
+  for (int number = 2; fs::exists(kept, error); ++number)
+    kept = file + ".damaged" + std::to_string(number);
+  fs::rename(file, kept, error);
+  if (error) return {};
+  fs::rename(file + "-wal", kept + "-wal", error);  // The latest changes, if there are any.
+  return kept;
+}
+
+}  // namespace
+
+void SqliteCloser::operator()(sqlite3* connection) const {
+  sqlite3_close(connection);
+}
+
+int OpenSqliteFile(const fs::path& file, const char* schema, std::string_view contents,
+                   SqliteConnection& connection) {
+  const int result = Open(file, schema, connection);
+  if (result != SQLITE_NOTADB && result != SQLITE_CORRUPT) return result;
+  const std::string kept = SetAside(file);
+  if (kept.empty()) return result;
+  connection.reset();
+  ShowMessageBox({"Tovek - Damaged File", "The file with " + std::string(contents) +
+                                              " is damaged, so Tovek starts a new one.\n"
+                                              "The damaged file has been kept as " +
+                                              kept});
+  return Open(file, schema, connection);
+}
+
+}  // namespace os

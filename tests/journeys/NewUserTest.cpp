@@ -1,0 +1,126 @@
+// The whole client, from an empty home. A UI script fills in the long forms; the rest is real keys
+// and clicks.
+
+#include <csignal>
+
+#include "tests/journeys/Journey.h"
+#include "tests/journeys/Marks.h"
+#include "tests/journeys/UiScript.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace desktop;
+
+constexpr char kName[] = "robin";
+constexpr char kFirstPassword[] = "first-secret";
+constexpr char kSecondPassword[] = "second-secret";
+constexpr char kCard[] = "5555555555554444";
+
+void Buy(UiScript& script) {
+  const std::string wizard = "PurchaseWizard";
+  script.Await(wizard).Press(wizard + ".PurchaseSubIntro.AgreeCheck")
+      .Page(wizard, "PurchaseSubIntro")
+      .Page(wizard, "PurchaseSubUserInfo", {{"FirstNameEntry", "Robin"}, {"LastNameEntry", "Ash"}})
+      .Page(wizard, "PurchaseSubCreditCardInfo", {{"CardNumberEntry", kCard}})
+      .Page(wizard, "PurchaseSubCreditCardCVV2", {{"CVV2Entry", "737"}})
+      .Press(wizard + ".PurchaseSubBillingInfo.CheckButton1")
+      .Page(wizard, "PurchaseSubBillingInfo",
+            {{"AddressEntry", "12 Quay Lane"},
+             {"CityEntry", "Port Ash"},
+             {"StateEntry", "OR"},
+             {"PostCodeEntry", "97001"}})
+      .Page(wizard, "PurchaseSubBillingInfoReview")
+      .Await(wizard + ".PurchaseSubBillingInfoReview.PrintButton");
+}
+
+UiScript WriteScript() {
+  UiScript script;
+  script.CreateAccount(kName, kFirstPassword)
+      .Await("QuarnSurveyWizard").Press("QuarnSurveyWizard.QuarnSurveyOverview.SurveyNoRadio")
+      .Press("QuarnSurveyWizard.NextButton");
+  Buy(script);
+  script.Await("BackupWizard.BackupCompletionPage")
+      .Await("DialogSettings").Press("DialogSettings.Sheet.AccountPage.NoPersonalInfoCheck")
+      .Press("DialogSettings.Sheet.AccountPage.ChangePasswordButton")
+      .Await("ChangePasswordWizard.SubChangePasswordComplete")
+      .Press("ChangePasswordWizard.FinishButton")
+      .Press("DialogSettings.OKButton");
+  return script;
+}
+
+// Until the script has got past a statement with these words.
+void AwaitScript(const std::string& words) {
+  if (!Eventually([&] { return ReadFile("trace.txt").find(words) != std::string::npos; }))
+    throw std::runtime_error("the script did not reach " + words + ":\n" + ReadFile("trace.txt"));
+}
+
+void ExpectNoSecretInTheDataFolder() {
+  fs::remove_all("testscripts");
+  fs::remove("trace.txt");
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(DataFolder())) {
+    const std::string content = file.is_regular_file() ? ReadFile(file) : "";
+    for (const char* secret : {kFirstPassword, kSecondPassword, kCard})
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " is in " << file;
+  }
+}
+
+TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
+  desktop::Start();
+  unsetenv("QT_QPA_PLATFORM");
+  MarkImage("Tovek/pages/button_buy");
+  MarkImage("Catalogue/Icons/skyward-freight");
+  Program client(Tovek(WriteScript().Save()));
+  AwaitScript("QuarnSurveyWizard.NextButton PressButton");
+  ASSERT_TRUE(Closes("Hardware survey"));
+
+  // A double click on a game that is for sale leads to its page in the store.
+  const Window library = AwaitWindow(kLibraryTitle);
+  library.DoubleClick(AwaitMark(library));
+  const Window store = AwaitWindow("Tovek Store");
+  store.Click(AwaitMark(store));
+  AwaitScript("PrintButton");
+  store.Press({"alt+F4"});
+
+  // Past the receipt and the choice of games, to the download.
+  AwaitWindow("Buy Skyward Freight").Press({"Return", "Return", "Return"});
+  PlayAndQuit("Skyward Freight");
+
+  EXPECT_GE(fs::file_size("Caches/skyward-freight.tvc"), 24'000'000u);
+
+  library.RightClick(AwaitMark(library));
+  ChooseFromMenu('b');
+  const Window backup = AwaitWindow("Back up games");
+  backup.Press({"Return", "Return", "Return"});
+  AwaitScript("BackupCompletionPage");
+  backup.Press({"Return"});
+  ASSERT_TRUE(Closes("Back up games"));
+  EXPECT_NE(ReadFile("Backups/Skyward Freight.exe").find("skyward-freight.tvc"), std::string::npos);
+
+  EXPECT_EQ(Program(Tovek({"tovek://open/settings"})).WaitForExit(), 0);
+  AwaitWindow("Change password or question")
+      .Type(std::string("\n") + kFirstPassword + '\t' + kSecondPassword + '\t' + kSecondPassword +
+            '\n');
+  AwaitScript("OKButton PressButton");
+  ASSERT_TRUE(Closes("Settings"));
+
+  ExitByTrayMenu();
+  ASSERT_EQ(client.WaitForExit(), 0) << client.GetOutput();
+
+  // The settings asked for a log-out on exit. Only the new password opens the account again.
+  Program again(Tovek({"tovek://run/220"}));
+  const Window login = AwaitWindow(kLoginTitle);
+  login.Type(std::string(kFirstPassword) + '\n');
+  AwaitWindow("Cannot log in").Press({"Return"});
+  ASSERT_TRUE(Closes("Cannot log in"));
+  login.Type(std::string(kSecondPassword) + '\n');
+  PlayAndQuit("Skyward Freight");
+  again.Signal(SIGTERM);
+  EXPECT_EQ(again.WaitForExit(), 0) << again.GetOutput();
+  EXPECT_FALSE(fs::exists("errorlogs/errorlog00001.txt"));
+  ExpectNoSecretInTheDataFolder();
+}
+
+}  // namespace
+}  // namespace test
