@@ -18,9 +18,18 @@ constexpr char kFirstPassword[] = "first-secret";
 constexpr char kSecondPassword[] = "second-secret";
 constexpr char kCard[] = "5555555555554444";
 
+// Pages that are left with Enter. The script only watches for them.
+const Words kAfterTheOrder = {"PurchaseWizard.PurchaseSubBillingInfoReview.PrintButton",
+                              "PurchaseWizard.InstallSubChooseApps",
+                              "PurchaseWizard.InstallSubComplete"};
+const Words kBackupPages = {
+    "BackupWizard.BackupSelectGamesPage", "BackupWizard.BackupSelectDirectoryPage",
+    "BackupWizard.BackupSelectOptionsPage", "BackupWizard.BackupCompletionPage"};
+
 void Buy(UiScript& script) {
   const std::string wizard = "PurchaseWizard";
-  script.Await(wizard).Press(wizard + ".PurchaseSubIntro.AgreeCheck")
+  script.Await(wizard)
+      .Press(wizard + ".PurchaseSubIntro.AgreeCheck")
       .Page(wizard, "PurchaseSubIntro")
       .Page(wizard, "PurchaseSubUserInfo", {{"FirstNameEntry", "Robin"}, {"LastNameEntry", "Ash"}})
       .Page(wizard, "PurchaseSubCreditCardInfo", {{"CardNumberEntry", kCard}})
@@ -31,19 +40,24 @@ void Buy(UiScript& script) {
              {"CityEntry", "Port Ash"},
              {"StateEntry", "OR"},
              {"PostCodeEntry", "97001"}})
-      .Page(wizard, "PurchaseSubBillingInfoReview")
-      .Await(wizard + ".PurchaseSubBillingInfoReview.PrintButton");
+      .Page(wizard, "PurchaseSubBillingInfoReview");
 }
 
 UiScript WriteScript() {
   UiScript script;
   script.CreateAccount(kName, kFirstPassword)
-      .Await("QuarnSurveyWizard").Press("QuarnSurveyWizard.QuarnSurveyOverview.SurveyNoRadio")
+      .Await("QuarnSurveyWizard")
+      .Press("QuarnSurveyWizard.QuarnSurveyOverview.SurveyNoRadio")
       .Press("QuarnSurveyWizard.NextButton");
   Buy(script);
-  script.Await("BackupWizard.BackupCompletionPage")
-      .Await("DialogSettings").Press("DialogSettings.Sheet.AccountPage.NoPersonalInfoCheck")
+  for (const Words& pages : {kAfterTheOrder, kBackupPages}) {
+    for (const std::string& page : pages)
+      script.Await(page);
+  }
+  script.Await("DialogSettings")
+      .Press("DialogSettings.Sheet.AccountPage.NoPersonalInfoCheck")
       .Press("DialogSettings.Sheet.AccountPage.ChangePasswordButton")
+      .Await("ChangePasswordWizard.SubChangePasswordChangePassword")
       .Await("ChangePasswordWizard.SubChangePasswordComplete")
       .Press("ChangePasswordWizard.FinishButton")
       .Press("DialogSettings.OKButton");
@@ -54,6 +68,14 @@ UiScript WriteScript() {
 void AwaitScript(const std::string& words) {
   if (!Eventually([&] { return ReadFile("trace.txt").find(words) != std::string::npos; }))
     throw std::runtime_error("the script did not reach " + words + ":\n" + ReadFile("trace.txt"));
+}
+
+void EnterThrough(const std::string& title, const Words& pages) {
+  for (const std::string& page : pages) {
+    AwaitScript(page);
+    AwaitWindow(title).Press({"Return"});
+  }
+  if (!Closes(title)) throw std::runtime_error(title + " stays open");
 }
 
 void ExpectNoSecretInTheDataFolder() {
@@ -70,6 +92,7 @@ TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   desktop::Start();
   unsetenv("QT_QPA_PLATFORM");
   MarkImage("Tovek/pages/button_buy");
+  MarkImage("Tovek/pages/cover");  // Not shown; the pages take their buttons from beside it.
   MarkImage("Catalogue/Icons/skyward-freight");
   Program client(Tovek(WriteScript().Save()));
   AwaitScript("QuarnSurveyWizard.NextButton PressButton");
@@ -80,28 +103,23 @@ TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   library.DoubleClick(AwaitMark(library));
   const Window store = AwaitWindow("Tovek Store");
   store.Click(AwaitMark(store));
-  AwaitScript("PrintButton");
-  store.Press({"alt+F4"});
-
-  // Past the receipt and the choice of games, to the download.
-  AwaitWindow("Buy Skyward Freight").Press({"Return", "Return", "Return"});
+  EnterThrough("Buy Skyward Freight", kAfterTheOrder);
   PlayAndQuit("Skyward Freight");
 
   EXPECT_GE(fs::file_size("Caches/skyward-freight.tvc"), 24'000'000u);
 
   library.RightClick(AwaitMark(library));
   ChooseFromMenu('b');
-  const Window backup = AwaitWindow("Back up games");
-  backup.Press({"Return", "Return", "Return"});
-  AwaitScript("BackupCompletionPage");
-  backup.Press({"Return"});
-  ASSERT_TRUE(Closes("Back up games"));
-  EXPECT_NE(ReadFile("Backups/Skyward Freight.exe").find("skyward-freight.tvc"), std::string::npos);
+  EnterThrough("Back up games", kBackupPages);
+  EXPECT_NE(ReadFile("Backups/TovekBackup Skyward Freight.exe").find("skyward-freight.tvc"),
+            std::string::npos);
 
   EXPECT_EQ(Program(Tovek({"tovek://open/settings"})).WaitForExit(), 0);
-  AwaitWindow("Change password or question")
-      .Type(std::string("\n") + kFirstPassword + '\t' + kSecondPassword + '\t' + kSecondPassword +
-            '\n');
+  const Window change = AwaitWindow("Change password or question");
+  change.Press({"Return"});
+  AwaitScript("SubChangePasswordChangePassword");
+  change.Type(std::string(kFirstPassword) + '\t' + kSecondPassword + '\t' + kSecondPassword);
+  change.Press({"Return"});
   AwaitScript("OKButton PressButton");
   ASSERT_TRUE(Closes("Settings"));
 
@@ -111,10 +129,12 @@ TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   // The settings asked for a log-out on exit. Only the new password opens the account again.
   Program again(Tovek({"tovek://run/220"}));
   const Window login = AwaitWindow(kLoginTitle);
-  login.Type(std::string(kFirstPassword) + '\n');
+  login.Type(kFirstPassword);
+  login.Press({"Return"});
   AwaitWindow("Cannot log in").Press({"Return"});
   ASSERT_TRUE(Closes("Cannot log in"));
-  login.Type(std::string(kSecondPassword) + '\n');
+  login.Type(kSecondPassword);
+  login.Press({"Return"});
   PlayAndQuit("Skyward Freight");
   again.Signal(SIGTERM);
   EXPECT_EQ(again.WaitForExit(), 0) << again.GetOutput();

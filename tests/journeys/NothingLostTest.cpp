@@ -65,8 +65,10 @@ TEST_F(NothingLostTest, AKillWhileSavingASettingLeavesTheOldValueOrTheNew) {
   constexpr int kStride = 3;  // A change takes some ten writes, to the journal and then the file.
   ASSERT_NO_FATAL_FAILURE(ExpectToLogIn(ScriptedEngine::kUser));
   const std::string value = Setting(R"(Apps\10\LaunchOptions)");
-  const Words changing = Tovek(
-      UiScript().Line("Registry Set key=" + value + " value=new").Line("PlatformMainPanel Quit").Save());
+  const Words changing = Tovek(UiScript()
+                                   .Line("Registry Set key=" + value + " value=new")
+                                   .Line("PlatformMainPanel Quit")
+                                   .Save());
   os::registry::SetString(value, "old");
   for (int step = 1; DiesAt(step, "registry.db", changing); step += kStride) {
     ASSERT_NO_FATAL_FAILURE(ExpectToLogIn(ScriptedEngine::kUser));
@@ -128,11 +130,8 @@ TEST_F(NothingLostTest, AFolderThatCannotBeWrittenIsNamedInAFatalError) {
   const auto putFolder = [](const fs::path& place) { fs::create_directory(place); };
   const auto putReadOnlyFolder = [](const fs::path& place) { fs::create_symlink("/sys", place); };
   const std::pair<std::string, void (*)(const fs::path&)> faults[] = {
-      {"tovek", putFile},
-      {"tovek", putReadOnlyFolder},
-      {"tovek/run", putReadOnlyFolder},
-      {"tovek/config", putFile},
-      {"tovek/registry.db", putFolder},
+      {"tovek", putFile},        {"tovek", putReadOnlyFolder},     {"tovek/run", putReadOnlyFolder},
+      {"tovek/config", putFile}, {"tovek/registry.db", putFolder},
   };
   const fs::path dataHome = HomeFolder() / "faulty";
   for (const auto& [name, makeFault] : faults) {

@@ -18,7 +18,7 @@ UiScript& UiScript::Press(const std::string& button) {
 }
 
 UiScript& UiScript::Page(const std::string& wizard, const std::string& page, const Entries& entries,
-                     const std::string& button) {
+                         const std::string& button) {
   const std::string path = wizard + '.' + page;
   Await(path);
   for (const auto& [control, text] : entries)

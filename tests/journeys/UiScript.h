@@ -20,7 +20,7 @@ class UiScript {
   UiScript& Press(const std::string& button);
   // Waits for the page, fills it in and goes on.
   UiScript& Page(const std::string& wizard, const std::string& page, const Entries& entries = {},
-               const std::string& button = "NextButton");
+                 const std::string& button = "NextButton");
   // From the first window to the end of the welcome wizard.
   UiScript& CreateAccount(const std::string& name, const std::string& password);
 

@@ -43,8 +43,8 @@ std::optional<Window> FindMenu();
 // Waits for a menu and chooses its first item that begins with the letter.
 void ChooseFromMenu(char letter);
 
-// Waits for the game, pressing Play if the client asks for that, and quits it. Answers the arguments
-// that it was started with. Throws when it does not run.
+// Waits for the game, pressing Play if the client asks for that, and quits it. Answers the
+// arguments that it was started with. Throws when it does not run.
 Words PlayAndQuit(const std::string& title);
 
 }  // namespace test::desktop

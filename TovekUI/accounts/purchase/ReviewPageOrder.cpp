@@ -17,10 +17,10 @@
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/windows/ProgressBox.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
-#include "skarl2/controls/labels/LabelText.h"
 
 using skarl2::Localize;
 using namespace purchase_key;
@@ -128,7 +128,8 @@ void CPurchaseSubBillingInfoReview::OnTimeOut() {
   nextAccountRefresh_.reset();
   GetTovekDoc().RefreshAfterLogin();
   GetGamesUIModule().RefreshGamesList();
-  if (FindSubscription()) SetDialogVariable("subscription", skarl2::AsLabelText(GetSubscriptionName()));
+  if (FindSubscription())
+    SetDialogVariable("subscription", skarl2::AsLabelText(GetSubscriptionName()));
   if (GetTovekDoc().IsSubscribedTo(GetSubscriptionId())) return OnTimeOutWhileSubscribed();
 
   const skarl2::KeyValues& data = *GetWizardData();
