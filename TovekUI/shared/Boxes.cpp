@@ -1,5 +1,6 @@
 #include "TovekUI/shared/Boxes.h"
 
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
 using skarl2::MessageBox;
@@ -11,7 +12,7 @@ void ShowBox(std::string_view title, std::string_view text, skarl2::Panel* paren
 void ShowBoxWithVariable(std::string_view title, std::string_view text, std::string_view variable,
                          std::string_view value) {
   auto* box = new MessageBox(title, text);
-  box->SetDialogVariable(variable, value);
+  box->SetDialogVariable(variable, skarl2::AsLabelText(value));
   box->DoModal();
 }
 
@@ -26,8 +27,9 @@ bool HasNoContentServers(const EngineError& error) {
 
 MessageBox& ShowContentServersBusyBox(const EngineError& error, std::string_view gameName) {
   auto* box = new MessageBox("#Tovek_ContentServersBusy_Title",
-                      HasNoContentServers(error) ? "#Tovek_NoContentServers_Info" : "#Tovek_ContentServersBusy_Info");
-  box->SetDialogVariable("game", gameName);
+                             HasNoContentServers(error) ? "#Tovek_NoContentServers_Info"
+                                                        : "#Tovek_ContentServersBusy_Info");
+  box->SetDialogVariable("game", skarl2::AsLabelText(gameName));
   box->DoModal();
   return *box;
 }

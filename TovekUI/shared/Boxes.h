@@ -7,13 +7,13 @@
 namespace skarl2 {
 class MessageBox;
 class Panel;
-}
+}  // namespace skarl2
 
 // Shows a modal box with an OK button and returns at once; the box deletes itself. The title and
 // the text may be tokens.
 void ShowBox(std::string_view title, std::string_view text, skarl2::Panel* parent = nullptr);
 
-// The same, for a token whose text has "%variable%" in it.
+// The same, for a token whose text has "%variable%" in it. The value shows as it is.
 void ShowBoxWithVariable(std::string_view title, std::string_view text, std::string_view variable,
                          std::string_view value);
 

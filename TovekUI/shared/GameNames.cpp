@@ -10,6 +10,10 @@ std::string GetGameName(int appId) {
   return game ? game->GetName() : "";
 }
 
+std::string GetGameLabel(int appId) {
+  return skarl2::AsLabelText(GetGameName(appId));
+}
+
 std::u16string LocalizeWithName(std::string_view token, std::string_view name) {
   return skarl2::Localize(token, {text::ToWide(skarl2::AsLabelText(name))});
 }

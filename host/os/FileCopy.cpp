@@ -71,9 +71,13 @@ bool CopyToNewFile(const fs::path& source, const fs::path& destination,
 }
 
 bool RenameToNewName(const fs::path& source, const fs::path& destination) {
-  return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) ==
-             0 ||
-         Fail(errno);
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL) return Fail(errno);
+
+  // Network shares and some removable disks cannot refuse a taken name themselves.
+  if (struct stat status{}; lstat(destination.c_str(), &status) == 0) return Fail(EEXIST);
+  return (errno == ENOENT && rename(source.c_str(), destination.c_str()) == 0) || Fail(errno);
 }
 
 bool HasAccess(const fs::path& path, Access wanted) {

@@ -63,7 +63,8 @@ void CBackupCopyFilesPage::Advance(void (CBackupWriter::*step)()) {
 }
 
 void CBackupCopyFilesPage::ShowProgress() {
-  if (writer_->IsAtStartOfCache()) SetDialogVariable("file", skarl2::AsLabelText(writer_->GetCacheName()));
+  if (writer_->IsAtStartOfCache())
+    SetDialogVariable("file", skarl2::AsLabelText(writer_->GetCacheName()));
   // Posted, because a waiting message keeps the runtime from sleeping before the next chunk.
   PostMessage(fileProgress_, MakeProgressMessage(writer_->GetCacheProgress()));
   PostMessage(totalProgress_, MakeProgressMessage(writer_->GetTotalProgress()));
@@ -90,6 +91,5 @@ void CBackupCopyFilesPage::Complete() {
 
 void CBackupCopyFilesPage::Fail(const BackupFailure& failure) {
   GetWizardPanel()->OnCancelButton();
-  ShowBoxWithVariable("#Tovek_BackupFailed_Title", failure.token, "file",
-                      skarl2::AsLabelText(failure.file));
+  ShowBoxWithVariable("#Tovek_BackupFailed_Title", failure.token, "file", failure.file);
 }

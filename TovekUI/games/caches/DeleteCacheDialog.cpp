@@ -17,7 +17,7 @@ CDeleteCacheDialog::CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int app
   AddDialogButton("OKButton", "#skarl_OK", "Quit");
   AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
   LoadControlSettings("tovek/cached/DeleteCache.res");
-  SetDialogVariable("game", GetGameName(appId));
+  SetDialogVariable("game", GetGameLabel(appId));
   DoModal();
 }
 

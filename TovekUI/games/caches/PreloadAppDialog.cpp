@@ -6,15 +6,15 @@
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 using namespace skarl2;
 
@@ -80,7 +80,7 @@ CPreloadAppDialog::CPreloadAppDialog(Panel* parent, int appId)
   for (const StatusLook& look : kLooks)
     RegisterControlSettingsFile(look.GetLayout());
   SetDialogVariable("preload_amount", 0);
-  SetDialogVariable("game", GetGameName(appId));
+  SetDialogVariable("game", GetGameLabel(appId));
   SetRuntimeParent(GetSurface()->GetRootPanel());
   GetSkarl()->AddTickSignal(GetRuntimePanel());
 }
@@ -139,6 +139,7 @@ void CPreloadAppDialog::StartPreloading() {
   GetGamesUIModule().RefreshGamesList();
   if (result.Failed()) ExplainFailure(result);
   nextUpdateTime_ = 0;
+  lastPercent_ = kNoPercent;  // A download that goes on after a pause is not a stalled one.
   ReloadLayout();
 }
 
@@ -150,8 +151,7 @@ void CPreloadAppDialog::ExplainFailure(const EngineError& error) {
   const char* reason = "#Tovek_UnableToPreload";
   if (error.code == EngineCode::kNotSubscribed) reason = "#Tovek_UnableToPreload_NotSubscribed";
   if (HasNoContentServers(error)) reason = "#Tovek_NoContentServers_Info";
-  ShowBoxWithVariable("#Tovek_Error_Preload_Title", reason, "game",
-                      GetGameName(appId_));
+  ShowBoxWithVariable("#Tovek_Error_Preload_Title", reason, "game", GetGameName(appId_));
 }
 
 void CPreloadAppDialog::PausePreloading() {
@@ -178,9 +178,10 @@ void CPreloadAppDialog::ReloadLayout() {
   if (loading) nextUpdateTime_ = 0;
 
   const Point place = GetPos();
+  const float progress = progressBar_->GetProgress();
   LoadControlSettings(look->GetLayout());
   SetPos(place.x, place.y);
-  if (look->phase == Phase::kFinished) progressBar_->SetProgress(1);
+  progressBar_->SetProgress(look->phase == Phase::kFinished ? 1 : progress);
 
   const bool running = IsLoadingEnabled(appId_);
   pauseButton_->SetText(running ? "#Tovek_PreloadPause" : "#Tovek_PreloadContinue");

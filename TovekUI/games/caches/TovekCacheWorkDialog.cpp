@@ -4,10 +4,11 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/labels/Label.h"
-#include "TovekUI/shared/GameNames.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using namespace skarl2;
 
@@ -75,7 +76,7 @@ void CTovekCacheWorkDialog::StartNextApp() {
     const int appId = apps_[startedCount_++];
     if (!Accept(call_.Start(TovekRepairOrDecryptCaches, appId))) continue;
     SetDialogVariable("cache_number", static_cast<int>(startedCount_));
-    SetDialogVariable("cache_name", GetDisplayName(appId));
+    SetDialogVariable("cache_name", AsLabelText(GetDisplayName(appId)));
     SetDialogVariable("progress", 0);
     return;
   }

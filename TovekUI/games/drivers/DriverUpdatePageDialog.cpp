@@ -61,7 +61,7 @@ void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGame
   adapter_ = adapter;
 
   LoadControlSettingsAndUserConfig(kLayouts.at(static_cast<std::size_t>(kind)));
-  SetDialogVariable("game", game.GetName());
+  SetDialogVariable("game", AsLabelText(game.GetName()));
   const bool isUnknown = kind == DriverWarningKind::kUnknown;
   uploadButton_->SetVisible(isUnknown);
   uploadButton_->SetEnabled(isUnknown && GetVideoDriverManager().NeedsDriverInfoUpload(appId_));

@@ -12,6 +12,7 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/GameInfo.h"
+#include "skarl2/controls/labels/LabelText.h"
 
 using namespace skarl2;
 
@@ -41,7 +42,7 @@ bool IsDirectXTooOld() {
 bool CheckDirectX(const CGameInfo& game) {
   if (!HasSwitch("-drivernodx9") && !(game.RequiresDirectX9() && IsDirectXTooOld())) return true;
   auto* prompt = new CInstallDirextXDialog(nullptr);
-  prompt->SetDialogVariable("game", game.GetName());
+  prompt->SetDialogVariable("game", AsLabelText(game.GetName()));
   prompt->Activate();
   return false;
 }

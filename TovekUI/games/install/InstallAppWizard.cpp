@@ -11,7 +11,7 @@ CInstallAppWizard::CInstallAppWizard(skarl2::Panel* parent, std::string_view nam
   SetSize(404, 396);
   SetDeleteSelfOnClose(true);
   SetTitle("#Tovek_Install_Title");
-  SetDialogVariable("game", GetGameName(appId));
+  SetDialogVariable("game", GetGameLabel(appId));
   MoveToCenterOfScreen();
 
   GetAcquisitionSession().Reset();

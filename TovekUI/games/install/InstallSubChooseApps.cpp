@@ -78,7 +78,7 @@ void CInstallSubChooseApps::OfferPurchasedGames() {
 void CInstallSubChooseApps::ShowChosenGame() {
   CAcquisitionSession& session = GetAcquisitionSession();
   for (const int appId : session.GetApps()) {
-    const std::string name = AsLabelText(GetGameName(appId));
+    const std::string name = GetGameLabel(appId);
     list_->SetItemCheckable(list_->AddItem(name, /*checked=*/true), false);
     SetDialogVariable("game", name);
   }

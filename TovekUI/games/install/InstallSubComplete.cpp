@@ -1,10 +1,10 @@
 #include "TovekUI/games/install/InstallSubComplete.h"
 
 #include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
-#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -23,7 +23,7 @@ void CInstallSubComplete::OnDisplay() {
 
   if (const std::span<const int> apps = GetAcquisitionSession().GetApps(); apps.size() == 1) {
     autoLaunchBox_->SetText("#Tovek_Install_AutoLaunchGame");
-    SetDialogVariable("game", GetGameName(apps.front()));
+    SetDialogVariable("game", GetGameLabel(apps.front()));
   } else {
     autoLaunchBox_->SetText("#Tovek_Install_AutoLaunchGamesList");
   }

@@ -17,6 +17,7 @@
 #include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
+#include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
 using namespace skarl2;
@@ -53,7 +54,7 @@ void CJoinGameDialog::Start(int appId, std::string_view gameName, std::string_vi
   if (const auto options = AppValue(appId, "LaunchOptions").GetString()) {
     arguments_ += ' ' + *options;
   }
-  SetDialogVariable("game", gameName);
+  SetDialogVariable("game", AsLabelText(gameName));
   ResetLayout();
   Activate();
   BeginWait();

@@ -1,12 +1,12 @@
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/html/HTML.h"
-#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 
@@ -20,7 +20,7 @@ CInstallExplanationDialog::CInstallExplanationDialog(Panel* parent, int appId)
   AddDialogButton("InstallButton", "#Tovek_InstallExplanation_Install", {})
       ->SetCommand(MakeKeyValues("InstallApp"));
   LoadControlSettings("tovek/cached/InstallExplanationDialog.res");
-  SetDialogVariable("game", GetGameName(appId));
+  SetDialogVariable("game", GetGameLabel(appId));
 }
 
 const ClassMessageMap& CInstallExplanationDialog::GetMessageMap() const {
@@ -37,7 +37,8 @@ void CInstallExplanationDialog::Activate() {
   const CGameInfo* game = GetTovekDoc().FindGame(appId_);
   const std::optional<std::string> name = game ? game->GetInstallPageURL() : std::nullopt;
   if (!name || !GetFileSystem()->GetLocalCopy(*name)) return;
-  if (const auto path = GetFileSystem()->GetLocalPath(*name)) page_->OpenURL(MakeFileAddress(*path));
+  if (const auto path = GetFileSystem()->GetLocalPath(*name))
+    page_->OpenURL(MakeFileAddress(*path));
 }
 
 void CInstallExplanationDialog::OnInstallApp() {

@@ -39,7 +39,7 @@ std::string ListDependentGames(const CGameInfo& game) {
   for (const CGameInfo& other : GetTovekDoc().GetGames()) {
     if (&other != &game && other.HasLocalCache() && other.IsSubscribed() &&
         other.UsesCache(game.GetPrimaryCacheId())) {
-      list += '\n' + std::string(kIndent, ' ') + other.GetName();
+      list += '\n' + std::string(kIndent, ' ') + AsLabelText(other.GetName());
     }
   }
   return list;
@@ -100,7 +100,7 @@ void CSubGamePropertiesContentPage::OnResetData() {
   const CGameInfo* game = document.FindGame(appId_);
   if (!game) return;
 
-  SetDialogVariable("DeveloperInfo", skarl2::AsLabelText(game->GetDeveloper()));
+  SetDialogVariable("DeveloperInfo", AsLabelText(game->GetDeveloper()));
   homepageLabel_->SetText(text::ToWide(AsLabelText(game->GetHomepage())));
   homepageLabel_->SetURL(IsWebAddress(game->GetHomepage()) ? game->GetHomepage() : "");
 
@@ -234,9 +234,10 @@ void CSubGamePropertiesContentPage::OnDeleteCachePressed() {
 
   const std::string& name = game->GetName();
   if (const std::string dependents = ListDependentGames(*game); !dependents.empty()) {
-    auto* refusal = new MessageBox(
-        LocalizeWithName("#Tovek_CantDeleteCache_Title", name),
-        Localize("#Tovek_CantDeleteCache_Info", {text::ToWide(name), text::ToWide(dependents)}));
+    auto* refusal =
+        new MessageBox(LocalizeWithName("#Tovek_CantDeleteCache_Title", name),
+                       Localize("#Tovek_CantDeleteCache_Info",
+                                {text::ToWide(AsLabelText(name)), text::ToWide(dependents)}));
     return refusal->DoModal();
   }
   auto* query = new QueryBox(Localize("#Tovek_DeleteCacheConfirmation_Title"),

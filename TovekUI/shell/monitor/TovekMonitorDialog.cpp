@@ -141,6 +141,15 @@ void CTovekMonitorDialog::ApplySchemeSettings(IScheme& scheme) {
   updateList_->SetImageList(LoadGameImages());
 }
 
+// The graph chooses its scale after it has painted. The bars and the labels follow in the next
+// frame.
+void CTovekMonitorDialog::OnThink() {
+  Frame::OnThink();
+  if (graph_->GetDisplayedRange().max == labelledMaximum_) return;
+  UpdateBandwidthLabels();
+  graph_->Repaint();
+}
+
 void CTovekMonitorDialog::OnTick() {
   const double now = GetSystem()->GetFrameTime();
   if (now <= nextUpdateTime_) return;
@@ -166,14 +175,13 @@ void CTovekMonitorDialog::PerformLayout() {
   OnItemSelected();
   usageLabel_->SetText(
       Localize("#Tovek_NetworkUsageInfo", {FormatBitRate(totalRate_.GetAverage())}));
-  if (IsCutOff()) return;
-  UpdateBandwidthLabels();
-  UpdateAppList();
+  if (!IsCutOff()) UpdateAppList();
 }
 
 void CTovekMonitorDialog::UpdateBandwidthLabels() {
   constexpr int kUnitStep = 1000;
-  auto top = static_cast<std::int64_t>(graph_->GetDisplayedRange().max);
+  labelledMaximum_ = graph_->GetDisplayedRange().max;
+  auto top = static_cast<std::int64_t>(labelledMaximum_);
   const char* unit = "#TovekUI_b_s";
   for (const char* largerUnit : {"#TovekUI_kb_s", "#TovekUI_Mb_s"}) {
     if (top < kUnitStep) break;

@@ -31,6 +31,7 @@ class CTovekMonitorDialog : public skarl2::Frame {
  protected:
   // skarl2::Frame:
   void ApplySchemeSettings(skarl2::IScheme& scheme) override;
+  void OnThink() override;
   void OnTick() override;
   void PerformLayout() override;
 
@@ -51,6 +52,7 @@ class CTovekMonitorDialog : public skarl2::Frame {
   TotalRate totalRate_;
   CacheRates cacheRates_;
   double nextUpdateTime_ = 0;
+  float labelledMaximum_ = 0;
 
   // Owned by this panel.
   skarl2::GraphPanel* graph_;

@@ -212,6 +212,13 @@ TEST_F(BackupWizardTest, SeveralDisksGiveBackEveryCacheExactly) {
   EXPECT_FALSE(fs::exists("backupinfo.txt"));
 }
 
+TEST_F(BackupWizardTest, TheManifestHasTheTrueSizeOfAVeryLargeCache) {
+  OpenAtOptions();
+  fs::resize_file(GameCache(), 5'000'000'000);
+  StartCopying(1);
+  EXPECT_THAT(ReadFile("Backups/~backuptemp_disk1.tmp"), HasSubstr("\"5000000000\""));
+}
+
 TEST_F(BackupWizardTest, ListsCompleteGamesAndNeedsOneOfThem) {
   engine.BeginInstall(sample::kModHost);
   Install(kOddGame);

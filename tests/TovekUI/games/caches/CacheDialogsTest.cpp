@@ -3,6 +3,7 @@
 #include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/Label.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -61,6 +62,31 @@ TEST_F(PreloadTest, APreloadIsStartedPausedDeletedAndFinished) {
   ExpectComplete(dialog, "preload-finished");
 }
 
+TEST_F(PreloadTest, APauseKeepsTheBarAndIsNotTakenForAStall) {
+  PretendProgress();
+  hundredthsOfPercent = 3700;
+  CPreloadAppDialog& dialog = Open(kPreloadOnlyGame);
+  Click(dialog, "StartButton");
+  Click(dialog, "PauseButton");
+  EXPECT_FLOAT_EQ(Find<ProgressBar>(dialog, "PreloadProgress").GetProgress(), 0.37f);
+
+  Click(dialog, "PauseButton");
+  hundredthsOfPercent = 5000;
+  Wait(1100);
+  EXPECT_EQ(Status(dialog), "50% pre-loaded");
+}
+
+TEST_F(PreloadTest, ItFollowsADownloadOfTheLocalEngineToItsEnd) {
+  engine.Configure("KilobytesPerSecond", 32 * 1024);
+  LogIn();
+  CPreloadAppDialog& dialog = Open(kPreloadOnlyGame);
+  Click(dialog, "StartButton");
+  EXPECT_TRUE(WaitUntil([&] {
+    Automation().AdvanceClock(1000);
+    return Status(dialog) == TextOf("#Tovek_Preload_Status_Finished");
+  }));
+}
+
 TEST_F(PreloadTest, EveryLayoutIsComplete) {
   CPreloadAppDialog& dialog = Open(kPreloadOnlyGame);
   const auto layouts = GetFileSystem()->FindFiles("Tovek/cached/PreloadSubscription_*.res");
@@ -85,8 +111,9 @@ TEST_F(PreloadTest, ASlowDownloadShowsADecimalAndIsLookedAtLessOften) {
   CPreloadAppDialog& dialog = Open(kPreloadOnlyGame);
   Click(dialog, "StartButton");
   EXPECT_EQ(Status(dialog), "0% pre-loaded");
-  for (const Step& step : {Step{1020, 1100, "10"}, Step{1060, 1050, "10.6"}, Step{1060, 1100, "10.6"},
-                           Step{5000, 18000, "10.6"}, Step{5000, 2100, "50"}}) {
+  for (const Step& step :
+       {Step{1020, 1100, "10"}, Step{1060, 1050, "10.6"}, Step{1060, 1100, "10.6"},
+        Step{5000, 18000, "10.6"}, Step{5000, 2100, "50"}}) {
     hundredthsOfPercent = step.progress;
     Wait(step.millis);
     EXPECT_EQ(Status(dialog), std::string(step.shown) + "% pre-loaded");
@@ -136,7 +163,8 @@ TEST_F(CacheWorkTest, ALaterRequestJoinsTheListAndKeepsTheCommand) {
   WorkOnTwoGames();
   auto& dialog = *ShownWindow<CTovekCacheWorkDialog>();
   ExpectComplete(dialog, "cache-work");
-  EXPECT_THAT(ShownText(dialog), testing::AllOf(HasSubstr("Lantern Tide (1 of 2)"), HasSubstr("50%")));
+  EXPECT_THAT(ShownText(dialog),
+              testing::AllOf(HasSubstr("Lantern Tide (1 of 2)"), HasSubstr("50%")));
   ASSERT_TRUE(Finishes());
   EXPECT_THAT(engine.Calls(TovekRepairOrDecryptCaches), ElementsAre("10", "70"));
   EXPECT_THAT(engine.Calls(TovekStartLoadingCache), ElementsAre("10", "70"));

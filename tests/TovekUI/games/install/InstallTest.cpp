@@ -22,12 +22,14 @@ using testing::HasSubstr;
 
 constexpr int kBaseGame = 20;
 constexpr int kMirelle = 30;
+constexpr int kOddGame = 90;
 
 class InstallTest : public ClientTest {
  protected:
   InstallTest() : ClientTest(Fonts::kReal) {
     AddGame(kBaseGame, "Brannock", R"("gamedir" "quarn" "megabytes" "2")");
     AddGame(kMirelle, "Mirelle", R"("gamedir" "mirelle" "megabytes" "2")");
+    AddGame(kOddGame, "Rod & Reel", R"("gamedir" "../Old Games/Quarn" "megabytes" "39")");
   }
 
   static WizardPanel* Wizard() { return ShownWindow<WizardPanel>(); }
@@ -40,7 +42,8 @@ class InstallTest : public ClientTest {
     Click(*Wizard(), "NextButton");
   }
   static bool Completes() {
-    return WaitUntil([] { return Wizard()->GetCurrentSubPanel()->GetName() == "InstallSubComplete"; });
+    return WaitUntil(
+        [] { return Wizard()->GetCurrentSubPanel()->GetName() == "InstallSubComplete"; });
   }
   static bool Fails() {
     return WaitUntil([] {
@@ -72,9 +75,11 @@ class InstallTest : public ClientTest {
 TEST_F(InstallTest, LaunchingAnOwnedGameInstallsItAndThenStartsIt) {
   Library().LaunchGame(kFreeGame, {}, /*checkVideoDriver=*/false);
   Settle();
-  EXPECT_THAT(ShownText(*Wizard()), HasSubstr(std::to_string(Game(kFreeGame).GetMissingCacheSize()) + " MB"));
+  EXPECT_THAT(ShownText(*Wizard()),
+              HasSubstr(std::to_string(Game(kFreeGame).GetMissingCacheSize()) + " MB"));
   ExpectComplete(*Wizard(), "install-choose");
 
+  engine.EndAsAlreadyDone(TovekStartLoadingCache);
   engine.Hold(TovekStartLoadingCache, 0.4f);
   Click(*Wizard(), "NextButton");
   ExpectComplete(*Wizard(), "install-convert");
@@ -142,6 +147,30 @@ TEST_F(InstallTest, CachesThatEveryAccountHasAreLoadedLast) {
   session.AddApp(kJustReleasedGame);
   EXPECT_EQ(session.GetCaches().front(), PrimaryCacheOf(kJustReleasedGame));
   EXPECT_EQ(session.GetCaches().back(), PrimaryCacheOf(kBaseGame));
+}
+
+TEST_F(InstallTest, TheSpaceNeededHasAMarginAndCountsOnTheRetailFiles) {
+  MakeRetailFolder();
+  session.AddApp(kOddGame);
+  session.AddApp(kFreeGame);
+  EXPECT_EQ(session.GetFullInstallSize(), 40 + 10);
+
+  ASSERT_TRUE(session.DetectRetailInstall());
+  WriteFile("list.txt", "Brn.exe");
+  fs::resize_file(retail / "Brn.exe", 30'999'999);
+  session.LoadFileList("list.txt");
+  EXPECT_EQ(session.GetSpaceNeeded(), 20);
+  session.ClearApps();
+  EXPECT_EQ(session.GetSpaceNeeded(), 0);
+}
+
+TEST_F(InstallTest, AGamesNameIsNoMarkupAndItsFolderNoPath) {
+  MakeRetailFolder();
+  Open(kOddGame);
+  EXPECT_THAT(ShownText(*Wizard()), HasSubstr("Install Rod & Reel"));
+  EXPECT_TRUE(session.GetCopyJobs().empty());
+  EXPECT_FALSE(CarryOver({.origin = retail / "Brn.exe", .appId = kBaseGame, .destination = "../x"},
+                         /*copy=*/true));
 }
 
 TEST_F(InstallTest, DamageAndLockedCachesGetOneMoreTry) {
@@ -216,12 +245,19 @@ TEST_F(InstallTest, ARetailFolderIsConvertedAndLeftAsItWas) {
   EXPECT_TRUE(fs::exists(retail / "Quarn/SAVE/one.sav"));
 }
 
-TEST_F(InstallTest, ACopyThatFailsFailsTheInstall) {
+TEST_F(InstallTest, ACopyOrAMoveThatFailsFailsTheInstall) {
   MakeRetailFolder();
   os::ReplaceFile(InstalledFolder() / "save", "a file in the folder's place");
-  Begin(kBaseGame);
-  EXPECT_TRUE(Fails());
-  EXPECT_FALSE(FindControl(*Wizard(), "NextButton").IsEnabled());
+  for (const bool copies : {true, false}) {
+    GetDialogManager().OpenInstallWizard(kBaseGame);
+    session.SetCopiesCustomContent(copies);
+    Settle();
+    Click(*Wizard(), "NextButton");
+    EXPECT_TRUE(Fails());
+    EXPECT_FALSE(FindControl(*Wizard(), "NextButton").IsEnabled());
+    EXPECT_TRUE(fs::exists(retail / "Quarn/SAVE/one.sav"));
+    CloseWizard();
+  }
 }
 
 TEST_F(InstallTest, MovingDeletesWhatTheFileListNamesInsideTheRetailFolder) {
@@ -262,12 +298,25 @@ TEST_F(InstallTest, OnlyShortcutsIntoTheRetailFolderAreRedirected) {
   }
 }
 
+using RetailShortcutTest = ClientTest;
+
+TEST_F(RetailShortcutTest, OneForWhichTheAccountHasNoGameKeepsWorking) {
+  const fs::path file = os::DataHome() / "applications/quarn/hoskar/Game.desktop";
+  os::DesktopEntry entry;
+  entry.name = "Game";
+  entry.target = os::HomeFolder() / "retail/brn.exe";
+  os::WriteDesktopEntry(file, entry);
+  RedirectRetailShortcuts(os::HomeFolder() / "retail");
+  EXPECT_EQ(os::ReadDesktopEntry(file)->target, entry.target);
+}
+
 TEST_F(InstallTest, TheKoreanRetailEditionPicksItsLanguage) {
   MakeRetailFolder();
   session.SetSubscriptionId(CTovekDoc::GetHoskarSubscriptionId());
   ClientValue("Language").SetString("Korean");
   for (const auto& [section, language] : {std::pair{"[Other]", "Korean"}, {"[ident]", "koreana"}}) {
-    os::ReplaceFile(retail / "Calvoren.inf", std::string(section) + "\r\nShortTitle = hoskarkra\r\n");
+    os::ReplaceFile(retail / "Calvoren.inf",
+                    std::string(section) + "\r\nShortTitle = hoskarkra\r\n");
     PickRetailLanguage(session);
     EXPECT_EQ(*ClientValue("Language").GetString(), language);
   }

@@ -1,3 +1,4 @@
+#include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
@@ -25,7 +26,8 @@ constexpr int kAddOn = 500;
 class GamePropertiesTest : public ClientTest {
  protected:
   GamePropertiesTest() : ClientTest(Fonts::kReal) {
-    AddGame(kAddOn, "Night Tide", R"("caches" "30010" "homepage" "ftp://files.example/")");
+    AddGame(kAddOn, "Night & Tide",
+            R"("caches" "30010" "developer" "Rod & Reel" "homepage" "ftp://files.example/")");
     os::ReplaceFile(os::DataFolder() / "Catalogue/Subscriptions.qdf",
                     R"("Subscriptions" { "4" { "name" "Cafe" "forSale" "1" } })");
   }
@@ -71,7 +73,7 @@ TEST_F(GamePropertiesTest, AnInstalledGameIsShownOnceAndCanBePlayed) {
 }
 
 TEST_F(GamePropertiesTest, WhatCannotBeDoneIsOff) {
-  Open(kAddOn);
+  EXPECT_THAT(ShownText(*Open(kAddOn)), HasSubstr("Rod & Reel"));
   EXPECT_EQ(Shown("DiskUsageInfo"), TextOf("#Tovek_DiskUsageNone"));
   for (const char* name : {"UpdateCombo", "DeleteCacheButton", "BackupFilesButton"})
     EXPECT_FALSE(FindControl(*Dialog(), name).IsEnabled()) << name;
@@ -95,7 +97,9 @@ TEST_F(GamePropertiesTest, TheStatusFollowsTheDownloadAndTheLaunch) {
   Wait(3200);
   EXPECT_THAT(Shown("StatusLabel"), HasSubstr("Updating at 2."));
   GetContentProvider().SetProviderId(kFreeGame);
+  received = 0;
   Wait(3200);
+  EXPECT_EQ(Shown("CacheUsageInfo"), "0%");
   EXPECT_EQ(Shown("StatusLabel"), TextOf("#TovekUI_GamePropertiesContent_Launching"));
 }
 
@@ -119,7 +123,7 @@ TEST_F(GamePropertiesTest, UpdatesAreSwitchedAndAFailureIsUndone) {
   EXPECT_TRUE(GetTovekStartup().IsCacheWorkDialogVisible());
 }
 
-TEST_F(GamePropertiesTest, OnlyAConfirmedDeletionStopsUpdates) {
+TEST_F(GamePropertiesTest, OnlyAConfirmedDeletionStopsUpdatesAndPlayInstallsAgain) {
   Open();
   PressDelete("CancelButton");
   EXPECT_EQ(engine.CallCount(TovekStopLoadingCache), 0);
@@ -127,12 +131,17 @@ TEST_F(GamePropertiesTest, OnlyAConfirmedDeletionStopsUpdates) {
   EXPECT_EQ(engine.CallCount(TovekStopLoadingCache), 1);
   EXPECT_EQ(Shown("DiskUsageInfo"), TextOf("#Tovek_DiskUsageNone"));
   ExpectComplete(*Dialog(), "properties-deleted");
+
+  Click(*Dialog(), "PlayButton");
+  Click(*ShownWindow<CInstallAppWizard>(), "NextButton");
+  EXPECT_TRUE(WaitUntil([] { return Game(kFreeGame).IsContentComplete(); }));
 }
 
 TEST_F(GamePropertiesTest, FilesThatAnotherGameUsesStay) {
   Install(kAddOn);
   Click(*Open(), "DeleteCacheButton");
-  EXPECT_THAT(AnswerBox(), HasSubstr("\n            Night Tide"));
+  EXPECT_THAT(ShownText(*ShownBox()), HasSubstr("Night & Tide"));
+  EXPECT_THAT(AnswerBox(), HasSubstr("\n            Night"));
   EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
 }
 

@@ -7,6 +7,7 @@
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/lists/ListPanel.h"
+#include "skarl2/controls/text/ComboBox.h"
 #include "tests/TovekUI/shell/store/Pages.h"
 
 namespace test {
@@ -101,17 +102,33 @@ TEST_F(MonitorTest, GamesShareTheRateAndStayListedUntilTheirCacheGoes) {
   EXPECT_THAT(Rows(dialog),
               ElementsAre("Lantern Tide, 6.0 Mb/s, 42%", "Ember Hollow, 2.0 Mb/s, 99%"));
   EXPECT_THAT(ShownText(dialog), HasSubstr(TextOf("#Tovek_NetworkUsageInfo", "8.0 Mb/s")));
-  EXPECT_EQ(ShownText(FindControl(dialog, "BandwidthUsageTopLabel")), "10");
+  ExpectComplete(dialog, "monitor");
 
   hundredthsDone[sample::kModHost] = 9995;
   Download({{kHostCache, 250'000}}, 10);
   EXPECT_THAT(Rows(dialog), ElementsAre("Lantern Tide, --, 42%", "Ember Hollow, complete, 99%"));
-  ExpectComplete(dialog, "monitor");
 
   Game(sample::kFreeGame).DeleteUnsharedCaches();
   Refresh();
   Download({}, 1);
   EXPECT_THAT(Rows(dialog), ElementsAre(HasSubstr("Ember Hollow")));
+}
+
+TEST_F(MonitorTest, TheScaleFitsTheChosenTimeAtOnce) {
+  CTovekMonitorDialog& dialog = Link();
+  const auto scale = [&] {
+    return ShownText(FindControl(dialog, "BandwidthUsageTopLabel")) + ' ' +
+           ShownText(FindControl(dialog, "BandwidthUsageCenterLabel"));
+  };
+  Download({{kFreeCache, 1000}}, 5);
+  Download({{kFreeCache, 1'000'000}}, 10);
+  Download({{kFreeCache, 50'000}}, 200);
+  ActivateModule("TovekMonitor001");
+  EXPECT_EQ(scale(), "512 kb/s");
+
+  Find<ComboBox>(dialog, "HistoryWindowCombo").ActivateItem(1);
+  Wait(100);
+  EXPECT_EQ(scale(), "10 Mb/s");
 }
 
 TEST_F(MonitorTest, ASelectedGameOpensItsProperties) {

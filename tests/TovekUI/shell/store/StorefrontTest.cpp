@@ -42,6 +42,9 @@ TEST_F(StorefrontTest, TheAddressTellsWhatTheAccountHas) {
   ClientValue("Language").SetString("a&b");
   EXPECT_EQ(PageOf(Open(40)).GetAddress(),
             "local://tovek/store/games.php?gId=40&p=60&g=40010&l=a%26b&s=0,6,7&i=0,40,500&ver=1");
+
+  ClientValue("Language").SetString(std::string(500, 'x'));
+  EXPECT_THAT(PageOf(Open(0)).GetAddress(), testing::EndsWith("&i=0,40,500&ver=1"));
 }
 
 TEST_F(StorefrontTest, OneDialogServesTheModuleAndComesBackAfterClosing) {

@@ -1,5 +1,3 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include "skarl2/controls/html/HTML.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 #include "tests/support/toolkit/ToolkitTest.h"
+#include "tests/support/toolkit/WebServer.h"
 
 namespace test {
 namespace {
@@ -37,46 +36,6 @@ class WatchedHTML : public HTML {
   }
 
   int finished = 0;
-};
-
-// A web server on this machine that answers only when told to.
-class Server {
- public:
-  Server() {
-    sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_EQ(bind(socket_, generic, size) | listen(socket_, 4), 0);
-    getsockname(socket_, generic, &size);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-  }
-  ~Server() { close(socket_); }
-
-  void Answer(const std::string& content) {
-    int peer = -1;
-    ASSERT_TRUE(Eventually([&] { return (peer = accept(socket_, nullptr, nullptr)) >= 0; }));
-    char request[4096];
-    ASSERT_TRUE(Eventually([&] { return recv(peer, request, sizeof request, MSG_DONTWAIT) > 0; }));
-    const std::string response =
-        "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(content.size()) + "\r\n\r\n" +
-        content;
-    send(peer, response.data(), response.size(), MSG_NOSIGNAL);
-    close(peer);
-  }
-
-  // The network runs on real time.
-  static bool Eventually(const std::function<bool()>& condition) {
-    for (int attempt = 0; attempt < 3000; ++attempt, usleep(10'000)) {
-      Settle();
-      if (condition()) return true;
-    }
-    return false;
-  }
-
-  std::string url;
-
- private:
-  int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
 };
 
 class HTMLTest : public ToolkitTest {
@@ -206,23 +165,23 @@ TEST_F(HTMLTest, ATallPageScrollsAndTheNextStartsAtItsTop) {
 }
 
 TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
-  Server server;
-  Open(server.url);
+  WebServer server;
+  Open(server.GetAddress());
   EXPECT_EQ(view_.finished, 0);
   server.Answer("<img src=picture.svg>");
-  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
   server.Answer(kRedImage);
-  EXPECT_TRUE(Server::Eventually([&] { return Shown() == kRed; }));
-  Open(server.url);  // Still under way when the view goes.
+  EXPECT_TRUE(WaitUntil([&] { return Shown() == kRed; }));
+  Open(server.GetAddress());  // Still under way when the view goes.
 }
 
 TEST_F(HTMLTest, AWebPageReachesNoFile) {
   WriteFile("red.svg", kRedImage);
-  Server server;
-  Open(server.url);
+  WebServer server;
+  Open(server.GetAddress());
   server.Answer("<a href='" + AddressOf("blue.html") + "'>Onward</a><br><img src='" +
                 AddressOf("red.svg") + "'>");
-  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
   EXPECT_NE(Shown(), kRed);
   Click(view_, kFirstWord);
   EXPECT_EQ(view_.finished, 1);
