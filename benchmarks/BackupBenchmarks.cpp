@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -42,13 +41,6 @@ void WriteSample(const std::string& path, int megabytes) {
   std::ofstream file(path);
   for (int written = 0; written < megabytes; ++written)
     file << SampleChunk();
-}
-
-// By the wall clock, so that sleeping between frames and waiting for the disk count.
-double TimeByWallClock(const std::function<void()>& action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The wizard on its options page, for a game with one cache of that size.
@@ -113,23 +105,14 @@ void ResetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << kResetPeak;
 }
 
-int GetPeakKilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {
-  }
-  int kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes;
-}
-
 // The whole process's peak while the wizard copies, and how far that is above where it began.
 void BackupMemory(benchmark::State& state) {
   BackupStage stage(static_cast<int>(state.range()));
   ResetPeakMemory();
-  const int before = GetPeakKilobytes();
+  const int before = GetMemoryKilobytes("self", "VmHWM");
   while (state.KeepRunning())
     stage.Run();
-  const int peak = GetPeakKilobytes();
+  const int peak = GetMemoryKilobytes("self", "VmHWM");
   state.SetLabel(text::Format("peak %d KiB, a rise of %d KiB", peak, peak - before));
 }
 

@@ -14,7 +14,6 @@ using namespace skarl2;
 constexpr int kSections = 2;
 constexpr int kColumnWidth = 300;
 constexpr int kMenuRows = 20;
-constexpr int kScrolledFrames = 100;
 
 bool ByName(SectionedListPanel& list, int a, int b) {
   return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
@@ -44,14 +43,7 @@ double ScrollSectionedList(int count) {
   Stage stage;
   auto& list = stage.Show<SectionedListPanel>();
   FillAndPaint(list, SampleTexts(count));
-  return Time([&] {
-    constexpr int kStepsEachWay = 5;
-    for (int frame = 0; frame < kScrolledFrames; ++frame) {
-      const bool goesDown = frame / kStepsEachWay % 2 == 0;
-      list.PostMessage(&list, MakeKeyValues("MouseWheeled", "delta", goesDown ? -1 : 1));
-      Stage::Paint();
-    }
-  });
+  return Time([&] { Stage::ScrollToAndFro(list); });
 }
 
 double FillMenu(int count) {

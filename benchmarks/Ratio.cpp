@@ -1,7 +1,9 @@
 #include "benchmarks/Ratio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <fstream>
 #include <ostream>
 
 #include "Interfaces/Text.h"
@@ -26,6 +28,14 @@ std::vector<Comparison>& Comparisons() {
   return comparisons;
 }
 
+struct Figure {
+  std::string name;
+  double value;
+  double limit;
+};
+
+std::vector<Figure> figures;
+
 std::string Register(const std::string& group, const Side& side) {
   const auto run = [side](benchmark::State& state) {
     while (state.KeepRunning())
@@ -48,6 +58,21 @@ double Time(const std::function<void()>& action) {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+double TimeByWallClock(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int GetMemoryKilobytes(const std::string& process, const std::string& key) {
+  std::ifstream status("/proc/" + process + "/status");
+  for (std::string word; status >> word && word != key + ':';) {
+  }
+  int kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes;
+}
+
 Ratio::Ratio(const std::string& name, double limit, const Side& measured, const Side& reference) {
   Comparisons().push_back({name, limit, Register(name, measured), Register(name, reference)});
 }
@@ -60,6 +85,19 @@ Ratio Ratio::OfGrowth(const std::string& name, Work work) {
   return {"Growth/" + name, kGrowthLimit, {work, kManyItems}, {work, kFewItems}};
 }
 
+void Figures::Add(const std::string& suffix, double value, double limit) {
+  figures.push_back({survey_ + suffix, value, limit});
+}
+
+Survey::Survey(const std::string& name, void (*measure)(Figures&)) {
+  const auto run = [=](benchmark::State& state) {
+    Figures found(name, state);
+    while (state.KeepRunning())
+      measure(found);
+  };
+  benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   if (runs.empty() || runs.front().run_type != Run::RT_Iteration) return;
   const Run& fastest = *std::ranges::min_element(runs, {}, &Run::GetAdjustedRealTime);
@@ -68,12 +106,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void RatioReporter::Finalize() {
-  GetOutputStream() << text::Format("\n%-32s %8s %8s\n", "Comparison", "ratio", "limit");
   for (const auto& [name, limit, measured, reference] : Comparisons()) {
-    if (!fastest_.contains(measured) || !fastest_.contains(reference)) continue;
-    const double ratio = fastest_[measured] / fastest_[reference];
-    GetOutputStream() << text::Format("%-32s %8.2f %8.2f  %s\n", name.c_str(), ratio, limit,
-                                      ratio <= limit ? "met" : "NOT MET");
+    if (fastest_.contains(measured) && fastest_.contains(reference))
+      figures.push_back({name, fastest_[measured] / fastest_[reference], limit});
+  }
+  GetOutputStream() << text::Format("\n%-36s %8s %8s\n", "Comparison", "figure", "limit");
+  for (const auto& [name, value, limit] : figures) {
+    GetOutputStream() << text::Format("%-36s %8.2f %8.2f  %s\n", name.c_str(), value, limit,
+                                      value <= limit ? "met" : "NOT MET");
   }
 }
 

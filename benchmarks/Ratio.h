@@ -16,6 +16,11 @@ using Work = double (*)(int count);
 
 // The seconds of processor time that an action takes.
 double Time(const std::function<void()>& action);
+// The seconds that pass meanwhile, so that sleeping and waiting count.
+double TimeByWallClock(const std::function<void()>& action);
+
+// A line of the status of a process, which is an id or "self".
+int GetMemoryKilobytes(const std::string& process, const std::string& key);
 
 struct Side {
   Work work;
@@ -35,7 +40,27 @@ class Ratio {
   static Ratio OfGrowth(const std::string& name, Work work);
 };
 
-// Prints the fastest run of each side, and at the end the ratios.
+// What a survey has found.
+class Figures {
+ public:
+  Figures(std::string survey, benchmark::State& state)
+      : survey_(std::move(survey)), state_(state) {}
+
+  // The figure is listed under the survey's name and the suffix.
+  void Add(const std::string& suffix, double value, double limit);
+  void Note(const std::string& text) { state_.SetLabel(text); }
+
+ private:
+  std::string survey_;
+  benchmark::State& state_;
+};
+
+// Registers a benchmark that runs once and measures something other than its own time.
+struct Survey {
+  Survey(const std::string& name, void (*measure)(Figures&));
+};
+
+// Prints the fastest run of each side, and at the end the ratios and the surveys' figures.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_None) {}

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "tests/support/client/ClientTest.h"
+
 namespace bench {
 namespace {
 
@@ -39,6 +41,16 @@ void Stage::Paint() {
   if (test::Automation().GetPaintCount() == before) throw std::logic_error("Nothing was painted");
 }
 
+void Stage::ScrollToAndFro(skarl2::Panel& list) {
+  constexpr int kFrames = 100;
+  constexpr int kStepsEachWay = 5;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const bool goesDown = frame / kStepsEachWay % 2 == 0;
+    list.PostMessage(&list, skarl2::MakeKeyValues("MouseWheeled", "delta", goesDown ? -1 : 1));
+    Paint();
+  }
+}
+
 void ShowPeer(QWidget& widget) {
   // The scheme's "Default".
   QFont font("Inter");
@@ -69,6 +81,13 @@ std::vector<std::string> SampleTexts(int count) {
     text += std::to_string(random() % kNumbers);
   }
   return texts;
+}
+
+void AddSampleGames(int count) {
+  constexpr int kFirstAppId = 1'000;
+  int appId = kFirstAppId;
+  for (const std::string& name : SampleTexts(count))
+    test::AddGame(appId++, name, R"("icon2" "Catalogue/Icons/lantern-tide-dim")");
 }
 
 }  // namespace bench

@@ -25,6 +25,8 @@ class Stage : private test::ToolkitTest {
 
   // Runs one frame, and throws unless it painted.
   static void Paint();
+  // Turns the wheel a step in each of a hundred frames, within a few screens of the top.
+  static void ScrollToAndFro(skarl2::Panel& list);
 
  private:
   // testing::Test:
@@ -37,5 +39,7 @@ void PaintPeer();
 
 // Texts of a few words each, in no order, and the same in every run.
 std::vector<std::string> SampleTexts(int count);
+// Adds free games with such names to the catalogue of the current home.
+void AddSampleGames(int count);
 
 }  // namespace bench

@@ -18,8 +18,14 @@ done <"$(dirname "$0")/packages.txt"
 ((${#missing[@]})) || exit 0
 
 echo "Installing ${missing[*]}"
-as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install --yes --no-install-recommends "${missing[@]}"
+install="apt-get update &&
+  DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends ${missing[*]}"
+if ((EUID == 0)); then
+  sh -c "$install"
+elif command -v sudo >/dev/null; then
+  sudo sh -c "$install"
+else
+  # Debian comes without sudo when root has a password.
+  echo "This needs root's password."
+  su --login --command "$install"
+fi

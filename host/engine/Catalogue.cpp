@@ -149,7 +149,8 @@ void Catalogue::AddApps(const fs::path& folder) {
 void Catalogue::AddApp(const fs::path& file) {
   App app = ReadApp(file);
   // Two apps of one file name would share a cache file, so the later one replaces the other.
-  std::erase_if(apps_, [&](const auto& other) { return other.second.fileName == app.fileName; });
+  if (!fileNames_.insert(app.fileName).second)
+    std::erase_if(apps_, [&](const auto& other) { return other.second.fileName == app.fileName; });
 
   const bool isGame = app.info.contains("program");
   app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;

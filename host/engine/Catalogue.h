@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ class Catalogue {
 
   ServiceSettings settings_;
   std::map<int, App> apps_;
+  std::set<std::string> fileNames_;  // Of every app read, also those since replaced.
   std::map<int, Subscription> subscriptions_;
 };
 

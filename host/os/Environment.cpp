@@ -10,8 +10,12 @@ std::optional<std::string> GetEnvironment(std::string_view name) {
   return value;
 }
 
-void SetEnvironment(std::string_view name, std::string_view value) {
-  setenv(std::string(name).c_str(), std::string(value).c_str(), /*overwrite=*/1);
+bool SetEnvironment(std::string_view name, std::string_view value) {
+  return setenv(std::string(name).c_str(), std::string(value).c_str(), /*overwrite=*/1) == 0;
+}
+
+bool RemoveEnvironment(std::string_view name) {
+  return unsetenv(std::string(name).c_str()) == 0;
 }
 
 }  // namespace os

@@ -8,6 +8,8 @@ namespace os {
 
 // An empty variable counts as not set.
 std::optional<std::string> GetEnvironment(std::string_view name);
-void SetEnvironment(std::string_view name, std::string_view value);
+// False when the system refuses.
+bool SetEnvironment(std::string_view name, std::string_view value);
+bool RemoveEnvironment(std::string_view name);
 
 }  // namespace os

@@ -12,6 +12,7 @@
 #include "Common/Misc/files/NativePath.h"
 #include "Interfaces/Text.h"
 #include "host/os/Debugging.h"
+#include "host/os/Environment.h"
 #include "host/os/Folders.h"
 #include "host/os/Process.h"
 
@@ -165,8 +166,8 @@ CMiniDumpWriter& GetMiniDumpWriter() {
 }
 
 void SetEnvironmentValue(const char* name, const std::string& value) {
-  const int result = value.empty() ? unsetenv(name) : setenv(name, value.c_str(), true);
-  Check(result == 0, "(putenv( sEnvSpec.c_str() )) == 0");
+  const bool done = value.empty() ? os::RemoveEnvironment(name) : os::SetEnvironment(name, value);
+  Check(done, "(putenv( sEnvSpec.c_str() )) == 0");
 }
 
 std::string ReplaceDoubleQuotes(std::string_view text) {

@@ -14,10 +14,13 @@ namespace skarl2::runtime {
 namespace {
 
 // Input ends a sleep at once. Without it, frames come at the busy pace for a while after something
-// has happened, and otherwise just often enough for those who poll.
+// has happened, and otherwise just often enough for those who poll. They slow down further once
+// nothing has happened or been painted for some time.
 constexpr Millis kBusyFrameInterval{10};
 constexpr Millis kIdleFrameInterval{50};
+constexpr Millis kRestingFrameInterval{125};
 constexpr Millis kBusyPeriod{100};
+constexpr Millis kIdlePeriod{1000};
 
 // Panels that answer each other for ever must not keep the frame from painting.
 constexpr int kMaxMessagesPerDelivery = 100'000;
@@ -39,8 +42,10 @@ void Skarl::DeliverMessages() {
   do {
     while (IsMessageDue() && budget-- > 0) {
       PostedMessage message = std::move(messages_.extract(messages_.begin()).mapped());
-      NoteActivity();
-      runtime_.windows.NoteChange(message.target);
+      // The root is told the state of the tray icon all day long.
+      if (message.target != runtime_.windows.GetRoot()) NoteActivity();
+      // A timer, like a tick, often finds nothing to do, and asks for the painting that it needs.
+      if (!message.delayed) runtime_.windows.NoteChange(message.target);
       Send(message.target, std::move(message.content), message.sender);
     }
   } while (runtime_.input.UpdateFocus() && budget-- > 0);
@@ -98,6 +103,7 @@ void Skarl::RunFrame() {
   SendTicks();
   for (RuntimePanel root : runtime_.windows.GetRoots())
     Solve(root);
+  if (runtime_.windows.NeedsPaint()) lastPaint_ = clock.FrameStart();
   runtime_.windows.Present();
   DeleteDoomedPanels();
   // A long frame has had work to do, and no sleep follows it.
@@ -127,7 +133,7 @@ void Skarl::PostMessage(RuntimePanel target, KeyValuesPtr message, RuntimePanel 
   if (!message || !runtime_.tree.Exists(target)) return;
   const std::chrono::duration<float> delay(delaySeconds > 0 ? delaySeconds : 0);
   messages_.emplace(runtime_.clock.Now() + std::chrono::round<Millis>(delay),
-                    PostedMessage{target, sender, std::move(message)});
+                    PostedMessage{target, sender, std::move(message), delaySeconds > 0});
 }
 
 void Skarl::AddTickSignal(RuntimePanel panel, int intervalMillis) {
@@ -156,11 +162,18 @@ void Skarl::ErrorPrintf(const char* format, ...) {
   if (!runtime_.journal.listening) std::fputs(line.c_str(), stderr);
 }
 
+Millis Skarl::FrameInterval() const {
+  const Millis lastFrame = runtime_.clock.FrameStart();
+  if (lastFrame - lastActivity_ < kBusyPeriod || runtime_.windows.NeedsPaint())
+    return kBusyFrameInterval;
+  const bool resting = lastFrame - std::max(lastActivity_, lastPaint_) >= kIdlePeriod;
+  return resting ? kRestingFrameInterval : kIdleFrameInterval;
+}
+
 Millis Skarl::NextFrameTime() const {
   const Millis lastFrame = runtime_.clock.FrameStart();
   if (runtime_.input.HasEvents()) return lastFrame;
-  const bool busy = lastFrame - lastActivity_ < kBusyPeriod || runtime_.windows.NeedsPaint();
-  Millis next = lastFrame + (busy ? kBusyFrameInterval : kIdleFrameInterval);
+  Millis next = lastFrame + FrameInterval();
   if (!messages_.empty()) next = std::min(next, messages_.begin()->first);
   for (const auto& [panel, tick] : ticks_) {
     if (tick.interval > Millis(0)) next = std::min(next, tick.due);

@@ -49,6 +49,7 @@ class Skarl final : public ISkarl {
     RuntimePanel target;
     RuntimePanel sender;
     KeyValuesPtr content;
+    bool delayed;
   };
 
   struct TickSignal {
@@ -56,6 +57,7 @@ class Skarl final : public ISkarl {
     Millis due;
   };
 
+  Millis FrameInterval() const;
   Millis NextFrameTime() const;
   bool IsMessageDue() const;
   void SendTicks();
@@ -69,6 +71,7 @@ class Skarl final : public ISkarl {
   std::deque<RuntimePanel> doomed_;
   std::vector<RuntimePanel> receivers_;  // The panels whose handlers are running.
   Millis lastActivity_{0};
+  Millis lastPaint_{0};
 };
 
 }  // namespace skarl2::runtime

@@ -105,6 +105,7 @@ TEST_F(FrameLoopTest, OnlyAWindowThatAsksIsPainted) {
   Probe& child = MakeProbe(window, "child", {0, 0, 10, 10});
   MakeWindow(window, "dialog", {200, 0, 100, 100});
   GetSkarl()->AddTickSignal(window.GetRuntimePanel());
+  window.PostMessage(&child, MakeKeyValues("Timer"), /*delaySeconds=*/0.5f);
   const int before = Automation().GetPaintCount();
   Wait(1000);
   EXPECT_EQ(Automation().GetPaintCount(), before);

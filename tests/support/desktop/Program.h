@@ -22,6 +22,7 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  pid_t GetProcessId() const { return process_; }
   void Signal(int number) const;
   // None when it is killed or does not end.
   std::optional<int> WaitForExit();
