@@ -93,15 +93,21 @@ class Store {
 
   template <typename Changes>
   bool Transact(Changes changes) {
+    sqlite3* connection = Shared().connection.get();
+    if (connection && !sqlite3_get_autocommit(connection)) return changes();  // Part of another.
     if (!Run("BEGIN IMMEDIATE")) return false;
-    if (changes() && Run("COMMIT")) return true;
-    sqlite3_exec(Shared().connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    const auto rollBack = [](sqlite3* open) {
+      sqlite3_exec(open, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    std::unique_ptr<sqlite3, decltype(rollBack)> unfinished(connection);
+    if (!changes() || !Run("COMMIT")) return false;
+    unfinished.release();
+    return true;
   }
 
  private:
   struct State {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     std::filesystem::path file;
     SqliteConnection connection;
   };
@@ -111,7 +117,7 @@ class Store {
     return *state;
   }
 
-  std::lock_guard<std::mutex> lock_;
+  std::lock_guard<std::recursive_mutex> lock_;
 };
 
 // Without empty components.
@@ -231,6 +237,15 @@ bool SetString(std::string_view path, std::string_view value) {
 bool SetInteger(std::string_view path, int value) {
   const auto [key, name] = SplitPath(path);
   return SetValue(key, name, static_cast<std::uint32_t>(value));
+}
+
+void WriteTogether(const std::function<void()>& action) {
+  bool ran = false;
+  Store().Transact([&] {
+    action();
+    return ran = true;
+  });
+  if (!ran) action();  // The store can't be written just now, but the action may do more.
 }
 
 }  // namespace os::registry

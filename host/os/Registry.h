@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +37,9 @@ std::optional<std::string> GetString(std::string_view path);
 std::optional<int> GetInteger(std::string_view path);
 bool SetString(std::string_view path, std::string_view value);
 bool SetInteger(std::string_view path, int value);
+
+// Makes the action's changes reach the disk in one write rather than one each. All other threads
+// and writers wait meanwhile.
+void WriteTogether(const std::function<void()>& action);
 
 }  // namespace os::registry

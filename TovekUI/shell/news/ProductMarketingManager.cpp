@@ -4,11 +4,25 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
+#include "host/os/Registry.h"
 
 namespace {
 
 bool IsNoticeOn(std::string_view name) {
   return ClientValue(name).GetInt().value_or(1) != 0;
+}
+
+// At the first start this stores a value for every game there is.
+std::vector<std::reference_wrapper<const CGameInfo>> TakeGamesWithUnseenNews() {
+  std::vector<std::reference_wrapper<const CGameInfo>> games;
+  os::registry::WriteTogether([&] {
+    for (const CGameInfo& game : GetTovekDoc().GetGames()) {
+      if (game.HasSeenUpdateNews()) continue;
+      game.MarkUpdateNewsSeen();
+      games.emplace_back(game);
+    }
+  });
+  return games;
 }
 
 }  // namespace
@@ -75,9 +89,7 @@ void ProductMarketingManager::AddFirstDueMessage() {
 }
 
 void ProductMarketingManager::AddUnseenGameNews(bool ofMyGames, bool ofNewGames) {
-  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    if (game.HasSeenUpdateNews()) continue;
-    game.MarkUpdateNewsSeen();
+  for (const CGameInfo& game : TakeGamesWithUnseenNews()) {
     if (GetTovekDoc().IsCreatingNewAccount() || !game.IsVisible()) continue;
 
     const bool mine = game.IsSubscribed() && game.HasLocalCache();

@@ -42,6 +42,17 @@ TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
   EXPECT_FALSE(DeleteValue("Root\\Apps\\10", "name"));
 }
 
+TEST(RegistryTest, ChangesWrittenTogetherAreKeptOrLostAsOne) {
+  WriteTogether([] { SetInteger("Root\\Count", 1); });
+  const auto interrupted = [] {
+    SetInteger("Root\\Count", 2);
+    EXPECT_EQ(GetInteger("Root\\Count"), 2);
+    throw std::exception();
+  };
+  EXPECT_ANY_THROW(WriteTogether(interrupted));
+  EXPECT_EQ(GetInteger("Root\\Count"), 1);
+}
+
 TEST(RegistryTest, ProcessesThatWriteAtOnceLoseNothing) {
   constexpr int kWriters = 3;
   constexpr int kValuesEach = 40;
