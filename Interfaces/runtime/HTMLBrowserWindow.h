@@ -46,6 +46,12 @@ class HTMLBrowserWindow {
   virtual void OnMouse(MouseCode code, MouseAction action, Point point) = 0;
   virtual void OnKeyCode(KeyCode code) = 0;
 
+  // The page's links, numbered in reading order. Bounds are relative to the view, and empty for a
+  // number that no link has. Following a link does what a click on it does.
+  virtual int GetLinkCount() const = 0;
+  virtual Rect GetLinkBounds(int link) const = 0;
+  virtual void FollowLink(int link) = 0;
+
   // The view as `ISurface::PaintHTMLWindow` last rendered it, or null.
   virtual IImage* GetBitmap() = 0;
 

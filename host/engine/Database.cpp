@@ -86,6 +86,17 @@ std::vector<int> Database::GetInts(const char* query, std::initializer_list<Valu
   return numbers;
 }
 
+void Database::Transact(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   throw EngineFailure(

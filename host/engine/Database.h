@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class Database {
   std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
   // The same for a query of one column of numbers.
   std::vector<int> GetInts(const char* query, std::initializer_list<Value> values = {});
+  // Keeps all that the work changes or, if it throws or the process dies, none of it.
+  void Transact(const std::function<void()>& work);
 
  private:
   void Check(int result) const;

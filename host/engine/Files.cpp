@@ -27,6 +27,7 @@ std::string ReadBytes(const fs::path& file, uint64_t offset, uint64_t count) {
   if (!stream.seekg(static_cast<std::streamoff>(offset))) ThrowLastError("Cannot read", file);
   std::string bytes(count, '\0');
   stream.read(bytes.data(), static_cast<std::streamsize>(count));
+  if (stream.bad()) ThrowLastError("Cannot read", file);
   bytes.resize(stream.gcount());
   return bytes;
 }

@@ -109,12 +109,14 @@ void Store::Buy(const Subscription& subscription, const EngineBillingInfo& billi
   ReceiptStatus status = ReceiptStatus::kDeclined;
   if (std::ranges::count(kTestCards, ReadField(billing.cardNumber)) != 0) {
     status = subscription.isPreorder ? ReceiptStatus::kPreordered : ReceiptStatus::kSettled;
-    Grant(subscription);
   }
   const SubscriptionReceipt receipt = MakeReceipt(status, billing);
+  database_.Transact([&] {
+    if (status != ReceiptStatus::kDeclined) Grant(subscription);
   database_.Run("REPLACE INTO receipts VALUES (?, ?, CAST(? AS BLOB), 0)",
                 {session_.User().id, subscription.id,
                  std::string_view(reinterpret_cast<const char*>(&receipt), sizeof receipt)});
+  });
   notifier_.Send(EngineNotification::kSubscriptionReceipt, subscription.id);
 }
 

@@ -95,10 +95,11 @@ uint64_t Cache::Repair(uint64_t offset) {
   return totalBytes_;
 }
 
-void Cache::RestoreMissingFiles() const {
+void Cache::RestoreFiles() const {
   fs::create_directories(appFolder_);
   for (const Entry& entry : entries_) {
-    if (!fs::exists(appFolder_ / entry.name)) Unpack(entry);
+    const fs::path file = appFolder_ / entry.name;
+    if (!fs::exists(file) || fs::last_write_time(file) < fs::last_write_time(file_)) Unpack(entry);
   }
 }
 

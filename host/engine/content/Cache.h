@@ -37,7 +37,8 @@ class Cache {
   // Compares one chunk with the catalogue and drops everything from a bad chunk on. Answers where
   // to go on, which is `TotalBytes` when all has been checked.
   uint64_t Repair(uint64_t offset);
-  void RestoreMissingFiles() const;
+  // Unpacks the files that are missing, and those that an interrupted update has left old.
+  void RestoreFiles() const;
   // With the unpacked files, but not with those that the game or the user has added.
   void Delete();
 

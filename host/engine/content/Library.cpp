@@ -105,6 +105,7 @@ void Library::DeleteCache(const App& app) {
       StopLoading(user);
     }
   }
+  const auto pause = downloader_.Pause();
   PrimaryCache(app).Delete();
 }
 
@@ -138,7 +139,7 @@ void Library::PrepareToRun(const App& app) {
   const auto pause = downloader_.Pause();
   Require(IsComplete(app), EngineCode::kCacheMissing, "The app is not fully loaded.");
   for (const Cache* cache : GetCaches(app)) {
-    cache->RestoreMissingFiles();
+    cache->RestoreFiles();
   }
 }
 

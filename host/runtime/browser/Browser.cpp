@@ -15,6 +15,8 @@ namespace skarl2::runtime {
 namespace {
 
 constexpr Size kMaxViewSize = {8192, 8192};
+// Reading a page holds up the frame.
+constexpr qsizetype kMaxTagsFromWeb = 20'000;
 
 bool NamesNewWindow(const QString& target) {
   return !target.isEmpty() &&
@@ -137,6 +139,19 @@ void Browser::OnKeyCode(KeyCode code) {
   if (code == KeyCode::kF5) Refresh();
 }
 
+int Browser::GetLinkCount() const {
+  return page_ ? static_cast<int>(page_->GetAnchors().size()) : 0;
+}
+
+Rect Browser::GetLinkBounds(int link) const {
+  if (link < 0 || link >= GetLinkCount()) return {};
+  return Moved(page_->GetBounds(page_->GetAnchors()[link]), Point() - TopLeft(view_));
+}
+
+void Browser::FollowLink(int link) {
+  if (link >= 0 && link < GetLinkCount()) Follow(*page_->GetAnchors()[link].link);
+}
+
 IImage* Browser::GetBitmap() {
   if (!page_ || !visible_) return nullptr;
   Render();
@@ -157,8 +172,11 @@ void Browser::Show(const Arrival& arrival) {
   QString source;
   if (!blank) source = arrival.content ? Decode(*arrival.content) : GetErrorPage();
   const bool fromWeb = arrival.content && IsWebAddress(arrival.address);
+  const Arrival failure = {arrival.address, std::nullopt};
+  if (fromWeb && source.count('<') > kMaxTagsFromWeb) return Show(failure);
   pressedLink_ = nullptr;
   page_ = std::make_unique<Page>(arrival.address, source, GetStyle(!fromWeb));
+  if (page_->IsTooDeep()) return Show(failure);
   page_->setTextWidth(view_.wide);
   NoteNewLook();
   if (page_->PrintsOnLoad() && !fromWeb) Print();

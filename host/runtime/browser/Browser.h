@@ -41,6 +41,9 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   void SetVisible(bool visible) override { visible_ = visible; }
   void OnMouse(MouseCode code, MouseAction action, Point point) override;
   void OnKeyCode(KeyCode code) override;
+  int GetLinkCount() const override;
+  Rect GetLinkBounds(int link) const override;
+  void FollowLink(int link) override;
   IImage* GetBitmap() override;
 
  private:

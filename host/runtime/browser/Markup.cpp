@@ -1,5 +1,7 @@
 #include "host/runtime/browser/Markup.h"
 
+#include <map>
+
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -7,12 +9,16 @@ namespace skarl2::runtime {
 
 namespace {
 
+// Each is compiled once, since that costs far more than a match.
 QRegularExpression Pattern(const QString& pattern) {
-  return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+  static std::map<QString, QRegularExpression> known;
+  return known.try_emplace(pattern, pattern, QRegularExpression::CaseInsensitiveOption)
+      .first->second;
 }
 
+// Giving up at a second "<" keeps the search through unclosed tags linear.
 QRegularExpression TagPattern(const QString& name) {
-  return Pattern("<" + name + R"(\s(?:"[^"]*+"|'[^']*+'|[^'">])*+>)");
+  return Pattern("<" + name + R"(\s(?:"[^"]*+"|'[^']*+'|[^'"<>])*+>)");
 }
 
 QRegularExpression AttributePattern(const QString& name) {

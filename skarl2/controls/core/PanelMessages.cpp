@@ -7,6 +7,19 @@
 
 namespace skarl2 {
 
+namespace {
+
+// A message may outlive the sender that it points to, and a newer panel may have that address now.
+// Handles rise and are never used again.
+void ForgetPanelsNewerThan(RuntimePanel sender, KeyValues& message) {
+  for (KeyValues& key : message.SubKeys()) {
+    const Panel* panel = Panel::FromPointer(key.GetPtr());
+    if (panel && panel->GetRuntimePanel() > sender) key.SetPtr({}, nullptr);
+  }
+}
+
+}  // namespace
+
 const ClassMessageMap& Panel::GetMessageMap() const {
   static const ClassMessageMap& map = DefineRootMessageMap(
       "Panel", {
@@ -45,7 +58,10 @@ const ClassMessageMap& Panel::GetStaticMessageMap() const {
   return map;
 }
 
-void Panel::OnMessage(KeyValues& message, RuntimePanel /*sender*/) {
+void Panel::OnMessage(KeyValues& message, RuntimePanel sender) {
+  if (sender && GetSkarl()->PanelToHandle(sender) == SerialHandle::kNone) {
+    ForgetPanelsNewerThan(sender, message);
+  }
   const MessageMapEntry* entry = GetMessageMap().FindEntry(message);
   if (!entry) entry = GetStaticMessageMap().FindEntry(message);
   if (entry) entry->Dispatch(*this, message);

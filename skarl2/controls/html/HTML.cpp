@@ -19,6 +19,8 @@ constexpr std::string_view kOfflinePageVariable = "HTML_OFFLINE_DIR";
 constexpr std::string_view kFallbackOfflinePage = R"(Tovek\cached\offline_english.html)";
 
 constexpr std::string_view kBorderName = "BrowserBorder";
+constexpr std::string_view kViewFocusBorderName = "BrowserKeyFocusBorder";
+constexpr std::string_view kLinkFocusBorderName = "BrowserLinkFocusBorder";
 constexpr std::string_view kAfterProtocol = "://";
 constexpr std::size_t kMaxProtocolLength = 31;
 
@@ -26,6 +28,8 @@ constexpr int kScrollBarWidth = 18;
 constexpr int kArrowStep = 5;
 constexpr int kWheelStep = 25;
 constexpr int kPageStep = 200;
+constexpr int kFocusMarkGap = 4;
+constexpr int kFocusScrollMargin = 16;
 constexpr float kFirstScrollDelaySeconds = 0.02f;
 
 bool BrowserDrawsItself() {
@@ -66,6 +70,12 @@ void ShowScrollBar(ScrollBar& bar, Rect bounds, int viewExtent, int documentExte
 int ScrollOffset(const ScrollBar& bar) {
   if (!bar.IsVisible()) return 0;
   return std::clamp(bar.GetValue(), 0, std::max(0, bar.GetRange().max - bar.GetRangeWindow()));
+}
+
+// How far to scroll to bring a stretch into a view; its start matters most.
+int DistanceToReveal(int start, int end, int viewExtent) {
+  if (start >= 0 && end <= viewExtent) return 0;
+  return std::min(start - kFocusScrollMargin, std::max(0, end + kFocusScrollMargin - viewExtent));
 }
 
 }  // namespace
@@ -139,6 +149,7 @@ void HTML::OnFinishURL() {
   horizontalBar_->SetValue(0);
   verticalBar_->SetValue(0);
   scroll_ = {};
+  focusedLink_.reset();
   CalcScrollBars();
   InvalidatePage();
 }
@@ -167,6 +178,12 @@ void HTML::OnSizeChanged(int wide, int tall) {
   Panel::OnSizeChanged(wide, tall);
   CalcScrollBars();
   InvalidatePage();
+}
+
+void HTML::RequestFocus(FocusDirection direction) {
+  Panel::RequestFocus(direction);
+  if (direction == FocusDirection::kNone || !browser_) return;
+  FocusLink(direction == FocusDirection::kForward ? 0 : browser_->GetLinkCount() - 1);
 }
 
 void HTML::OnTick() {
@@ -199,6 +216,14 @@ void HTML::PaintBackground() {
   }
 }
 
+void HTML::PaintBorder() {
+  Panel::PaintBorder();
+  IScheme* scheme = GetIScheme();
+  if (!scheme || !HasFocus()) return;
+  IBorder* mark = scheme->GetBorder(focusedLink_ ? kLinkFocusBorderName : kViewFocusBorderName);
+  if (mark) mark->Paint(GetFocusMarkBounds());
+}
+
 void HTML::OnCursorMoved(int x, int y) {
   lastCursor_ = {x, y};
   if (browser_) browser_->OnMouse(MouseCode::kLeft, MouseAction::kMove, lastCursor_);
@@ -206,6 +231,7 @@ void HTML::OnCursorMoved(int x, int y) {
 
 void HTML::OnMousePressed(MouseCode code) {
   RequestFocus();
+  focusedLink_.reset();
   ForwardButton(code, MouseAction::kPress);
 }
 
@@ -218,15 +244,31 @@ void HTML::OnMouseReleased(MouseCode code) {
 }
 
 void HTML::OnMouseWheeled(int delta) {
-  ScrollBy(-kWheelStep * delta);
+  ScrollBy({0, -kWheelStep * delta});
 }
 
 void HTML::OnKeyCodePressed(KeyCode code) {
   RequestFocus();
-  if (code == KeyCode::kPageDown || code == KeyCode::kSpace) ScrollBy(kPageStep);
-  if (code == KeyCode::kPageUp) ScrollBy(-kPageStep);
+  if (code == KeyCode::kPageDown || code == KeyCode::kSpace) ScrollBy({0, kPageStep});
+  if (code == KeyCode::kPageUp) ScrollBy({0, -kPageStep});
   if (browser_) browser_->OnKeyCode(code);
   InvalidatePage();
+  // Here and not where it repeats, so that a held key follows the link once.
+  if (code == KeyCode::kEnter && focusedLink_) browser_->FollowLink(*focusedLink_);
+}
+
+void HTML::OnKeyCodeTyped(KeyCode code) {
+  using enum KeyCode;
+  if (code == kUp) return ScrollBy({0, -kWheelStep});
+  if (code == kDown) return ScrollBy({0, kWheelStep});
+  if (code == kLeft) return ScrollBy({-kWheelStep, 0});
+  if (code == kRight) return ScrollBy({kWheelStep, 0});
+  if (code == kHome) return verticalBar_->SetValue(0);
+  if (code == kEnd) return verticalBar_->SetValue(verticalBar_->GetRange().max);
+  if (code == kEnter && focusedLink_) return;
+  const bool backward = GetInput()->IsShiftDown();
+  const auto direction = backward ? FocusDirection::kBackward : FocusDirection::kForward;
+  if (code != kTab || !FocusNeighborLink(direction)) Panel::OnKeyCodeTyped(code);
 }
 
 ScrollBar* HTML::MakeScrollBar(std::string_view name, bool vertical) {
@@ -279,8 +321,43 @@ void HTML::OnSliderMoved() {
   InvalidatePage();
 }
 
-void HTML::ScrollBy(int pixels) {
-  verticalBar_->SetValue(verticalBar_->GetValue() + pixels);
+void HTML::ScrollBy(Point distance) {
+  horizontalBar_->SetValue(horizontalBar_->GetValue() + distance.x);
+  verticalBar_->SetValue(verticalBar_->GetValue() + distance.y);
+}
+
+bool HTML::FocusNeighborLink(FocusDirection direction) {
+  if (!browser_) return false;
+  if (focusedLink_) {
+    FocusLink(*focusedLink_ + static_cast<int>(direction));
+  } else {
+    FocusLink(FindFirstLinkInView() - (direction == FocusDirection::kBackward ? 1 : 0));
+  }
+  return focusedLink_.has_value();
+}
+
+int HTML::FindFirstLinkInView() const {
+  int link = 0;
+  while (link < browser_->GetLinkCount() && browser_->GetLinkBounds(link).y < 0)
+    ++link;
+  return link;
+}
+
+void HTML::FocusLink(int link) {
+  Repaint();
+  focusedLink_.reset();
+  if (link < 0 || link >= browser_->GetLinkCount()) return;
+  focusedLink_ = link;
+  const Rect mark = GetFocusMarkBounds();
+  ScrollBy({DistanceToReveal(mark.x, mark.Right(), GetWide() - reserved_.wide),
+            DistanceToReveal(mark.y, mark.Bottom(), GetTall() - reserved_.tall)});
+}
+
+Rect HTML::GetFocusMarkBounds() const {
+  const Rect link = focusedLink_ ? browser_->GetLinkBounds(*focusedLink_) : Rect();
+  if (link.IsEmpty()) return {0, 0, GetWide(), GetTall()};
+  return {link.x - kFocusMarkGap, link.y - kFocusMarkGap, link.wide + 2 * kFocusMarkGap,
+          link.tall + 2 * kFocusMarkGap};
 }
 
 void HTML::ForwardButton(MouseCode code, MouseAction action) {

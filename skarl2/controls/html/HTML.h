@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@ namespace skarl2 {
 
 class ScrollBar;
 
-// Shows a web page through a browser of the runtime, and adds scroll bars to it.
+// Shows a web page through a browser of the runtime, and adds scroll bars to it. Tab goes through
+// its links, and Enter follows one.
 class HTML : public Panel, public IHTMLEvents {
  public:
   HTML(Panel* parent, std::string_view name);
@@ -48,6 +50,7 @@ class HTML : public Panel, public IHTMLEvents {
   const ClassMessageMap& GetMessageMap() const override;
   void SetVisible(bool visible) override;
   void OnSizeChanged(int wide, int tall) override;
+  void RequestFocus(FocusDirection direction = FocusDirection::kNone) override;
 
  protected:
   // Panel:
@@ -55,12 +58,14 @@ class HTML : public Panel, public IHTMLEvents {
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
   void PaintBackground() override;
+  void PaintBorder() override;
   void OnCursorMoved(int x, int y) override;
   void OnMousePressed(MouseCode code) override;
   void OnMouseDoublePressed(MouseCode code) override;
   void OnMouseReleased(MouseCode code) override;
   void OnMouseWheeled(int delta) override;
   void OnKeyCodePressed(KeyCode code) override;
+  void OnKeyCodeTyped(KeyCode code) override;
   void OnKeyTyped(char16_t) override {}
   void OnMove() override { BrowserResize(); }
   void OnParentVisibilityChanged(bool visible) override { SetVisible(visible); }
@@ -75,7 +80,13 @@ class HTML : public Panel, public IHTMLEvents {
   void CalcScrollBars();
   void BrowserResize();
   void OnSliderMoved();
-  void ScrollBy(int pixels);
+  void ScrollBy(Point distance);
+  // False when no link is left in that direction.
+  bool FocusNeighborLink(FocusDirection direction);
+  int FindFirstLinkInView() const;
+  // A number that no link has leaves the focus with the view itself.
+  void FocusLink(int link);
+  Rect GetFocusMarkBounds() const;
   void ForwardButton(MouseCode code, HTMLBrowserWindow::MouseAction action);
   void ShowCursor(CursorCode cursor);
   void RefreshIfDue();
@@ -85,6 +96,7 @@ class HTML : public Panel, public IHTMLEvents {
   ScrollBar* horizontalBar_ = nullptr;    // Owned by this panel.
   ScrollBar* verticalBar_ = nullptr;      // Owned by this panel.
   std::vector<HTMLCustomURLHandler> customURLHandlers_;
+  std::optional<int> focusedLink_;
   Point lastCursor_;
   Point scroll_;
   Size reserved_;  // What the scroll bars take of the panel.

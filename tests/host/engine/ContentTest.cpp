@@ -31,6 +31,13 @@ class ContentTest : public LocalEngineTest {
 
   static bool IsComplete(int appId) { return Loaded(appId).done == Loaded(appId).total; }
 
+  static void AwaitGames() {
+    EngineError error;
+    while (TovekNumAppsRunning(&error) > 1) {
+      std::this_thread::yield();
+    }
+  }
+
   static int CacheSize(int appId) {
     int32_t size = -1;
     Call(TovekGetAppCacheSize, appId, &size);
@@ -46,10 +53,7 @@ TEST_F(ContentTest, AGameOfOnesOwnIsDownloadedAndStartedWithItsArguments) {
   fs::remove("Apps/own/run");
 
   EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, R"( -game "a b"  $(id);x "" )"), kOk);
-  EngineError error;
-  while (TovekNumAppsRunning(&error) > 1) {
-    std::this_thread::yield();
-  }
+  AwaitGames();
   EXPECT_EQ(ReadFile("Apps/own/started"), "My Own|-game|a b|$(id);x||");
   EXPECT_EQ(ReadFile("Apps/own/data/level"), ReadFile("Catalogue/Apps/own/data/level"));
 
@@ -119,6 +123,29 @@ TEST_F(ContentTest, AChangedGameIsLoadedAgainButNotOffline) {
   engine_.Configure("Offline", 0);
   engine_.LogIn();
   EXPECT_EQ(ReadFile("Apps/own/data/level"), "new");
+}
+
+TEST_F(ContentTest, AnUpdateThatWasNotUnpackedIsFinishedAtLaunch) {
+  engine_.StartRealGames();
+  engine_.LogIn();
+  engine_.Install(kOwnGame);
+  const fs::path level = "Apps/own/data/level";
+  fs::last_write_time(level, fs::last_write_time(level) - std::chrono::hours(1));
+  WriteFile("Catalogue/Apps/own/data/level", "new");
+  fs::create_directory("Apps/own/data/level.partial");  // Makes the unpacking fail.
+  engine_.Configure("Offline", 0);
+  engine_.LogIn();
+  fs::remove("Apps/own/data/level.partial");
+
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, ""), kOk);
+  AwaitGames();
+  EXPECT_TRUE(ReadFile(level) == "new");
+
+  WriteFile(level, "the player's own");
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, ""), kOk);
+  AwaitGames();
+  EXPECT_EQ(ReadFile(level), "the player's own");
 }
 
 TEST_F(ContentTest, AFolderSuppliesOnlyTheFilesThatMatch) {

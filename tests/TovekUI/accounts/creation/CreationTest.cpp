@@ -108,6 +108,11 @@ TEST_F(CreationTest, KeyboardAloneLeadsFromTheWelcomeToALoggedInAccount) {
   EXPECT_TRUE(GetTovekDoc().IsPasswordRemembered());
   EXPECT_THAT(Printout().value_or(""), HasSubstr("&lt;b&gt;%%Email%%"));
   EXPECT_FALSE(IsEnabled("PrevButton") || IsEnabled("CancelButton"));
+  tab({});
+  SaveScreenshot(Wizard(), "welcome-6-print-link");
+  enter();
+  EXPECT_THAT(Automation().TakeDebugOutput(), HasSubstr("Printing"));
+  tab({});
 
   enter();
   EXPECT_FALSE(Printout());

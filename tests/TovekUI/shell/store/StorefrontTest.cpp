@@ -47,6 +47,17 @@ TEST_F(StorefrontTest, TheAddressTellsWhatTheAccountHas) {
   EXPECT_THAT(PageOf(Open(0)).GetAddress(), testing::EndsWith("&i=0,40,500&ver=1"));
 }
 
+TEST_F(StorefrontTest, AGamesPageCanBeReachedAndLeftByKeyboard) {
+  CStorefrontDialog& store = Open(0);
+  PressKey(KeyCode::kTab);
+  SaveScreenshot(store, "store-focus");
+  PressKey(KeyCode::kEnter);
+  EXPECT_THAT(ShownHtml(store), HasSubstr("About this game"));
+  PressKey(KeyCode::kTab);
+  PressKey(KeyCode::kEnter);
+  EXPECT_THAT(ShownHtml(store), Not(HasSubstr("About this game")));
+}
+
 TEST_F(StorefrontTest, OneDialogServesTheModuleAndComesBackAfterClosing) {
   GetDialogManager().RefreshStorefront();
   EXPECT_EQ(ShownWindow<CStorefrontDialog>(), nullptr);

@@ -121,6 +121,14 @@ TEST_F(PanelTest, ConvertsMessageParameters) {
   EXPECT_EQ(FindMessageMap("SKARL::probe"), &probe.GetMessageMap());
 }
 
+TEST_F(PanelTest, ANewPanelAtADeadSendersAddressIsNotTakenForIt) {
+  std::optional<Panel> sender(std::in_place, nullptr, "old");
+  sender->AddActionSignalTarget(&NewProbe("target"));
+  sender->PostActionSignal(MakeKeyValues("Sender"));
+  sender.emplace(nullptr, "new");
+  EXPECT_THAT(TakeEvents(), ElementsAre("target nobody"));
+}
+
 TEST_F(PanelTest, SignalsEachLivingTargetOnceAndTheLastFirst) {
   auto source = std::make_unique<Panel>(nullptr, "source");
   Probe* targets[] = {&NewProbe("gone"), &NewProbe("a"), &NewProbe("removed"), &NewProbe("b")};

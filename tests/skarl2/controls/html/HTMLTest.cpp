@@ -3,6 +3,7 @@
 
 #include "host/os/Environment.h"
 #include "host/os/Process.h"
+#include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/html/HTML.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 #include "tests/support/toolkit/ToolkitTest.h"
@@ -34,8 +35,13 @@ class WatchedHTML : public HTML {
     HTML::OnFinishURL();
     ++finished;
   }
+  void OnUpdate() override {
+    HTML::OnUpdate();
+    ++updates;
+  }
 
   int finished = 0;
+  int updates = 0;
 };
 
 class HTMLTest : public ToolkitTest {
@@ -164,6 +170,57 @@ TEST_F(HTMLTest, ATallPageScrollsAndTheNextStartsAtItsTop) {
   EXPECT_FALSE(bar.IsVisible());
 }
 
+TEST_F(HTMLTest, TabGoesThroughTheLinksAndOnAndEnterFollowsOne) {
+  auto& button = Add<Button>({0, 310, 80, 24}, "ok", "OK");
+  button.SetCommand("accept");
+  button.SetTabPosition(1);
+  button.SetAsDefaultButton(true);
+  view_.SetTabPosition(2);
+  MessageLog& log = Listen(button);
+  view_.AddCustomURLHandler("tovek", &log);
+  Show("<a href='tovek://near'>One <b>link</b></a> <a name=none>text</a><br>"
+       "<img src=absent.png height=900 width=9><br><a href='tovek://far'>Far</a>");
+  const auto& bar = Find<ScrollBar>(view_, "VertScrollBar");
+  const auto followed = [&] {
+    PressKey(KeyCode::kEnter);
+    return log.Take();
+  };
+  button.RequestFocus();
+  log.Take();
+
+  PressKey(KeyCode::kTab);
+  EXPECT_THAT(followed(), ElementsAre(HasSubstr("url=near")));
+  PressKey(KeyCode::kTab);
+  EXPECT_THAT(followed(), ElementsAre(HasSubstr("url=far")));
+  EXPECT_GT(bar.GetValue(), 600);
+  PressKey(KeyCode::kTab);
+  EXPECT_TRUE(button.HasFocus());
+  PressKeys({KeyCode::kLeftShift, KeyCode::kTab});
+  EXPECT_THAT(followed(), ElementsAre(HasSubstr("url=far")));
+  PressKeys({KeyCode::kLeftShift, KeyCode::kTab});
+  EXPECT_EQ(bar.GetValue(), 0);
+
+  // After a click no link has the focus, and Tab begins with what is in view.
+  Click(view_);
+  EXPECT_THAT(followed(), ElementsAre(HasSubstr("accept")));
+  PressKey(KeyCode::kDown);
+  EXPECT_EQ(bar.GetValue(), 25);
+  PressKey(KeyCode::kTab);
+  EXPECT_THAT(followed(), ElementsAre(HasSubstr("url=far")));
+}
+
+TEST_F(HTMLTest, TheFocusMarkSurroundsItsLinkWhileTheViewHasTheFocus) {
+  Show("<body bgcolor=blue><table cellspacing=0 cellpadding=0><tr><td width=100></td><td>"
+       "<a href=blue.html><img src=absent.png width=40 height=40 align=top></a></td></table>");
+  const auto besideLink = [&] { return Automation().GetPixel(view_.GetRuntimePanel(), {104, 28}); };
+  view_.RequestFocus();
+  EXPECT_EQ(besideLink(), kBlue);
+  PressKey(KeyCode::kTab);
+  EXPECT_NE(besideLink(), kBlue);
+  Add<Button>({0, 310, 80, 24}, "ok", "OK").RequestFocus();
+  EXPECT_EQ(besideLink(), kBlue);
+}
+
 TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
   WebServer server;
   Open(server.GetAddress());
@@ -173,6 +230,37 @@ TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
   server.Answer(kRedImage);
   EXPECT_TRUE(WaitUntil([&] { return Shown() == kRed; }));
   Open(server.GetAddress());  // Still under way when the view goes.
+}
+
+TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
+  WriteFile("red.svg", kRedImage);
+  Server server;
+  Open(server.url);
+  server.Answer("<img src=picture.svg>");
+  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  view_.updates = 0;
+  server.Answer(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+      width="99" height="99"><image width="99" height="99" xlink:href=")" +
+                (DataFolder() / "red.svg").string() + R"("/></svg>)");
+  ASSERT_TRUE(Server::Eventually([&] { return view_.updates > 0; }));
+  EXPECT_NE(Shown(), kRed);
+}
+
+TEST_F(HTMLTest, APageThatWouldTakeForEverIsRefused) {
+  const auto repeated = [](std::string_view piece, int count) {
+    std::string page = kRedPage;
+    while (count-- > 0)
+      page += piece;
+    return page;
+  };
+  Show(repeated("<table><tr><td>some words", 40));
+  EXPECT_NE(Shown(), kRed);
+
+  Server server;
+  Open(server.url);
+  server.Answer(repeated("<b>", 21'000));
+  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 2; }));
+  EXPECT_NE(Shown(), kRed);
 }
 
 TEST_F(HTMLTest, AWebPageReachesNoFile) {
