@@ -172,6 +172,7 @@ void CPreloadAppDialog::ReloadLayout() {
   const StatusLook* look = FindLook(status_);
   if (!look) return;
 
+  const bool hadFocus = GetPanelTree()->HasParent(GetInput()->GetFocus(), GetRuntimePanel());
   const bool loading = look->phase == Phase::kLoading;
   cancelButton_->SetVisible(loading);
   pauseButton_->SetVisible(loading);
@@ -182,6 +183,7 @@ void CPreloadAppDialog::ReloadLayout() {
   LoadControlSettings(look->GetLayout());
   SetPos(place.x, place.y);
   progressBar_->SetProgress(look->phase == Phase::kFinished ? 1 : progress);
+  if (hadFocus) RequestFocusNext();  // The button that had it may be gone or hidden.
 
   const bool running = IsLoadingEnabled(appId_);
   pauseButton_->SetText(running ? "#Tovek_PreloadPause" : "#Tovek_PreloadContinue");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Interfaces/Text.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kMillisPerBanner = 60'000;
+constexpr std::size_t kLongestBannerName = 26;  // What fits on its one line.
 
 std::string GetInfo(const CGameInfo& game, std::string_view key) {
   return game.GetAppRecord().GetUserDefinedText(key);
@@ -110,7 +112,11 @@ std::string CataloguePages::BannerPage() const {
   const auto turn =
       static_cast<std::size_t>(skarl2::GetSystem()->GetTimeMillis()) / kMillisPerBanner;
   const CGameInfo& game = *games[turn % games.size()];
-  return Page(parts_.Fill("banner", Describe(game), Button("view", "store", game.GetAppId())));
+  TemplateValues values = Describe(game);
+  if (game.GetName().size() > kLongestBannerName) {
+    values["name"] = std::string(text::Truncate(game.GetName(), kLongestBannerName)) + "…";
+  }
+  return Page(parts_.Fill("banner", values, Button("view", "store", game.GetAppId())));
 }
 
 std::string CataloguePages::NewsPage() const {

@@ -7,6 +7,7 @@
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/sheets/PropertySheet.h"
 #include "skarl2/controls/text/TextEntry.h"
+#include "skarl2/controls/windows/Frame.h"
 
 namespace test {
 
@@ -24,6 +25,11 @@ bool IsInsideParent(const Panel& control) {
   const Size room = control.GetParent()->GetSize();
   return bounds.x >= 0 && bounds.y >= 0 && bounds.Right() <= room.wide &&
          bounds.Bottom() <= room.tall;
+}
+
+bool CoversTitle(const Panel& control) {
+  constexpr int kTitleBottom = 24;
+  return dynamic_cast<const Frame*>(control.GetParent()) && control.GetPos().y < kTitleBottom;
 }
 
 bool TextFits(Label& label) {
@@ -69,6 +75,7 @@ void Inspect(Panel& container, std::vector<std::string>& faults) {
     if (name.empty() || IsOneOf<PropertySheet>(container)) continue;
 
     if (!IsInsideParent(*control)) faults.push_back(name + " lies outside its parent");
+    if (CoversTitle(*control)) faults.push_back(name + " covers the title bar");
     if (auto* label = dynamic_cast<Label*>(control); label && !TextFits(*label)) {
       faults.push_back(name + " cuts its text");
     }

@@ -60,6 +60,7 @@ TEST_F(PreloadTest, APreloadIsStartedPausedDeletedAndFinished) {
   Wait(1100);
   EXPECT_EQ(Status(dialog), TextOf("#Tovek_Preload_Status_Finished"));
   ExpectComplete(dialog, "preload-finished");
+  EXPECT_TRUE(FindControl(dialog, "CloseButton").HasFocus());
 }
 
 TEST_F(PreloadTest, APauseKeepsTheBarAndIsNotTakenForAStall) {
