@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skarl2/controls/buttons/RadioButton.h"
+#include "skarl2/controls/html/HTML.h"
 #include "skarl2/controls/lists/ListPanel.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/lists/TreeView.h"
@@ -19,11 +20,11 @@ namespace {
 
 bool TakesKeys(const Panel& control) {
   // A frame's decoration has no names.
-  if (control.GetName().empty() || !control.IsEnabled()) return false;
+  if (control.GetName().empty() || !control.IsEnabled() || control.GetWide() == 0) return false;
   return dynamic_cast<const Button*>(&control) || dynamic_cast<const TextEntry*>(&control) ||
          dynamic_cast<const ListPanel*>(&control) ||
          dynamic_cast<const SectionedListPanel*>(&control) ||
-         dynamic_cast<const TreeView*>(&control);
+         dynamic_cast<const TreeView*>(&control) || dynamic_cast<const HTML*>(&control);
 }
 
 void CollectControls(Panel& container, std::vector<Panel*>& controls) {
@@ -45,9 +46,17 @@ bool Holds(const Panel& control, const Panel* focus) {
   return focus && (focus == &control || focus->HasParent(control.GetRuntimePanel()));
 }
 
+// Tab visits each link of a web page before it leaves.
+void TabThroughLinks(const Panel& page) {
+  constexpr int kMostLinks = 200;
+  for (int link = 0; link < kMostLinks && Focused() == &page; ++link)
+    PressKey(KeyCode::kTab);
+}
+
 // Tab circles inside a radio group, which is left with Enter, Escape or a hotkey. The walk goes on
 // behind the group all the same.
 void PressTab(std::vector<Panel*>& stops) {
+  if (const auto* page = dynamic_cast<HTML*>(Focused())) return TabThroughLinks(*page);
   auto* radio = dynamic_cast<RadioButton*>(Focused());
   if (!radio) return PressKey(KeyCode::kTab);
   do {
