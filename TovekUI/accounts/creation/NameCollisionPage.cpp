@@ -1,6 +1,6 @@
 #include "TovekUI/accounts/creation/NameCollisionPage.h"
 
-#include "skarl2/controls/lists/ListPanel.h"
+#include "TovekUI/shared/DialogListPanel.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int kColumnWidth = 200;
 CSubPanelWelcomeCreateNewAccountNameCollision::CSubPanelWelcomeCreateNewAccountNameCollision(
     skarl2::Panel* wizard)
     : CWizardPage(wizard, creation_page::kNameCollision, creation_page::kEmail) {
-  list_ = new skarl2::ListPanel(this, "SuggestionsList");
+  list_ = new CDialogListPanel(this, "SuggestionsList");
   list_->AddColumnHeader(0, kColumn, "#TovekUI_CreateAccount_Names", kColumnWidth,
                          skarl2::ListPanel::kColumnResizeWithWindow);
   LoadLayout("Public");

@@ -1,6 +1,7 @@
 #include "TovekUI/shell/monitor/TovekMonitorDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/shared/DialogListPanel.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/GameImages.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -9,7 +10,6 @@
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/images/ImagePanel.h"
 #include "skarl2/controls/indicators/GraphPanel.h"
-#include "skarl2/controls/lists/ListPanel.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using namespace skarl2;
@@ -68,7 +68,7 @@ CTovekMonitorDialog::CTovekMonitorDialog(Panel* parent, std::string_view name)
     : Frame(parent, name),
       totalRate_(GetSystem()->GetFrameTime()),
       graph_(new GraphPanel(this, "BandwidthUsageHistory")),
-      updateList_(new ListPanel(this, "UpdateList")),
+      updateList_(new CDialogListPanel(this, "UpdateList")),
       activityIcon_(new ImagePanel(this, "TovekActivityIcon")),
       historyCombo_(new ComboBox(this, "HistoryWindowCombo", kComboLines, /*editable=*/false)),
       throttleCombo_(new ComboBox(this, "BandwidthThrottleCombo", kComboLines, /*editable=*/false)),

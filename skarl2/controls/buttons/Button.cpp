@@ -204,10 +204,7 @@ void Button::Paint() {
 
 void Button::DrawFocusBorder(int x0, int y0, int x1, int y1) {
   GetSurface()->DrawSetColor(focusColor_);
-  DrawDashedLine(x0, y0, x1, y0 + 1, 1, 1);
-  DrawDashedLine(x0, y0, x0 + 1, y1, 1, 1);
-  DrawDashedLine(x0, y1 - 1, x1, y1, 1, 1);
-  DrawDashedLine(x1 - 1, y0, x1, y1, 1, 1);
+  DrawDottedRect(x0, y0, x1, y1);
 }
 
 void Button::OnSetFocus() {

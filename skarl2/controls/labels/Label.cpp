@@ -319,6 +319,13 @@ void Label::DrawDashedLine(int x0, int y0, int x1, int y1, int dashLength, int g
   }
 }
 
+void Label::DrawDottedRect(int x0, int y0, int x1, int y1) {
+  DrawDashedLine(x0, y0, x1, y0 + 1, 1, 1);
+  DrawDashedLine(x0, y0, x0 + 1, y1, 1, 1);
+  DrawDashedLine(x0, y1 - 1, x1, y1, 1, 1);
+  DrawDashedLine(x1 - 1, y0, x1, y1, 1, 1);
+}
+
 void Label::ApplySchemeSettings(IScheme& scheme) {
   Panel::ApplySchemeSettings(scheme);
 

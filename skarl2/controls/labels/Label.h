@@ -77,6 +77,7 @@ class Label : public Panel {
   // How far right of its place in the row the text is drawn.
   virtual int GetTextIndent() const { return textInset_.x; }
   static void DrawDashedLine(int x0, int y0, int x1, int y1, int dashLength, int gapLength);
+  static void DrawDottedRect(int x0, int y0, int x1, int y1);
 
   virtual void OnSetText(const KeyValues& message);
   virtual void OnHotkey();

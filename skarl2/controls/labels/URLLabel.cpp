@@ -22,6 +22,19 @@ void URLLabel::OnMousePressed(MouseCode code) {
   if (code == MouseCode::kLeft) OpenAddress(url_);
 }
 
+void URLLabel::OnKeyCodeTyped(KeyCode code) {
+  if (code != KeyCode::kEnter) return Label::OnKeyCodeTyped(code);
+  OpenAddress(url_);
+}
+
+void URLLabel::Paint() {
+  Label::Paint();
+  if (!HasFocus()) return;
+  const TextImage& text = *GetTextImage();
+  GetSurface()->DrawSetColor(GetFgColor());
+  DrawDottedRect(text.GetPos().x, 0, text.GetPos().x + text.GetSize().wide, GetTall());
+}
+
 void URLLabel::ApplySchemeSettings(IScheme& scheme) {
   SetFont(scheme.GetFont("DefaultUnderline", IsProportional()));
   Label::ApplySchemeSettings(scheme);

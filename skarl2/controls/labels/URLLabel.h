@@ -6,7 +6,7 @@
 
 namespace skarl2 {
 
-// An underlined label that opens a web address when clicked.
+// An underlined label that opens a web address when clicked, or on Enter if it has the focus.
 class URLLabel : public Label {
  public:
   URLLabel(Panel* parent, std::string_view name, std::string_view textOrToken,
@@ -25,7 +25,9 @@ class URLLabel : public Label {
  protected:
   // Label:
   void ApplySchemeSettings(IScheme& scheme) override;
+  void Paint() override;
   void OnMousePressed(MouseCode code) override;
+  void OnKeyCodeTyped(KeyCode code) override;
 
  private:
   std::string url_;

@@ -109,7 +109,7 @@ void ListPanel::OnMouseWheeled(int delta) {
 }
 
 void ListPanel::OnKeyCodeTyped(KeyCode code) {
-  if (shownRows_.empty() && code != KeyCode::kTab) return;
+  if (shownRows_.empty()) return;
   const std::optional<int> wanted = GetRowAfterKey(code);
   if (!wanted) return Panel::OnKeyCodeTyped(code);
   const int row = std::clamp(*wanted, 0, GetItemCount() - 1);

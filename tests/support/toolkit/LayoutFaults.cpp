@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skarl2/controls/buttons/RadioButton.h"
+#include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/layout/EditablePanel.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/sheets/PropertySheet.h"
@@ -43,7 +44,8 @@ bool TextFits(Label& label) {
 bool TakesInput(const Panel& control) {
   if (const auto* entry = dynamic_cast<const TextEntry*>(&control)) return entry->IsEditable();
   // Tab reaches one radio button of a group, and the arrow keys the others.
-  return IsOneOf<Button>(control) && !IsOneOf<RadioButton>(control) && control.IsEnabled();
+  return IsOneOf<Button, URLLabel>(control) && !IsOneOf<RadioButton>(control) &&
+         control.IsEnabled();
 }
 
 // The part of a control that is drawn on; nothing for those that may lie behind others.

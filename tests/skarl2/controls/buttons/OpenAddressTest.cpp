@@ -53,6 +53,11 @@ TEST_F(OpenAddressTest, UrlLabelOpensOnALeftClickAndTakesItsAddressFromAToken) {
     Click(label);
   }
   EXPECT_THAT(opened_, ElementsAre("http://old.example", "http://new.example"));
+
+  opened_.clear();
+  label.RequestFocus();
+  PressKey(KeyCode::kEnter);
+  EXPECT_THAT(opened_, ElementsAre("http://new.example"));
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ TEST_F(HTMLTest, TabGoesThroughTheLinksAndOnAndEnterFollowsOne) {
   view_.SetTabPosition(2);
   MessageLog& log = Listen(button);
   view_.AddCustomURLHandler("tovek", &log);
-  Show("<a href='tovek://near'>One <b>link</b></a> <a name=none>text</a><br>"
-       "<img src=absent.png height=900 width=9><br><a href='tovek://far'>Far</a>");
+  Show(
+      "<a href='tovek://near'>One <b>link</b></a> <a name=none>text</a><br>"
+      "<img src=absent.png height=900 width=9><br><a href='tovek://far'>Far</a>");
   const auto& bar = Find<ScrollBar>(view_, "VertScrollBar");
   const auto followed = [&] {
     PressKey(KeyCode::kEnter);
@@ -210,8 +211,9 @@ TEST_F(HTMLTest, TabGoesThroughTheLinksAndOnAndEnterFollowsOne) {
 }
 
 TEST_F(HTMLTest, TheFocusMarkSurroundsItsLinkWhileTheViewHasTheFocus) {
-  Show("<body bgcolor=blue><table cellspacing=0 cellpadding=0><tr><td width=100></td><td>"
-       "<a href=blue.html><img src=absent.png width=40 height=40 align=top></a></td></table>");
+  Show(
+      "<body bgcolor=blue><table cellspacing=0 cellpadding=0><tr><td width=100></td><td>"
+      "<a href=blue.html><img src=absent.png width=40 height=40 align=top></a></td></table>");
   const auto besideLink = [&] { return Automation().GetPixel(view_.GetRuntimePanel(), {104, 28}); };
   view_.RequestFocus();
   EXPECT_EQ(besideLink(), kBlue);
@@ -234,15 +236,16 @@ TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
 
 TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
   WriteFile("red.svg", kRedImage);
-  Server server;
-  Open(server.url);
+  WebServer server;
+  Open(server.GetAddress());
   server.Answer("<img src=picture.svg>");
-  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
   view_.updates = 0;
-  server.Answer(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+  server.Answer(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
       width="99" height="99"><image width="99" height="99" xlink:href=")" +
-                (DataFolder() / "red.svg").string() + R"("/></svg>)");
-  ASSERT_TRUE(Server::Eventually([&] { return view_.updates > 0; }));
+      (DataFolder() / "red.svg").string() + R"("/></svg>)");
+  ASSERT_TRUE(WaitUntil([&] { return view_.updates > 0; }));
   EXPECT_NE(Shown(), kRed);
 }
 
@@ -256,10 +259,10 @@ TEST_F(HTMLTest, APageThatWouldTakeForEverIsRefused) {
   Show(repeated("<table><tr><td>some words", 40));
   EXPECT_NE(Shown(), kRed);
 
-  Server server;
-  Open(server.url);
+  WebServer server;
+  Open(server.GetAddress());
   server.Answer(repeated("<b>", 21'000));
-  ASSERT_TRUE(Server::Eventually([&] { return view_.finished == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 2; }));
   EXPECT_NE(Shown(), kRed);
 }
 
