@@ -27,14 +27,19 @@ inline std::string Setting(std::string_view name) {
   return std::string(R"(HKEY_CURRENT_USER\Software\Quarn\Tovek\)").append(name);
 }
 
-inline void ChooseFromTrayMenu(char letter) {
-  constexpr skarl2::Point kOnTheIcon = {8, 8};
-  AwaitWindow(kTrayIconTitle).RightClick(kOnTheIcon);
-  ChooseFromMenu(letter);
+enum class MenuEnd { kFirstItem, kLastItem };
+
+// By mouse, since nothing tells from outside when this menu has got the keyboard.
+inline void ChooseFromTrayMenu(MenuEnd item) {
+  constexpr int kInset = 14;
+  AwaitWindow(kTrayIconTitle).RightClick({kInset, kInset});
+  const skarl2::Rect menu = AwaitMenu().GetBounds();
+  const int y = item == MenuEnd::kFirstItem ? menu.y + kInset : menu.Bottom() - kInset;
+  Xdotool({"mousemove", std::to_string(menu.x + menu.wide / 2), std::to_string(y), "click", "1"});
 }
 
 inline void ExitByTrayMenu() {
-  ChooseFromTrayMenu('e');
+  ChooseFromTrayMenu(MenuEnd::kLastItem);
 }
 
 // A machine on which the user has an account and a game that has yet to be downloaded.
@@ -46,7 +51,7 @@ class JourneyTest : public testing::Test {
     ScriptedEngine engine;
     engine.LogIn();
     engine.BeginInstall(sample::kFreeGame);
-    engine.Configure("KilobytesPerSecond", 2048);
+    engine.Configure("KilobytesPerSecond", 4096);
     WriteFile("config/TovekAppData.qdf",
               "TovekAppData { AutoLoginUser alice  alice { User alice  AccountCreated 1 } }");
     os::registry::SetInteger(Setting("SurveyVersionToken"), 2);

@@ -91,6 +91,7 @@ void ExpectNoSecretInTheDataFolder() {
 TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   desktop::Start();
   unsetenv("QT_QPA_PLATFORM");
+  WriteFile("Catalogue/Service.qdf", "Service { KilobytesPerSecond 8192 }");
   MarkImage("Tovek/pages/button_buy");
   MarkImage("Tovek/pages/cover");  // Not shown; the pages take their buttons from beside it.
   MarkImage("Catalogue/Icons/skyward-freight");
@@ -109,7 +110,8 @@ TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   EXPECT_GE(fs::file_size("Caches/skyward-freight.tvc"), 24'000'000u);
 
   library.RightClick(AwaitMark(library));
-  ChooseFromMenu('b');
+  AwaitMenu();
+  Xdotool({"key", "b", "Return"});  // "Back up..."
   EnterThrough("Back up games", kBackupPages);
   EXPECT_NE(ReadFile("Backups/TovekBackup Skyward Freight.exe").find("skyward-freight.tvc"),
             std::string::npos);
@@ -136,9 +138,9 @@ TEST(NewUserTest, FromAnEmptyHomeToAGameOfOnesOwnAndBackAgain) {
   login.Type(kSecondPassword);
   login.Press({"Return"});
   PlayAndQuit("Skyward Freight");
+  EXPECT_EQ(ReadFile("errorlogs/errorlog00001.txt"), "");
   again.Signal(SIGTERM);
   EXPECT_EQ(again.WaitForExit(), 0) << again.GetOutput();
-  EXPECT_FALSE(fs::exists("errorlogs/errorlog00001.txt"));
   ExpectNoSecretInTheDataFolder();
 }
 

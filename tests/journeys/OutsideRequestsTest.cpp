@@ -108,7 +108,7 @@ TEST_F(OutsideRequestsTest, APlugInOpensFromTheTrayMenuAndLaunchesAMod) {
       Games { dll TovekUI.so  interface TovekUIGames001  MenuName Games } } })");
   Program client(LoggingIn({"-silent"}, folder));
 
-  ChooseFromTrayMenu('s');
+  ChooseFromTrayMenu(MenuEnd::kFirstItem);
   AwaitWindow("Servers").Click({120, 72});
   EXPECT_EQ(PlayAndQuit("Ember Hollow"), Words({"-game", "nightshift", "+connect", "quay"}));
 

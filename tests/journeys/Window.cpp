@@ -15,10 +15,25 @@ Words Join(Words first, const Words& second) {
   return first;
 }
 
+std::optional<Window> FindMenu() {
+  const std::string ours = AskXdotool({"search", "--onlyvisible", "--class", "Tovek"});
+  const std::string titled = AskXdotool({"search", "--name", "."});
+  for (std::string_view id : text::Split(ours, '\n')) {
+    if (titled.find(id) == std::string::npos) return Window(std::string(id));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Window::Activate() const {
-  Xdotool({"windowactivate", "--sync", id_});
+  // The window manager calls a window active before the keys go to it.
+  if (!Eventually([&] { return Xdotool({"windowactivate", "--sync", id_}) && HasKeyboard(); }))
+    throw std::runtime_error("a window does not take the keyboard");
+}
+
+bool Window::HasKeyboard() const {
+  return AskXdotool({"getwindowfocus"}) == id_;
 }
 
 void Window::Type(const std::string& text) const {
@@ -32,9 +47,10 @@ void Window::Press(const Words& keys) const {
 }
 
 void Window::UseMouse(skarl2::Point point, const Words& click) const {
-  Xdotool(Join({"windowraise", id_, "mousemove", "--window", id_, std::to_string(point.x),
-                std::to_string(point.y), "click"},
-               click));
+  Activate();  // Or a change of focus that is still under way would close the click's menu.
+  Xdotool(Join(
+      {"mousemove", "--window", id_, std::to_string(point.x), std::to_string(point.y), "click"},
+      click));
 }
 
 void Window::Click(skarl2::Point point) const {
@@ -46,7 +62,6 @@ void Window::RightClick(skarl2::Point point) const {
 }
 
 void Window::DoubleClick(skarl2::Point point) const {
-  Activate();
   UseMouse(point, {"--repeat", "2", "--delay", "30", "1"});
 }
 
@@ -75,18 +90,11 @@ std::optional<Window> FindWindow(const std::string& title) {
   return Window(std::move(id));
 }
 
-std::optional<Window> FindMenu() {
-  const std::string ours = AskXdotool({"search", "--onlyvisible", "--class", "Tovek"});
-  const std::string titled = AskXdotool({"search", "--name", "."});
-  for (std::string_view id : text::Split(ours, '\n')) {
-    if (titled.find(id) == std::string::npos) return Window(std::string(id));
-  }
-  return std::nullopt;
-}
-
-void ChooseFromMenu(char letter) {
-  if (!Eventually([] { return FindMenu().has_value(); })) throw std::runtime_error("no menu shows");
-  Xdotool({"key", std::string(1, letter), "Return"});
+Window AwaitMenu() {
+  std::optional<Window> menu;
+  if (!Eventually([&] { return (menu = FindMenu()).has_value(); }))
+    throw std::runtime_error("no menu shows");
+  return *menu;
 }
 
 Words PlayAndQuit(const std::string& title) {
@@ -108,7 +116,8 @@ Words PlayAndQuit(const std::string& title) {
   if (!Eventually(runs)) throw std::runtime_error(title + " did not start");
   const Words arguments = game->GetProcessArguments();
   game->Press({"Escape"});
-  if (!Eventually([&] { return ReadFile(process / "cmdline").empty(); }))
+  // The client starts no game for as long as that dialog is open.
+  if (!Eventually([&] { return ReadFile(process / "cmdline").empty(); }) || !Closes(title + ".*"))
     throw std::runtime_error(title + " did not quit");
   return arguments;
 }

@@ -27,6 +27,7 @@ class Window {
   Words GetProcessArguments() const;
 
  private:
+  bool HasKeyboard() const;
   void UseMouse(skarl2::Point point, const Words& click) const;
 
   std::string id_;
@@ -38,10 +39,8 @@ std::optional<Window> FindWindow(const std::string& title);
 Window AwaitWindow(const std::string& title);
 [[nodiscard]] bool Closes(const std::string& title);
 
-// The client's one window without a title.
-std::optional<Window> FindMenu();
-// Waits for a menu and chooses its first item that begins with the letter.
-void ChooseFromMenu(char letter);
+// The client's one window without a title. Throws when it does not appear.
+Window AwaitMenu();
 
 // Waits for the game, pressing Play if the client asks for that, and quits it. Answers the
 // arguments that it was started with. Throws when it does not run.

@@ -113,7 +113,7 @@ void DesktopWindow::OnMouse(const QSinglePointEvent& event) {
   if (!code) return;
   QueueModifiers(event.modifiers());
   if (event.type() == QEvent::MouseButtonPress) {
-    input.Queue(MousePress{*code});
+    input.Queue(MousePress{*code, Millis(event.timestamp())});
   } else {
     input.Queue(MouseRelease{*code});
   }

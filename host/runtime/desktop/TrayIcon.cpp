@@ -82,7 +82,8 @@ void TrayIcon::Set(const QImage& icon, RuntimePanel receiver, std::string_view t
 void TrayIcon::Report(std::string_view event) {
   // A window that has closed under the mouse has not said so.
   if (!runtime_.desktop.IsHeadless()) runtime_.input.Queue(MouseLeave{});
-  runtime_.skarl.PostMessage(receiver_, MakeKeyValues("NotifyIconMsg", "msg", event));
+  runtime_.input.Queue(TrayClick{receiver_, std::string(event)});
+  runtime_.desktop.ExpectKeyboard();
 }
 
 void TrayIcon::Place() {

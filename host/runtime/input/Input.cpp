@@ -107,7 +107,8 @@ void Input::Handle(const MousePress& event) {
   const RuntimePanel target = GetMouseTarget();
   runtime_.windows.OnClicked(target ? runtime_.tree.GetWindowOf(target) : GetWindowUnderMouse());
 
-  const Click click = {event.code, target, mouse_.position, runtime_.clock.Now()};
+  const Click click = {event.code, target, mouse_.position,
+                       event.time.value_or(runtime_.clock.Now())};
   const bool isDouble = CompletesDoubleClick(click);
   lastClick_ = isDouble ? std::nullopt : std::optional(click);
   runtime_.windows.NoteChange(target);
@@ -157,6 +158,10 @@ void Input::Handle(const ModifierState& event) {
 void Input::Handle(const WindowFocus& event) {
   if (!event.window) keysDown_.clear();
   runtime_.windows.OnDesktopFocus(event.window);
+}
+
+void Input::Handle(const TrayClick& event) {
+  runtime_.skarl.PostMessage(event.receiver, MakeKeyValues("NotifyIconMsg", "msg", event.name));
 }
 
 RuntimePanel Input::GetWindowUnderMouse() const {

@@ -58,6 +58,7 @@ class Input final : public IInput {
   void Handle(const KeyRelease& event);
   void Handle(const ModifierState& event);
   void Handle(const WindowFocus& event);
+  void Handle(const TrayClick& event);
 
   RuntimePanel GetWindowUnderMouse() const;
   // The panel that has captured the mouse, or else the one under it.

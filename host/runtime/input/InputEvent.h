@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +21,8 @@ struct MouseLeave {};
 
 struct MousePress {
   MouseCode code;
+  // By the desktop's clock, so that a slow frame does not split a double click.
+  std::optional<std::chrono::milliseconds> time;
 };
 
 struct MouseRelease {
@@ -51,7 +55,13 @@ struct WindowFocus {
   RuntimePanel window = kNoPanel;
 };
 
+// Queued like the rest, or an earlier change of focus would close the menu that it opens.
+struct TrayClick {
+  RuntimePanel receiver;
+  std::string name;
+};
+
 using InputEvent = std::variant<MouseMove, MouseLeave, MousePress, MouseRelease, WheelTurn,
-                                KeyPress, KeyRelease, ModifierState, WindowFocus>;
+                                KeyPress, KeyRelease, ModifierState, WindowFocus, TrayClick>;
 
 }  // namespace skarl2::runtime

@@ -121,6 +121,7 @@ TEST_F(FrameLoopTest, ABroadcastAndTheTrayReachTheRoot) {
   GetSurface()->SetNotifyIcon(handle, GetSchemeManager()->GetIconImage("icon"), handle, "Hello");
   EXPECT_EQ(Automation().GetTrayTooltip(), "Hello");
   Automation().ClickTrayIcon("CONTEXTMENU");
+  Settle();
   os::BroadcastToWindows({os::kShutdownPlatformMessage});
   Settle();
   EXPECT_THAT(TakeLog(), ElementsAre("root NotifyIconMsg", "root Quit"));

@@ -170,6 +170,15 @@ TEST_F(RunningTest, TheModulesRestWhileAnotherProcessHasTheUserInterface) {
   EXPECT_TRUE(os::NamedMutex(CTovekStartup::kWaitMutexName).TryLock());
 }
 
+TEST_F(RunningTest, EarlierInputOfTheSameFrameDoesNotCloseTheTrayMenu) {
+  Start({"-silent"});
+  Automation().MoveMouse({1, 1});
+  Automation().PressMouse(MouseCode::kLeft);
+  Automation().ReleaseMouse(MouseCode::kLeft);
+  ClickTray("CONTEXTMENU");
+  EXPECT_NE(ShownWindow<Menu>(), nullptr);
+}
+
 TEST_F(RunningTest, AClickOnTheTrayOpensTheMenuUnlessASecondFollows) {
   constexpr int kLongerThanADoubleClick = 600;
   constexpr Point kNearTheCorner = {1020, 760};
