@@ -2,8 +2,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/labels/Label.h"
-#include "skarl2/controls/text/TextEntry.h"
 #include "skarl2/controls/labels/LabelText.h"
+#include "skarl2/controls/text/TextEntry.h"
 
 // Only a narrow text can be a token.
 void ShowPlainText(skarl2::Panel* control, std::string_view plain) {

@@ -6,8 +6,8 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/labels/Label.h"
-#include "skarl2/controls/text/RichText.h"
 #include "skarl2/controls/labels/LabelText.h"
+#include "skarl2/controls/text/RichText.h"
 
 using skarl2::Localize;
 using namespace purchase_key;

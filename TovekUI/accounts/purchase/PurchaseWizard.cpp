@@ -26,7 +26,8 @@ CPurchaseWizard::CPurchaseWizard(skarl2::Panel* parent, std::string_view name, i
   MoveToCenterOfScreen();
   SetTitle("#Tovek_PurchaseProductIntroTitle");
   const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  SetDialogVariable("subscription", subscription ? skarl2::AsLabelText(subscription->GetName()) : "");
+  SetDialogVariable("subscription",
+                    subscription ? skarl2::AsLabelText(subscription->GetName()) : "");
 
   GetAcquisitionSession().Reset();
   GetAcquisitionSession().SetSubscriptionId(subscriptionId);

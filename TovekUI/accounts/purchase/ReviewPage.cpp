@@ -11,8 +11,8 @@
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
-#include "skarl2/controls/wizards/WizardPanel.h"
 #include "skarl2/controls/labels/LabelText.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
 
 using skarl2::KeyValues;
 using namespace purchase_key;

@@ -7,8 +7,8 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "skarl2/controls/layout/EditablePanel.h"
 #include "skarl2/controls/labels/LabelText.h"
+#include "skarl2/controls/layout/EditablePanel.h"
 
 using engine::ReadField;
 using skarl2::KeyValues;

@@ -5,15 +5,15 @@
 #include "TovekUI/games/install/RetailFiles.h"
 #include "TovekUI/games/install/RetailShortcuts.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 
 using namespace skarl2;
 

@@ -31,8 +31,9 @@ constexpr const char* kProgramGroups[] = {"Calvoren/Brannock", "Calvoren/Mirelle
 // The text that begins with the game folder which the shortcut starts; none for another program.
 std::optional<std::string> FindGameDirText(const skarl2::Shortcut& shortcut) {
   const std::string target = text::ToLower(shortcut.target);
-  const auto* program = std::ranges::find_if(
-      kPrograms, [&](const RetailProgram& known) { return target.find(known.file) != target.npos; });
+  const auto* program = std::ranges::find_if(kPrograms, [&](const RetailProgram& known) {
+    return target.find(known.file) != target.npos;
+  });
   if (program == std::end(kPrograms)) return std::nullopt;
 
   const std::string arguments = text::ToLower(shortcut.arguments);
@@ -70,7 +71,8 @@ void RedirectShortcut(const std::string& file, const fs::path& retailFolder) {
 void RedirectRetailShortcuts(const fs::path& retailFolder) {
   if (retailFolder.empty()) return;
   const auto redirectAllIn = [&](const fs::path& folder) {
-    for (const auto& entry : os::FindFiles(folder.string() + "/*" + std::string(os::kShortcutExtension)))
+    for (const auto& entry :
+         os::FindFiles(folder.string() + "/*" + std::string(os::kShortcutExtension)))
       RedirectShortcut(entry.path(), retailFolder);
   };
   for (const os::Profile& profile : os::GetProfiles()) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "TovekUI/games/launch/JoinGameDialog.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
-#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 

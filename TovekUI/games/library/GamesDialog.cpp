@@ -107,8 +107,11 @@ std::optional<Rect> CGamesDialog::GetDefaultScreenPosition() {
               area.wide * kPercent.wide / 100, area.tall * kPercent.tall / 100};
 }
 
-// A double click on a row also arrives as Enter, which must not press the button.
 void CGamesDialog::OnKeyCodeTyped(KeyCode code) {
+  const bool inList = GetPanelTree()->HasParent(GetInput()->GetFocus(), list_->GetRuntimePanel()) &&
+                      !contextMenu_->IsVisible();
+  if (code == KeyCode::kSpace && inList) return ShowSelectedItemMenu();
+  // A double click on a row also arrives as Enter, which must not press the button.
   if (code != KeyCode::kEnter) Frame::OnKeyCodeTyped(code);
 }
 

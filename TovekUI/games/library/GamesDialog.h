@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "skarl2/controls/windows/Frame.h"
 #include "TovekUI/shared/PerAppDialogList.h"
+#include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
 class Button;
@@ -55,7 +55,8 @@ class CGamesDialog : public skarl2::Frame {
   void AddDownloadItem(const CGameInfo& game);
   void AddMenuItem(std::string_view name, std::string_view text, skarl2::KeyValuesPtr message,
                    bool enabled = true);
-  void ShowMenuAtCursor();
+  void ShowItemMenu(int itemId, skarl2::Point screenPoint);
+  void ShowSelectedItemMenu();
 
   void ActivateModuleOrRootDialog(std::string_view moduleName);
   bool RefuseWhileBusy(int appId);

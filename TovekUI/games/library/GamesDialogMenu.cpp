@@ -28,6 +28,18 @@ const char* GetDownloadText(AppStatusCode status) {
 }  // namespace
 
 void CGamesDialog::OnItemContextMenu(int itemId) {
+  ShowItemMenu(itemId, GetInput()->GetCursorPos());
+}
+
+void CGamesDialog::ShowSelectedItemMenu() {
+  constexpr int kNameColumn = 1;
+  const int itemId = list_->GetSelectedItem();
+  if (const std::optional<Rect> cell = list_->GetCellBounds(itemId, kNameColumn)) {
+    ShowItemMenu(itemId, list_->LocalToScreen({cell->x, cell->Bottom()}));
+  }
+}
+
+void CGamesDialog::ShowItemMenu(int itemId, Point screenPoint) {
   const KeyValues* row = list_->GetItemData(itemId);
   const CGameInfo* game = row ? GetTovekDoc().FindGame(row->GetInt("AppID")) : nullptr;
   if (!game) return;
@@ -38,7 +50,10 @@ void CGamesDialog::OnItemContextMenu(int itemId) {
   } else {
     AddUnownedGameItems(*game);
   }
-  ShowMenuAtCursor();
+  contextMenu_->SetVisible(true);
+  PlaceMenuAt(*contextMenu_, screenPoint);
+  contextMenu_->RequestFocus();
+  contextMenu_->MoveToFront();
 }
 
 void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
@@ -99,11 +114,4 @@ void CGamesDialog::AddMenuItem(std::string_view name, std::string_view text, Key
                                bool enabled) {
   const int item = contextMenu_->AddMenuItem(name, text, std::move(message), this);
   contextMenu_->SetItemEnabled(item, enabled);
-}
-
-void CGamesDialog::ShowMenuAtCursor() {
-  contextMenu_->SetVisible(true);
-  PlaceMenuAt(*contextMenu_, GetInput()->GetCursorPos());
-  contextMenu_->RequestFocus();
-  contextMenu_->MoveToFront();
 }

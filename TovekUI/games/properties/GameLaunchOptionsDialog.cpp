@@ -1,9 +1,9 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/text/TextEntry.h"
-#include "TovekUI/shared/GameNames.h"
 
 using namespace skarl2;
 

@@ -15,7 +15,8 @@ class URLLabel;
 
 class CGameInfo;
 
-// A game's state and disk usage, whether it is kept up to date, and what can be done with its files.
+// A game's state and disk usage, whether it is kept up to date, and what can be done with its
+// files.
 class CSubGamePropertiesContentPage : public skarl2::PropertyPage {
  public:
   CSubGamePropertiesContentPage(skarl2::Frame& dialog, std::string_view name, int appId);

@@ -113,9 +113,9 @@ void Store::Buy(const Subscription& subscription, const EngineBillingInfo& billi
   const SubscriptionReceipt receipt = MakeReceipt(status, billing);
   database_.Transact([&] {
     if (status != ReceiptStatus::kDeclined) Grant(subscription);
-  database_.Run("REPLACE INTO receipts VALUES (?, ?, CAST(? AS BLOB), 0)",
-                {session_.User().id, subscription.id,
-                 std::string_view(reinterpret_cast<const char*>(&receipt), sizeof receipt)});
+    database_.Run("REPLACE INTO receipts VALUES (?, ?, CAST(? AS BLOB), 0)",
+                  {session_.User().id, subscription.id,
+                   std::string_view(reinterpret_cast<const char*>(&receipt), sizeof receipt)});
   });
   notifier_.Send(EngineNotification::kSubscriptionReceipt, subscription.id);
 }

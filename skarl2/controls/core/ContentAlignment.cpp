@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr std::array<std::string_view, 9> kWords = {
-    "north-west", "north", "north-east", "west",       "center",
-    "east",       "south-west", "south", "south-east",
+    "north-west", "north",      "north-east", "west",       "center",
+    "east",       "south-west", "south",      "south-east",
 };
 
 }  // namespace

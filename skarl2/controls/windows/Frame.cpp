@@ -69,7 +69,8 @@ void Frame::SetTitle(std::u16string_view text, bool setWindowTitle) {
 void Frame::OnTitleChanged(std::u16string_view windowTitle, bool setWindowTitle) {
   if (setWindowTitle) {
     // The desktop knows no hotkeys, so it gets a doubled "&" as the title bar draws it.
-    const std::u16string plain = text::ToWide(text::ReplaceAll(text::ToNarrow(windowTitle), "&&", "&"));
+    const std::u16string plain =
+        text::ToWide(text::ReplaceAll(text::ToNarrow(windowTitle), "&&", "&"));
     GetSurface()->SetWindowTitle(GetRuntimePanel(), plain.substr(0, kMaxWindowTitleLength));
   }
   Repaint();

@@ -39,7 +39,8 @@ int Scale(int pixels, float scale) {
 }  // namespace
 
 void Frame::CreateDecoration(bool hasParent) {
-  for (const Point edges : kGripEdges) resizeGrips_.push_back(new GripPanel(*this, edges));
+  for (const Point edges : kGripEdges)
+    resizeGrips_.push_back(new GripPanel(*this, edges));
   captionGrip_ = new CaptionGripPanel(*this);
 
   minimizeButton_ = new FrameButton(this, kMinimizeGlyph);
@@ -66,7 +67,8 @@ std::array<FrameButton*, 4> Frame::GetTitleButtons() const {
 
 void Frame::SetSizeable(bool sizeable) {
   sizeable_ = sizeable;
-  for (GripPanel* grip : resizeGrips_) grip->ShowSizeable(sizeable);
+  for (GripPanel* grip : resizeGrips_)
+    grip->ShowSizeable(sizeable);
 }
 
 void Frame::SetTitleBarVisible(bool visible) {

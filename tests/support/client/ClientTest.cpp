@@ -78,7 +78,8 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
     continue;
   Renew(GetModuleLoader(), GetTovekDoc(), GetDialogManager(), GetEngineErrorReporter(),
         GetGamesUIModule(), GetContentProvider(), GetMonitorUIModule(),
-        GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager(), GetAcquisitionSession());
+        GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager(),
+        GetAcquisitionSession());
   GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {

@@ -5,6 +5,7 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {
@@ -86,6 +87,18 @@ class GamesDialogTest : public ClientTest {
     Settle();
   }
 };
+
+TEST_F(GamesDialogTest, TheKeyboardReachesAGamesMenu) {
+  const int item = ItemOf("Lantern Tide");
+  for (int row = 0; row < List().GetItemCount() && List().GetSelectedItem() != item; ++row)
+    PressKey(KeyCode::kDown);
+  PressKey(KeyCode::kSpace);
+  ASSERT_TRUE(ContextMenu().IsVisible());
+
+  PressKey(KeyCode::kDown);
+  PressKey(KeyCode::kEnter);
+  EXPECT_TRUE(ShownWindow<WizardPanel>()) << "the first item installs the game";
+}
 
 TEST_F(GamesDialogTest, GamesAreListedByStateWithInstalledOnesFirst) {
   EXPECT_THAT(Rows(kMyGames), ElementsAre("Lantern Tide", "Ember Hollow"));
