@@ -30,6 +30,14 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view narrow, std::string_view prefix);
 bool EndsWithNoCase(std::string_view narrow, std::string_view suffix);
 
+// The classes of ASCII; a byte of a longer character is in neither.
+constexpr bool IsLetterOrDigit(char c) {
+  return (ToLower(c) >= 'a' && ToLower(c) <= 'z') || (c >= '0' && c <= '9');
+}
+constexpr bool IsControlCharacter(unsigned char c) {
+  return c < ' ' || c == '\x7F';
+}
+
 // Orders the keys of a map without regard to case.
 struct LessNoCase {
   using is_transparent = void;

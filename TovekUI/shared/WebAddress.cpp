@@ -6,9 +6,7 @@
 namespace {
 
 bool IsUnreserved(char c) {
-  const char lower = text::ToLower(c);
-  return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') ||
-         std::string_view("-._~").find(c) != std::string_view::npos;
+  return text::IsLetterOrDigit(c) || std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 }  // namespace

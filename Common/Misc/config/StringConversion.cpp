@@ -48,18 +48,13 @@ std::uint32_t ToUnsigned(const Decimal& number) {
   return number.isNegative && !number.overflows ? -number.magnitude : number.magnitude;
 }
 
-bool IsLetterOrDigit(char c) {
-  const char lower = text::ToLower(c);
-  return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9');
-}
-
 bool HasOnlyLettersDigitsAnd(std::string_view text, std::string_view others) {
   return std::ranges::all_of(
-      text, [others](char c) { return IsLetterOrDigit(c) || others.find(c) != others.npos; });
+      text, [others](char c) { return text::IsLetterOrDigit(c) || others.find(c) != others.npos; });
 }
 
 bool IsFollowedByLetterOrDigit(std::string_view text, std::size_t position) {
-  return position < text.size() - 1 && IsLetterOrDigit(text[position + 1]);
+  return position < text.size() - 1 && text::IsLetterOrDigit(text[position + 1]);
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ bool IsPlainName(std::string_view text) {
 bool IsWellFormedEmailAddress(std::string_view text) {
   const std::size_t at = text.find('@');
   return text.size() >= kShortestEmailAddress && HasOnlyLettersDigitsAnd(text, "-.@_") &&
-         IsLetterOrDigit(text.front()) && IsFollowedByLetterOrDigit(text, at) &&
+         text::IsLetterOrDigit(text.front()) && IsFollowedByLetterOrDigit(text, at) &&
          IsFollowedByLetterOrDigit(text, text.find('.', at));
 }
 

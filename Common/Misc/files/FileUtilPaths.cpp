@@ -13,16 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSeparators[] = "\\/";
-constexpr char kDelete = 0x7F;
 
 constexpr std::string_view kDeviceNames[] = {"con",  "prn",  "aux",  "clock$", "nul",  "com1",
                                              "com2", "com3", "com4", "com5",   "com6", "com7",
                                              "com8", "com9", "lpt1", "lpt2",   "lpt3", "lpt4",
                                              "lpt5", "lpt6", "lpt7", "lpt8",   "lpt9"};
-
-bool IsControlCharacter(unsigned char c) {
-  return c < ' ' || c == kDelete;
-}
 
 bool IsBlankOrDot(char c) {
   return c == ' ' || c == '.';
@@ -89,7 +84,7 @@ CFileUtil::FolderAndName CFileUtil::SplitPath(std::string_view path) {
 
 bool CFileUtil::IsValidFileName(std::string_view name) {
   return !name.empty() && !IsBlankOrDot(name.front()) && !IsBlankOrDot(name.back()) &&
-         std::ranges::none_of(name, IsControlCharacter) &&
+         std::ranges::none_of(name, text::IsControlCharacter) &&
          name.find_first_of("?;*<>|:\\/\"") == name.npos &&
          std::ranges::count(kDeviceNames, text::ToLower(name.substr(0, name.rfind('.')))) == 0;
 }

@@ -12,6 +12,7 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/GameInfo.h"
+#include "host/os/CommandLine.h"
 #include "skarl2/controls/labels/LabelText.h"
 
 using namespace skarl2;
@@ -19,10 +20,6 @@ using namespace skarl2;
 namespace {
 
 constexpr std::size_t kLongestAddress = 511;
-
-bool HasSwitch(std::string_view name) {
-  return GetSystem()->CommandLineParamExists(name);
-}
 
 bool IsDirectXTooOld() {
   // Nothing installs the value on this platform, and without it no newer game could start.
@@ -40,7 +37,8 @@ bool IsDirectXTooOld() {
 }
 
 bool CheckDirectX(const CGameInfo& game) {
-  if (!HasSwitch("-drivernodx9") && !(game.RequiresDirectX9() && IsDirectXTooOld())) return true;
+  if (!os::HasSwitch("-drivernodx9") && !(game.RequiresDirectX9() && IsDirectXTooOld()))
+    return true;
   auto* prompt = new CInstallDirextXDialog(nullptr);
   prompt->SetDialogVariable("game", AsLabelText(game.GetName()));
   prompt->Activate();
@@ -66,14 +64,14 @@ const KeyValues* FindRecord(const KeyValues& table, const VideoAdapterInfo& adap
 DriverWarningKind ChooseWarning(const KeyValues& table, const VideoAdapterInfo& adapter) {
   if (adapter.GetDriverProduct() == kProductWindows98) return DriverWarningKind::kNone;
   const KeyValues* record = FindRecord(table, adapter);
-  if (!record || HasSwitch("-driverunknown")) return DriverWarningKind::kUnknown;
-  if (record->GetInt("Unsupported") == 1 || HasSwitch("-driverunsupported")) {
+  if (!record || os::HasSwitch("-driverunknown")) return DriverWarningKind::kUnknown;
+  if (record->GetInt("Unsupported") == 1 || os::HasSwitch("-driverunsupported")) {
     return DriverWarningKind::kUnsupported;
   }
   const auto oldestBuild = static_cast<std::uint32_t>(record->GetInt("m_nDriverVersion_Build"));
   const bool isOutdated = adapter.IsDriverVersionKnown() && adapter.GetDriverBuild() < oldestBuild;
-  return isOutdated || HasSwitch("-driveroutdated") ? DriverWarningKind::kOutdated
-                                                    : DriverWarningKind::kNone;
+  return isOutdated || os::HasSwitch("-driveroutdated") ? DriverWarningKind::kOutdated
+                                                        : DriverWarningKind::kNone;
 }
 
 std::string_view GetAddressToken(DriverWarningKind kind) {

@@ -2,42 +2,23 @@
 
 #include <algorithm>
 
+#include "Common/Misc/config/StringConversion.h"
 #include "Interfaces/Text.h"
 #include "TovekUI/shell/document/Elements.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 
 namespace {
 
-constexpr std::size_t kMinEmailAddressLength = 5;
-constexpr std::size_t kMinAccountNameLength = 3;
 constexpr std::size_t kMaxCardHashLength = 31;
-
-bool IsLetterOrDigit(char c) {
-  const char lower = text::ToLower(c);
-  return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool HasOnlyLettersDigitsAnd(std::string_view others, std::string_view name) {
-  return std::ranges::all_of(name, [others](char c) {
-    return IsLetterOrDigit(c) || others.find(c) != std::string_view::npos;
-  });
-}
 
 }  // namespace
 
 bool CTovekDoc::IsValidEmailAddress(std::string_view address) {
-  const auto beginsWord = [address](std::size_t place) {
-    return place < address.size() && IsLetterOrDigit(address[place]);
-  };
-  const std::size_t at = address.find('@');
-  const std::size_t dot = address.find('.', at);
-  return address.size() >= kMinEmailAddressLength && HasOnlyLettersDigitsAnd("-.@_", address) &&
-         dot != std::string_view::npos && beginsWord(0) && beginsWord(at + 1) &&
-         beginsWord(dot + 1);
+  return common::IsWellFormedEmailAddress(address);
 }
 
 bool CTovekDoc::IsValidAccountName(std::string_view name) {
-  return name.size() >= kMinAccountNameLength && HasOnlyLettersDigitsAnd("_", name);
+  return common::IsPlainName(name);
 }
 
 void CTovekDoc::LoadUsers() {

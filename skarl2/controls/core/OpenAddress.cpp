@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::string_view kSchemes[] = {"http://", "https://", "ftp://", "mailto:", "tovek://"};
 
-bool IsControlCharacter(unsigned char c) {
-  return c < ' ' || c == '\x7F';
-}
-
 }  // namespace
 
 bool OpenAddress(std::string_view address) {
@@ -25,7 +21,8 @@ bool OpenAddress(std::string_view address) {
   const auto begins = [&](std::string_view scheme) {
     return text::StartsWithNoCase(target, scheme);
   };
-  if (std::ranges::none_of(kSchemes, begins) || std::ranges::any_of(target, IsControlCharacter)) {
+  if (std::ranges::none_of(kSchemes, begins) ||
+      std::ranges::any_of(target, text::IsControlCharacter)) {
     return false;
   }
   GetSystem()->ShellExecute("open", target);

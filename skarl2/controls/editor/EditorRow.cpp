@@ -4,7 +4,6 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
-#include "skarl2/controls/core/Characters.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 namespace skarl2 {
@@ -14,9 +13,8 @@ namespace {
 constexpr Size kLabelSize = {96, 24};
 
 std::string_view TakeWord(std::string_view& rest) {
-  const auto inWord = [](unsigned char c) { return c < 0x80 && IsLetterOrDigit(c); };
-  const auto start = std::ranges::find_if(rest, inWord);
-  const auto end = std::find_if_not(start, rest.end(), inWord);
+  const auto start = std::ranges::find_if(rest, text::IsLetterOrDigit);
+  const auto end = std::find_if_not(start, rest.end(), text::IsLetterOrDigit);
   rest = {end, rest.end()};
   return {start, end};
 }

@@ -17,10 +17,6 @@ constexpr std::string_view kUniqueMark = "%unique%";
 constexpr std::size_t kMaxWordLength = 511;
 constexpr int kMaxFunctionNesting = 64;
 
-bool IsLetterOrDigit(char c) {
-  return (c >= '0' && c <= '9') || (text::ToLower(c) >= 'a' && text::ToLower(c) <= 'z');
-}
-
 }  // namespace
 
 // The words of a text that are still to be read.
@@ -40,7 +36,7 @@ class ScriptParser::Words {
 
   bool LineGoesOn() const {
     const std::string_view line = rest_.substr(0, rest_.find('\n'));
-    return std::ranges::any_of(line.substr(0, line.find("//")), IsLetterOrDigit);
+    return std::ranges::any_of(line.substr(0, line.find("//")), text::IsLetterOrDigit);
   }
 
   // The ends of the word read last, with its quotes.
