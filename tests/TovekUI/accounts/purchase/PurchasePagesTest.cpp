@@ -195,8 +195,8 @@ TEST_F(PurchasePagesTest, AnEntryTheOrderCannotHoldIsRefusedByNameAndNothingIsCu
   Fill(Page(), "CityEntry", repeat("é", 50));
   Next();
   EXPECT_EQ(AnswerBox(),
-            "City is too long for the order.\nShorten it to 50 bytes: a plain letter takes one, "
-            "an accented letter two or more.");
+            "City is too long for the order.\nShorten it to 50 bytes.\nAn accented letter takes "
+            "two bytes or more.");
   EXPECT_EQ(PageName(), "PurchaseSubBillingInfo");
   const std::string city = repeat("é", 25);
   Fill(Page(), "CityEntry", city);
