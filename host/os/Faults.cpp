@@ -160,12 +160,13 @@ FaultText& FaultText::AppendHex(std::uint64_t number, int minDigits) {
 
 FaultText& FaultText::AppendDigits(std::uint64_t number, int minDigits, unsigned base) {
   constexpr std::string_view kDigits = "0123456789abcdef";
-  std::array<char, 64> digits{};
+  std::array<char, 64> digits{};  // Enough for any number in any of the bases.
+  const int leastDigits = std::clamp(minDigits, 1, static_cast<int>(digits.size()));
   int count = 0;
   do {
     digits[count++] = kDigits[number % base];
     number /= base;
-  } while (number != 0 || count < minDigits);
+  } while (number != 0 || count < leastDigits);
   while (count > 0)
     Append({&digits[--count], 1});
   return *this;
