@@ -1,14 +1,21 @@
 #include "host/os/Faults.h"
 
+#include <execinfo.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
+
+extern char** environ;
 
 namespace os {
 namespace {
@@ -18,6 +25,9 @@ constexpr std::size_t kSpareStackSize = 256 * 1024;
 
 // A bad access this close to the stack pointer has run off the end of the stack.
 constexpr std::intptr_t kStackReach = 64 * 1024;
+
+constexpr int kDeepestBacktrace = 128;
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 
 // A code of 0 stands for all other codes of its signal.
 struct SignalMeaning {
@@ -44,7 +54,8 @@ constexpr SignalMeaning kMeanings[] = {
 
 std::array<struct sigaction, NSIG> previousActions;
 std::atomic<FaultFilter> unhandledFilter = nullptr;
-thread_local FaultTranslator threadTranslator = nullptr;
+// Of the initial model, so that a first use inside the handler allocates nothing.
+[[gnu::tls_model("initial-exec")]] thread_local FaultTranslator threadTranslator = nullptr;
 
 struct Registers {
   std::uintptr_t instruction = 0;
@@ -130,6 +141,151 @@ ScopedFaultTranslator::~ScopedFaultTranslator() {
   threadTranslator = previous_;
   const stack_t none{.ss_flags = SS_DISABLE};
   if (!spareStack_.empty()) sigaltstack(&none, nullptr);
+}
+
+FaultText& FaultText::Append(std::string_view text) {
+  const std::size_t fitting = std::min(text.size(), kCapacity - size_);
+  text.copy(buffer_.data() + size_, fitting);
+  size_ += fitting;
+  return *this;
+}
+
+FaultText& FaultText::AppendDecimal(std::uint64_t number) {
+  return AppendDigits(number, 1, /*base=*/10);
+}
+
+FaultText& FaultText::AppendHex(std::uint64_t number, int minDigits) {
+  return AppendDigits(number, minDigits, /*base=*/16);
+}
+
+FaultText& FaultText::AppendDigits(std::uint64_t number, int minDigits, unsigned base) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::array<char, 64> digits{};  // Enough for any number in any of the bases.
+  const int leastDigits = std::clamp(minDigits, 1, static_cast<int>(digits.size()));
+  int count = 0;
+  do {
+    digits[count++] = kDigits[number % base];
+    number /= base;
+  } while (number != 0 || count < leastDigits);
+  while (count > 0)
+    Append({&digits[--count], 1});
+  return *this;
+}
+
+const char* FaultText::CString() {
+  buffer_[size_] = '\0';
+  return buffer_.data();
+}
+
+FaultReportFile::FaultReportFile(int folder, const char* name)
+    : folder_(folder),
+      name_(name),
+      descriptor_(openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         kPrivateFile)) {}
+
+FaultReportFile::~FaultReportFile() {
+  if (IsOpen()) Keep();
+}
+
+void FaultReportFile::Write(std::string_view text) {
+  while (IsOpen() && !failed_ && !text.empty()) {
+    const ssize_t written = write(descriptor_, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    failed_ = written <= 0;
+    if (!failed_) text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void FaultReportFile::WriteBacktrace() {
+  if (!IsOpen() || failed_) return;
+  std::array<void*, kDeepestBacktrace> frames{};
+  backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kDeepestBacktrace), descriptor_);
+}
+
+void FaultReportFile::WriteContentOf(const char* path) {
+  const int source = open(path, O_RDONLY | O_CLOEXEC);
+  if (source < 0) return;
+  std::array<char, 4096> chunk{};
+  ssize_t read = 0;
+  while ((read = ::read(source, chunk.data(), chunk.size())) > 0 || (read < 0 && errno == EINTR))
+    Write({chunk.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))});
+  close(source);
+}
+
+bool FaultReportFile::Keep() {
+  if (!IsOpen()) return false;
+  const bool kept = !failed_ && fsync(descriptor_) == 0;
+  close(descriptor_);
+  descriptor_ = -1;
+  if (!kept) unlinkat(folder_, name_, 0);
+  return kept;
+}
+
+int OpenReportFolder(const std::filesystem::path& folder) {
+  return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+void CloseReportFolder(int folder) {
+  if (folder >= 0) close(folder);
+}
+
+bool ReportFolderExists(int folder) {
+  struct stat facts {};
+  return folder >= 0 && fstat(folder, &facts) == 0 && facts.st_nlink > 0;
+}
+
+void PrepareBacktraces() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
+    std::array<void*, 1> frame{};
+    backtrace(frame.data(), 1);
+  });
+}
+
+std::optional<std::string_view> FindEnvironmentValue(std::string_view name) {
+  for (char** entry = environ; entry && *entry; ++entry) {
+    const std::string_view variable(*entry);
+    if (variable.size() > name.size() && variable.starts_with(name) &&
+        variable[name.size()] == '=') {
+      return variable.substr(name.size() + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+void WriteToStandardError(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+UtcTime BreakDownUtc(std::time_t time) {
+  constexpr std::int64_t kSecondsPerDay = 86'400;
+  constexpr std::int64_t kDaysPerEra = 146'097;
+  std::int64_t days = time / kSecondsPerDay;
+  std::int64_t seconds = time % kSecondsPerDay;
+  if (seconds < 0) {
+    seconds += kSecondsPerDay;
+    --days;
+  }
+  // Days since 1 March of the year 0, counted in eras of 400 years.
+  days += 719'468;
+  const std::int64_t era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
+  const std::int64_t dayOfEra = days - era * kDaysPerEra;
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / (kDaysPerEra - 1)) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+  const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+  return {.year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)),
+          .month = static_cast<int>(month),
+          .day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1),
+          .hour = static_cast<int>(seconds / 3600),
+          .minute = static_cast<int>(seconds / 60 % 60),
+          .second = static_cast<int>(seconds % 60)};
 }
 
 FaultFilter SetUnhandledFaultFilter(FaultFilter filter) {

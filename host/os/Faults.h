@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // Hardware faults, which arrive as signals, in the form of structured exceptions. A fault that
@@ -63,5 +68,73 @@ using FaultFilter = FaultDisposition (*)(const FaultRecord& fault);
 
 // The filter sees the faults of threads that have no translator. Returns the previous one.
 FaultFilter SetUnhandledFaultFilter(FaultFilter filter);
+
+// What a translator or a filter may use: none of it allocates, locks or formats through the C
+// library, so it is safe in a signal handler.
+
+// Text of a bounded length. What does not fit is dropped.
+class FaultText {
+ public:
+  FaultText& Append(std::string_view text);
+  FaultText& AppendDecimal(std::uint64_t number);
+  // In lower case, with leading zeros up to that many digits.
+  FaultText& AppendHex(std::uint64_t number, int minDigits = 1);
+  std::string_view View() const { return {buffer_.data(), size_}; }
+  // Terminated.
+  const char* CString();
+
+ private:
+  FaultText& AppendDigits(std::uint64_t number, int minDigits, unsigned base);
+
+  static constexpr std::size_t kCapacity = 1024;
+  std::array<char, kCapacity + 1> buffer_{};
+  std::size_t size_ = 0;
+};
+
+// A new file that only its owner can read, in a folder opened beforehand. It fails if the name is
+// taken, be it by a link, and leaves no partial file.
+class FaultReportFile {
+ public:
+  FaultReportFile(int folder, const char* name);
+  ~FaultReportFile();
+  FaultReportFile(const FaultReportFile&) = delete;
+  FaultReportFile& operator=(const FaultReportFile&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  void Write(std::string_view text);
+  // One line for each call on this thread's stack.
+  void WriteBacktrace();
+  void WriteContentOf(const char* path);
+  // False, and no file, when a write failed.
+  bool Keep();
+
+ private:
+  int folder_;
+  const char* name_;
+  int descriptor_;
+  bool failed_ = false;
+};
+
+// To be called before a fault: opens the folder for reports, -1 when it cannot.
+int OpenReportFolder(const std::filesystem::path& folder);
+void CloseReportFolder(int folder);
+// Whether the folder opened above has not been removed since.
+bool ReportFolderExists(int folder);
+// Loads beforehand what taking a backtrace needs.
+void PrepareBacktraces();
+
+// The value of an environment variable, as the environment holds it.
+std::optional<std::string_view> FindEnvironmentValue(std::string_view name);
+void WriteToStandardError(std::string_view text);
+
+struct UtcTime {
+  int year = 0;
+  int month = 0;  // 1 to 12.
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+UtcTime BreakDownUtc(std::time_t time);
 
 }  // namespace os

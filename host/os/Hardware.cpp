@@ -1,6 +1,7 @@
 #include "host/os/Hardware.h"
 
 #include <mntent.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -29,6 +31,12 @@ bool IsFixedDevice(std::string_view device) {
   const auto flag =
       ReadFile(facts / "removable").value_or("") + ReadFile(facts / "../removable").value_or("");
   return text::ParseInt(flag) == 0;
+}
+
+std::optional<dev_t> FindVolume(const char* folder) {
+  struct stat facts {};
+  if (stat(folder, &facts) != 0) return std::nullopt;
+  return facts.st_dev;
 }
 
 }  // namespace
@@ -74,16 +82,22 @@ std::optional<std::string> DescribeSystem() {
   return text::Format("%s %s %s", system.sysname, system.release, system.machine);
 }
 
-std::vector<DiskSpace> ListFixedDisks() {
+std::vector<DiskSpace> ListFixedDisks(const char* mountTable) {
   std::map<std::string, std::string> folderOfDevice;
-  const std::unique_ptr<FILE, int (*)(FILE*)> mounts(setmntent("/proc/self/mounts", "re"),
-                                                     endmntent);
+  std::set<dev_t> volumes;
+  const std::unique_ptr<FILE, int (*)(FILE*)> mounts(setmntent(mountTable, "re"), endmntent);
   while (const mntent* mount = mounts ? getmntent(mounts.get()) : nullptr) {
     const bool isRoot = std::string_view(mount->mnt_dir) == "/";
     if (isRoot || IsFixedDevice(mount->mnt_fsname)) {
-      folderOfDevice.emplace(mount->mnt_fsname, mount->mnt_dir);
+      if (folderOfDevice.emplace(mount->mnt_fsname, mount->mnt_dir).second) {
+        volumes.insert(FindVolume(mount->mnt_dir).value_or(0));
+      }
     }
   }
+  // Under a changed root the table may not list the volume of "/", which is still ours.
+  const std::optional<dev_t> root = FindVolume("/");
+  if (root && !volumes.contains(*root)) folderOfDevice.emplace("/", "/");
+
   std::vector<DiskSpace> disks;
   for (const auto& [device, folder] : folderOfDevice)
     disks.push_back(GetDiskSpace(folder));

@@ -29,8 +29,8 @@ std::uint64_t GetPhysicalMemoryBytes();
 // The kernel's name, release and architecture.
 std::optional<std::string> DescribeSystem();
 
-// Each volume once, however often it is mounted.
-std::vector<DiskSpace> ListFixedDisks();
+// Each volume once, however often it is mounted, and always the volume of "/".
+std::vector<DiskSpace> ListFixedDisks(const char* mountTable = "/proc/self/mounts");
 
 // Of the current folder's volume; none when it cannot be asked.
 std::optional<bool> IsCurrentVolumeNtfs();

@@ -1,8 +1,11 @@
 #include "Common/Misc/diagnostics/Win32MiniDump.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "Common/Inc/Assert.h"
 #include "Common/Inc/ScopeGuard.h"
@@ -21,7 +24,8 @@ namespace {
 
 constexpr std::time_t kSecondsBetweenDumps = 10;
 constexpr std::uint32_t kFullDumpType = 3;
-constexpr int kFirstYearOfTm = 1900;
+constexpr int kCodeDigits = 8;
+constexpr char kMemoryMap[] = "/proc/self/maps";
 
 constexpr char kDumpProgram[] = "WriteMiniDump.exe";
 constexpr std::chrono::milliseconds kDumpProgramPatience{10000};
@@ -34,12 +38,39 @@ constexpr char kRecordVariable[] = "MiniDumpExceptionRecordPtr";
 
 const auto kStartTime = std::chrono::steady_clock::now();
 
-std::string DescribeThisThread(const os::FaultRecord& fault) {
-  const FaultDescription description = DescribeStructuredException(fault);
-  return text::Format(
-      "Thread: %u\nCode: 0x%08x %s\nAddress: %s\n%s\n\nBacktrace:\n%s", os::CurrentThreadId(),
-      static_cast<std::uint32_t>(fault.code), std::string(description.name).c_str(),
-      PointerToText(fault.instruction).c_str(), description.text.c_str(), os::Backtrace().c_str());
+// Text of the C library's "%x": leading blanks, then hexadecimal digits after an optional "0x".
+std::optional<std::uint32_t> ReadHexadecimal(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
+      std::isxdigit(static_cast<unsigned char>(text[2]))) {
+    text.remove_prefix(2);
+  }
+  std::uint32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
+  return error == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+void AppendHeader(std::uint32_t dumpType, std::uint32_t processId, os::FaultText& text) {
+  text.Append("Tovek crash report\nType: ")
+      .AppendHex(dumpType)
+      .Append("\nProcess: ")
+      .AppendDecimal(processId)
+      .Append("\n");
+}
+
+void AppendThisThread(const os::FaultRecord& fault, os::FaultText& text) {
+  os::FaultText description;
+  const std::string_view name = AppendStructuredExceptionText(fault, description);
+  text.Append("Thread: ")
+      .AppendDecimal(os::CurrentThreadId())
+      .Append("\nCode: 0x")
+      .AppendHex(static_cast<std::uint32_t>(fault.code), kCodeDigits)
+      .Append(" ")
+      .Append(name)
+      .Append("\nAddress: ");
+  AppendPointer(fault.instruction, text);
+  text.Append("\n").Append(description.View()).Append("\n\nBacktrace:\n");
 }
 
 void AskDumpProgramToWrite(const std::string& path, const os::FaultRecord& fault) {
@@ -68,52 +99,101 @@ CMiniDumpWriter::Moment CMiniDumpWriter::Now() {
 
 CMiniDumpWriter::CMiniDumpWriter(Clock clock, WindowsVersionIndex system)
     : clock_(std::move(clock)),
-      outOfProcess_(system == WindowsVersionIndex::k95 || system == WindowsVersionIndex::k98) {}
+      outOfProcess_(system == WindowsVersionIndex::k95 || system == WindowsVersionIndex::k98) {
+  os::PrepareBacktraces();
+  const std::scoped_lock lock(lock_);
+  Prepare();
+}
+
+CMiniDumpWriter::~CMiniDumpWriter() {
+  for (const auto& prepared : preparations_) {
+    os::CloseReportFolder(prepared->folder);
+    os::CloseReportFolder(prepared->fallbackFolder);
+  }
+}
 
 void CMiniDumpWriter::SetMiniDumpBaseDir(const std::string& folder) {
   CheckPreCondition(CFileUtil::DirExists(folder), "BaseDirPathExists",
                     "CFileUtil::DirExists( sBaseDirPath )");
   const std::scoped_lock lock(lock_);
   baseFolder_ = folder;
+  Prepare();
 }
 
 void CMiniDumpWriter::SetMiniDumpFilePrefix(const std::string& prefix) {
   const std::scoped_lock lock(lock_);
   prefix_ = prefix;
+  Prepare();
 }
 
 void CMiniDumpWriter::SetMiniDumpNumericId(std::uint32_t id) {
   const std::scoped_lock lock(lock_);
   numericId_ = id;
+  Prepare();
 }
 
 void CMiniDumpWriter::UseFullMiniDumps() {
-  const std::scoped_lock lock(lock_);
   dumpType_ = kFullDumpType;
 }
 
+void CMiniDumpWriter::Prepare() {
+  auto prepared = std::make_unique<Prepared>(Prepared{
+      .folder = os::OpenReportFolder(ChooseFolder()),
+      .fallbackFolder = os::OpenReportFolder(os::ExecutablePath().parent_path()),
+      .prefix = prefix_,
+      .numericId = numericId_,
+  });
+  prepared_ = prepared.get();
+  preparations_.push_back(std::move(prepared));
+}
+
 bool CMiniDumpWriter::InitMiniDumps() {
-  if (const char* type = std::getenv(kTypeVariable); type && !initialised_) {
-    disabled_ = text::EqualsNoCase(type, "DISABLED");
-    if (!disabled_) std::sscanf(type, "%x", &dumpType_);
+  if (!initialised_.exchange(true)) {
+    if (const auto type = os::FindEnvironmentValue(kTypeVariable)) {
+      disabled_ = text::EqualsNoCase(*type, "DISABLED");
+      if (const auto number = ReadHexadecimal(*type); number && !disabled_) dumpType_ = *number;
+    }
   }
-  initialised_ = true;
   return !disabled_;
 }
 
-void CMiniDumpWriter::WriteMiniDumpFile(const os::FaultRecord& fault) {
-  const std::scoped_lock lock(lock_);
-  const Moment now = clock_();
-  if (!InitMiniDumps() || now.calendar < lastDumpTime_ + kSecondsBetweenDumps) return;
-  lastDumpTime_ = now.calendar;
+bool CMiniDumpWriter::ClaimReport(std::time_t now) {
+  std::time_t last = lastDumpTime_;
+  do {
+    if (now < last + kSecondsBetweenDumps) return false;
+  } while (!lastDumpTime_.compare_exchange_weak(last, now));
+  return true;
+}
 
-  try {
-    const std::string path = ChooseFolder() + '/' + FileName(now);
-    if (outOfProcess_) return AskDumpProgramToWrite(path, fault);
-    WriteReport(path, os::CurrentProcessId(), DescribeThisThread(fault));
-  } catch (const std::exception&) {
-    // The caller has a failure of its own to deal with.
+void CMiniDumpWriter::WriteMiniDumpFile(const os::FaultRecord& fault) {
+  const Moment now = clock_();
+  if (!InitMiniDumps() || !ClaimReport(now.calendar)) return;
+
+  const Prepared& prepared = *prepared_.load();
+  os::FaultText name;
+  AppendFileName(prepared, now, name);
+  if (outOfProcess_) {  // Only where there are no signals.
+    try {
+      const std::scoped_lock lock(lock_);
+      return AskDumpProgramToWrite(ChooseFolder() + '/' + std::string(name.View()), fault);
+    } catch (const std::exception&) {
+      return;  // The caller has a failure of its own to deal with.
+    }
   }
+
+  const int folder =
+      os::ReportFolderExists(prepared.folder) ? prepared.folder : prepared.fallbackFolder;
+  os::FaultReportFile report(folder, name.CString());
+  os::FaultText text;
+  AppendHeader(dumpType_, os::CurrentProcessId(), text);
+  AppendThisThread(fault, text);
+  report.Write(text.View());
+  report.WriteBacktrace();
+  if (dumpType_ != 0) {
+    report.Write("\nMemory map:\n");
+    report.WriteContentOf(kMemoryMap);
+  }
+  report.Keep();
 }
 
 void CMiniDumpWriter::WriteMiniDumpOfCurrentState() {
@@ -143,19 +223,27 @@ std::string CMiniDumpWriter::ChooseFolder() const {
   return error ? "/tmp" : temporary;
 }
 
-std::string CMiniDumpWriter::FileName(const Moment& moment) const {
-  std::tm utc{};
-  gmtime_r(&moment.calendar, &utc);
-  return prefix_ + (numericId_ != 0 ? text::Format("_%u__", numericId_) : "") +
-         text::Format("%d_%d_%dT%d_%d_%dC%d.mdmp", utc.tm_year + kFirstYearOfTm, utc.tm_mon + 1,
-                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                      static_cast<int>(moment.sinceStart.count()));
+void CMiniDumpWriter::AppendFileName(const Prepared& prepared, const Moment& moment,
+                                     os::FaultText& name) {
+  const os::UtcTime utc = os::BreakDownUtc(moment.calendar);
+  name.Append(prepared.prefix);
+  if (prepared.numericId != 0) name.Append("_").AppendDecimal(prepared.numericId).Append("__");
+  const std::pair<int, std::string_view> kFields[] = {
+      {utc.year, "_"}, {utc.month, "_"},  {utc.day, "T"},
+      {utc.hour, "_"}, {utc.minute, "_"}, {utc.second, "C"},
+  };
+  for (const auto& [number, separator] : kFields)
+    name.AppendDecimal(static_cast<std::uint64_t>(number)).Append(separator);
+  name.AppendDecimal(
+          static_cast<std::uint64_t>(std::max<std::int64_t>(moment.sinceStart.count(), 0)))
+      .Append(".mdmp");
 }
 
 void CMiniDumpWriter::WriteReport(const std::string& path, std::uint32_t processId,
                                   const std::string& details) const {
-  std::string report =
-      text::Format("Tovek crash report\nType: %x\nProcess: %u\n", dumpType_, processId) + details;
+  os::FaultText header;
+  AppendHeader(dumpType_, processId, header);
+  std::string report = std::string(header.View()) + details;
   if (dumpType_ != 0) report += "\nMemory map:\n" + os::MemoryMap(processId).value_or("");
   os::WriteNewPrivateFile(NativePath(path), report);
 }
@@ -164,6 +252,13 @@ CMiniDumpWriter& GetMiniDumpWriter() {
   static auto& writer = *new CMiniDumpWriter;  // Threads may still fault while the process exits.
   return writer;
 }
+
+namespace {
+
+// Ready before any fault can ask for it.
+[[maybe_unused]] const CMiniDumpWriter& writerAtLoad = GetMiniDumpWriter();
+
+}  // namespace
 
 void SetEnvironmentValue(const char* name, const std::string& value) {
   const bool done = value.empty() ? os::RemoveEnvironment(name) : os::SetEnvironment(name, value);

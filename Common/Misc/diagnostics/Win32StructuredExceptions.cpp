@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cinttypes>
-#include <cstdio>
 
 #include "Common/Misc/diagnostics/Win32MiniDump.h"
-#include "Interfaces/Text.h"
 
 namespace common {
 namespace {
@@ -75,21 +72,36 @@ constexpr KnownFault kKnownFaults[] = {
 
 std::atomic<os::FaultFilter> previousFilter = nullptr;
 
-std::string DescribeAccessViolation(const os::FaultRecord& fault) {
-  return text::Format("Attempt to %s virtual address %" PRIuPTR
-                      " without appropriate access rights.",
-                      fault.wasWriting ? "write to" : "read from", fault.accessedAddress);
+constexpr int kPointerDigits = 8;
+
+void AppendAccessViolation(const os::FaultRecord& fault, os::FaultText& text) {
+  text.Append("Attempt to ")
+      .Append(fault.wasWriting ? "write to" : "read from")
+      .Append(" virtual address ")
+      .AppendDecimal(fault.accessedAddress)
+      .Append(" without appropriate access rights.");
 }
 
 }  // namespace
 
-FaultDescription DescribeStructuredException(const os::FaultRecord& fault) {
+std::string_view AppendStructuredExceptionText(const os::FaultRecord& fault, os::FaultText& text) {
   const auto* found = std::ranges::find(kKnownFaults, fault.code, &KnownFault::code);
   const KnownFault& known = found != std::end(kKnownFaults) ? *found : kUnknownFault;
-  const std::string description = fault.code == kAccessViolation ? DescribeAccessViolation(fault)
-                                                                 : std::string(known.description);
-  return {known.name,
-          "Win32 StructuredException at " + PointerToText(fault.instruction) + " : " + description};
+  text.Append("Win32 StructuredException at ");
+  AppendPointer(fault.instruction, text);
+  text.Append(" : ");
+  if (fault.code == kAccessViolation) {
+    AppendAccessViolation(fault, text);
+  } else {
+    text.Append(known.description);
+  }
+  return known.name;
+}
+
+FaultDescription DescribeStructuredException(const os::FaultRecord& fault) {
+  os::FaultText text;
+  const std::string_view name = AppendStructuredExceptionText(fault, text);
+  return {name, std::string(text.View())};
 }
 
 void TranslateStructuredException(const os::FaultRecord& fault) {
@@ -103,14 +115,20 @@ void InstallTopLevelExceptionFilter() {
 }
 
 os::FaultDisposition TopLevelExceptionFilter(const os::FaultRecord& fault) {
-  if (fault.code == kStackOverflow) std::fputs("Stack overflow!\n", stderr);
+  if (fault.code == kStackOverflow) os::WriteToStandardError("Stack overflow!\n");
   GetMiniDumpWriter().WriteMiniDumpFile(fault);
   const os::FaultFilter previous = previousFilter;
   return previous ? previous(fault) : os::FaultDisposition::kEndProcess;
 }
 
 std::string PointerToText(std::uintptr_t address) {
-  return text::Format("0x%08" PRIxPTR, address);
+  os::FaultText text;
+  AppendPointer(address, text);
+  return std::string(text.View());
+}
+
+void AppendPointer(std::uintptr_t address, os::FaultText& text) {
+  text.Append("0x").AppendHex(address, kPointerDigits);
 }
 
 std::string UnsignedToText(std::uint32_t number) {

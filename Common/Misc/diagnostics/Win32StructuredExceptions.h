@@ -15,6 +15,8 @@ struct FaultDescription {
 };
 
 FaultDescription DescribeStructuredException(const os::FaultRecord& fault);
+// The same without allocating, for a fault handler: the code's name, and the text appended.
+std::string_view AppendStructuredExceptionText(const os::FaultRecord& fault, os::FaultText& text);
 
 class CConvertedWin32StructuredException
     : public Cloneable<CConvertedWin32StructuredException, CRuntimeError, TypeCheck::kExact> {
@@ -39,6 +41,7 @@ os::FaultDisposition TopLevelExceptionFilter(const os::FaultRecord& fault);
 
 // "0x" and at least 8 hexadecimal digits.
 std::string PointerToText(std::uintptr_t address);
+void AppendPointer(std::uintptr_t address, os::FaultText& text);
 std::string UnsignedToText(std::uint32_t number);
 
 }  // namespace common

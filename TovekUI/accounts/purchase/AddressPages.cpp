@@ -34,6 +34,16 @@ bool CAddressPage::ConfirmAddress(std::string_view country) {
       lengthOf("PostCodeEntry") == 0) {
     return Refuse(kAddressIncomplete);
   }
+  const std::pair<std::string_view, std::size_t> kEntries[] = {
+      {"Address", billing_room::kAddress},
+      {"City", billing_room::kCity},
+      {"State", billing_room::kState},
+      {"PostCode", billing_room::kPostCode},
+  };
+  for (const auto& [entry, room] : kEntries) {
+    const std::string label = "#Tovek_Purchase_" + std::string(entry);
+    if (!ConfirmFits(GetControlString(std::string(entry) + "Entry"), room, label)) return false;
+  }
   if (!IsUnitedStates(country)) return true;
   if (lengthOf("StateEntry") != kStateCodeLength) return Refuse("#Tovek_PurchaseStateInfoInvalid");
   return lengthOf("PostCodeEntry") == kZipCodeLength || Refuse("#Tovek_PurchaseZipCodeInfoInvalid");
@@ -62,7 +72,11 @@ void CPurchaseSubBillingInfo::OnDisplay() {
 
 bool CPurchaseSubBillingInfo::ConfirmNext() {
   const std::string country = GetControlString("CountryCombo");
-  if (!ConfirmAddress(country)) return false;
+  if (!ConfirmAddress(country) ||
+      !ConfirmFits(GetControlString("PhoneNumberEntry"), billing_room::kPhoneNumber,
+                   "#Tovek_Purchase_Phone")) {
+    return false;
+  }
   if (GetControlInt("CheckButton1") == 0) {
     return Refuse("#Tovek_CountryLivedNotSameAsBillingAddress");
   }
@@ -134,7 +148,10 @@ bool CPurchaseSubShippingInfo::ConfirmNext() {
   KeyValues& data = *GetWizardData();
   const std::string name = GetControlString("NameEntry");
   if (name.empty()) return Refuse(kAddressIncomplete);
-  if (!ConfirmAddress(data.GetString(kCountry))) return false;
+  if (!ConfirmAddress(data.GetString(kCountry)) ||
+      !ConfirmFits(name, billing_room::kName, "#Tovek_Purchase_Name")) {
+    return false;
+  }
   data.SetString(kShippingName, name);
   data.SetString(kShippingAddress, GetControlString("AddressEntry"));
   data.SetString(kShippingCity, GetControlString("CityEntry"));

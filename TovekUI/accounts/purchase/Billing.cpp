@@ -18,21 +18,21 @@ using namespace purchase_key;
 
 namespace {
 
-// Fills a field, and answers whether the text's number of characters suits it.
+// Fills a field, and answers whether the text suits it: at least so many characters, and no more
+// bytes than the field holds, so that nothing is cut.
 template <std::size_t size>
 bool WriteChecked(char (&field)[size], std::string_view value, std::size_t minLength = 1) {
   WriteField(field, value);
-  const std::size_t length = text::CountCharacters(value);
-  return length >= minLength && length < size;
+  return value.size() < size && text::CountCharacters(value) >= minLength;
 }
 
 bool WriteCard(EngineBillingInfo& billing, const KeyValues& data) {
   constexpr std::size_t kMonthLength = 2;
   billing.cardType = FindCardType(data.GetString(kCardType));
-  WriteField(billing.cardNumber, data.GetString(kCardNumber));
-  WriteField(billing.cardHolderName, data.GetString(kCardHolderName));
   const std::string code = data.GetString(kSecurityCode);
   return billing.cardType != CardType::kNone &&
+         WriteChecked(billing.cardNumber, data.GetString(kCardNumber)) &&
+         WriteChecked(billing.cardHolderName, data.GetString(kCardHolderName), 0) &&
          WriteChecked(billing.expiryMonth, data.GetString(kExpirationMonth), kMonthLength) &&
          WriteChecked(billing.expiryYear, data.GetString(kExpirationYear)) &&
          WriteChecked(billing.securityCode,
@@ -41,22 +41,23 @@ bool WriteCard(EngineBillingInfo& billing, const KeyValues& data) {
 
 bool WriteBillingAddress(EngineBillingInfo& billing, const KeyValues& data) {
   const std::string country = data.GetString(kCountry);
-  WriteField(billing.phoneNumber, data.GetString(kPhoneNumber));
   return WriteChecked(billing.address, data.GetString(kAddress)) &&
          WriteChecked(billing.city, data.GetString(kCity)) &&
          WriteChecked(billing.postCode, data.GetString(kPostCode)) &&
          WriteChecked(billing.country, country) &&
-         WriteChecked(billing.state, data.GetString(kState), IsUnitedStates(country) ? 1 : 0);
+         WriteChecked(billing.state, data.GetString(kState), IsUnitedStates(country) ? 1 : 0) &&
+         WriteChecked(billing.phoneNumber, data.GetString(kPhoneNumber), 0);
 }
 
-void WriteShippingAddress(EngineBillingInfo& billing, const KeyValues& data) {
-  WriteField(billing.shippingName, data.GetString(kShippingName));
-  WriteField(billing.shippingAddress, data.GetString(kShippingAddress));
-  WriteField(billing.shippingCity, data.GetString(kShippingCity));
-  WriteField(billing.shippingPostCode, data.GetString(kShippingPostCode));
-  WriteField(billing.shippingState, data.GetString(kShippingState));
-  WriteField(billing.shippingCountry, data.GetString(kCountry));
-  WriteField(billing.shippingPhoneNumber, data.GetString(kPhoneNumber));
+// Empty when nothing is shipped; the shipping page has made sure of the rest.
+bool WriteShippingAddress(EngineBillingInfo& billing, const KeyValues& data) {
+  return WriteChecked(billing.shippingName, data.GetString(kShippingName), 0) &&
+         WriteChecked(billing.shippingAddress, data.GetString(kShippingAddress), 0) &&
+         WriteChecked(billing.shippingCity, data.GetString(kShippingCity), 0) &&
+         WriteChecked(billing.shippingPostCode, data.GetString(kShippingPostCode), 0) &&
+         WriteChecked(billing.shippingState, data.GetString(kShippingState), 0) &&
+         WriteChecked(billing.shippingCountry, data.GetString(kCountry), 0) &&
+         WriteChecked(billing.shippingPhoneNumber, data.GetString(kPhoneNumber), 0);
 }
 
 std::string MakeCardFingerprint(const EngineBillingInfo& billing) {
@@ -85,10 +86,10 @@ int ComputeTax(int costInCents, float ratePercent) {
 
 std::optional<EngineBillingInfo> MakeBillingInfo(const KeyValues& wizardData) {
   EngineBillingInfo billing;
-  if (!WriteCard(billing, wizardData) || !WriteBillingAddress(billing, wizardData)) {
+  if (!WriteCard(billing, wizardData) || !WriteBillingAddress(billing, wizardData) ||
+      !WriteShippingAddress(billing, wizardData)) {
     return std::nullopt;
   }
-  WriteShippingAddress(billing, wizardData);
   WriteField(billing.emailAddress, GetCurrentEmailAddress());
   billing.price = wizardData.GetInt(kCost);
   billing.tax = wizardData.GetInt(kTax);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,17 @@
 // The rules of an order that do not depend on a window.
 
 bool IsUnitedStates(std::string_view country);
+
+// How many bytes of UTF-8 each text of the order may take. The engine's record holds no more, and
+// a text that is longer is refused, never cut.
+namespace billing_room {
+inline constexpr std::size_t kName = sizeof(EngineBillingInfo::cardHolderName) - 1;
+inline constexpr std::size_t kAddress = sizeof(EngineBillingInfo::address) - 1;
+inline constexpr std::size_t kCity = sizeof(EngineBillingInfo::city) - 1;
+inline constexpr std::size_t kPostCode = sizeof(EngineBillingInfo::postCode) - 1;
+inline constexpr std::size_t kState = sizeof(EngineBillingInfo::state) - 1;
+inline constexpr std::size_t kPhoneNumber = sizeof(EngineBillingInfo::phoneNumber) - 1;
+}  // namespace billing_room
 
 // In cents. The service checks the figure, so its rounding is fixed: an exact half cent goes down.
 int ComputeTax(int costInCents, float ratePercent);

@@ -1,6 +1,7 @@
 #include "TovekUI/accounts/purchase/IntroPages.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -99,6 +100,8 @@ bool CPurchaseSubUserInfo::ConfirmNext() {
   const std::string firstName = GetControlString("FirstNameEntry");
   const std::string lastName = GetControlString("LastNameEntry");
   if (firstName.empty() || lastName.empty()) return Refuse("#Tovek_PurchaseUserInfoInvalid");
-  GetWizardData()->SetString(kCardHolderName, firstName + ' ' + lastName);
+  const std::string name = firstName + ' ' + lastName;
+  if (!ConfirmFits(name, billing_room::kName, "#Tovek_Purchase_Name")) return false;
+  GetWizardData()->SetString(kCardHolderName, name);
   return true;
 }

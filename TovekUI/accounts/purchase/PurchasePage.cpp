@@ -1,5 +1,8 @@
 #include "TovekUI/accounts/purchase/PurchasePage.h"
 
+#include <string>
+
+#include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/PurchaseWizard.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/windows/MessageBox.h"
@@ -24,5 +27,14 @@ bool CPurchasePage::ShipsGoods() const {
 
 bool CPurchasePage::Refuse(std::string_view text, std::string_view title) {
   (new skarl2::MessageBox(title, text, this))->DoModal(GetWizardPanel());
+  return false;
+}
+
+bool CPurchasePage::ConfirmFits(std::string_view value, std::size_t room, std::string_view label) {
+  if (value.size() <= room) return true;
+  const std::u16string text = skarl2::Localize(
+      "#Tovek_PurchaseEntryTooLong", {skarl2::Localize(label), text::ToWide(std::to_string(room))});
+  (new skarl2::MessageBox(skarl2::Localize("#Tovek_ErrorDataInvalid_Title"), text, this))
+      ->DoModal(GetWizardPanel());
   return false;
 }

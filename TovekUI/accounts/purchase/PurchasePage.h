@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ class CPurchasePage : public CWizardPage {
 
   // Tells the user why the page stays, and answers false.
   bool Refuse(std::string_view text, std::string_view title = "#Tovek_ErrorDataInvalid_Title");
+  // Whether the text fits in so many bytes of the order. If not, the user is told which entry,
+  // named by its label's token, to shorten.
+  bool ConfirmFits(std::string_view value, std::size_t room, std::string_view label);
 
  private:
   int subscriptionId_;

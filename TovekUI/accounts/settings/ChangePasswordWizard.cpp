@@ -107,7 +107,7 @@ class CSubChangePasswordChangeSecretQuestion : public CChangePage {
   // CChangePage:
   bool ConfirmNext() override {
     const std::string answer = LowerCaseAnswer(GetControlString(kAnswerEntry));
-    if (answer.empty()) return Refuse("#Tovek_ErrorAnswerTooShort", {kAnswerEntry});
+    if (answer.empty()) return Refuse("#Tovek_ChangeSecretQuestionAnswerEmpty", {kAnswerEntry});
     return Send("#Tovek_ChangeSecretQuestionSuccessful", TovekChangePersonalQA,
                 GetControlString(kCurrentEntry), questionCombo_->GetText(), answer) ||
            Refuse("#Tovek_ChangeSecretQuestionFailed", {kCurrentEntry, kAnswerEntry});

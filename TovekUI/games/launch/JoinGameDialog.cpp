@@ -214,6 +214,12 @@ void CJoinGameDialog::OnTovekError(const EngineError& error) {
     GetTovekStartup().RunCacheWork(appId_, /*activate=*/true, decrypt,
                                    GetGamesUIModule().GetGamesDialog(),
                                    CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+  } else if (error.code == EngineCode::kBadArgument || error.code == EngineCode::kNotFound) {
+    // The catalogue describes the game wrongly, so waiting will not help.
+    Error("CJoinGameDialog::OnTovekError() : the game cannot be started as described:\n%s\n",
+          error.description);
+    ShowBoxWithVariable("#TovekUI_JoinDialog_ErrorTitle", "#Tovek_ErrorGameDescribedWrongly",
+                        "game", gameName_);
   } else if (error.code != EngineCode::kOffline) {
     Error("CJoinGameDialog::OnTovekError() : launch game failed, with tovek error:\n%s\n",
           error.description);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -41,20 +42,19 @@ bool IsInstalledGame(int appId) {
 
 }  // namespace
 
-TotalRate::TotalRate(double now) : lastBytes_(GetTotalBytes().value_or(0)), lastTime_(now) {}
+TotalRate::TotalRate(double now) : lastBytes_(GetTotalBytes()), lastTime_(now) {}
 
 bool TotalRate::Sample(double now) {
   const std::optional<std::uint64_t> bytes = GetTotalBytes();
   if (!bytes || now - lastTime_ <= kMinSecondsBetweenSamples) return false;
+  const std::optional<std::uint64_t> before = std::exchange(lastBytes_, bytes);
+  const double seconds = now - std::exchange(lastTime_, now);
+  if (!before) return false;
 
-  samples_.push_back(GetRate(lastBytes_, *bytes, now - lastTime_));
+  samples_.push_back(GetRate(*before, *bytes, seconds));
   if (samples_.size() > kSampleWindow) samples_.pop_front();
   average_ = std::reduce(samples_.begin(), samples_.end()) / std::ssize(samples_);
-
-  const bool hadBytes = lastBytes_ != 0;
-  lastBytes_ = *bytes;
-  lastTime_ = now;
-  return hadBytes;
+  return true;
 }
 
 void CacheRates::FindCaches() {

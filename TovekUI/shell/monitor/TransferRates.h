@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 class CGameInfo;
@@ -13,12 +14,12 @@ class TotalRate {
  public:
   explicit TotalRate(double now);
 
-  // True when a sample was taken, and the engine had counted bytes before it.
+  // True when a rate was measured: the engine has told its count now and at the sample before.
   bool Sample(double now);
   std::int64_t GetAverage() const { return average_; }
 
  private:
-  std::uint64_t lastBytes_ = 0;
+  std::optional<std::uint64_t> lastBytes_;
   double lastTime_;
   std::deque<std::int64_t> samples_;
   std::int64_t average_ = 0;

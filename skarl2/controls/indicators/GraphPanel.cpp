@@ -17,7 +17,8 @@ const ClassMessageMap& GraphPanel::GetMessageMap() const {
 }
 
 void GraphPanel::AddSample(float time, float value) {
-  if (!samples_.empty() && samples_.back().value == value) {
+  // The first sample stays, as the beginning of the time that the next one stands for.
+  if (samples_.size() > 1 && samples_.back().value == value) {
     samples_.back().time = time;
   } else {
     samples_.push_back({time, value});

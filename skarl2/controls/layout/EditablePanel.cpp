@@ -228,7 +228,7 @@ void EditablePanel::RequestFocus(FocusDirection direction) {
   if (direction == FocusDirection::kForward) {
     RequestFocusNext();
   } else if (direction == FocusDirection::kBackward) {
-    RequestFocusPrev();
+    GetFocusNavGroup().RequestFocusLast();
   } else {
     Panel::RequestFocus();
   }

@@ -33,17 +33,19 @@ bool FocusNavGroup::RequestFocusPrev(RuntimePanel from) {
   return from && Walk(from, FocusDirection::kBackward, /*mayLeave=*/true);
 }
 
+bool FocusNavGroup::RequestFocusLast() {
+  return Walk(kNoPanel, FocusDirection::kBackward, /*mayLeave=*/false);
+}
+
 bool FocusNavGroup::Walk(RuntimePanel from, FocusDirection direction, bool mayLeave) {
   currentFocus_ = {};
-  Panel* next = FindNeighbor(GetPanelTree()->GetTabPosition(from), direction);
+  const int end = direction == FocusDirection::kForward ? 0 : kBeyondLastTabPosition;
+  Panel* next = FindNeighbor(from ? GetPanelTree()->GetTabPosition(from) : end, direction);
   if (!next && mayLeave && ContinueInParent(direction)) {
     SetCurrentDefaultButton(kNoPanel);
     return true;
   }
-  if (!next) {
-    const bool forward = direction == FocusDirection::kForward;
-    next = FindNeighbor(forward ? 0 : kBeyondLastTabPosition, direction);
-  }
+  if (!next) next = FindNeighbor(end, direction);
   if (!next) return false;
 
   const RuntimePanel focus = next->GetRuntimePanel();

@@ -14,6 +14,8 @@ class FocusNavGroup {
   void SetFocusTopLevel(bool topLevel) { topLevel_ = topLevel; }
   bool RequestFocusNext(RuntimePanel from);
   bool RequestFocusPrev(RuntimePanel from);
+  // Focuses the last child in tab order, as a walk backwards does when it enters the container.
+  bool RequestFocusLast();
 
   // Answers the button that is the default while `focus` has the focus.
   RuntimePanel SetCurrentFocus(RuntimePanel focus, RuntimePanel defaultPanel);

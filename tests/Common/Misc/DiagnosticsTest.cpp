@@ -1,3 +1,5 @@
+#include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "Common/Inc/Assert.h"
@@ -7,6 +9,11 @@
 #include "host/os/Debugging.h"
 #include "host/os/Process.h"
 #include "tests/Common/Misc/CheckedTest.h"
+
+// Offered by the sanitizers; absent from a plain build.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(
+    void (*onAllocation)(const volatile void*, std::size_t),
+    void (*onRelease)(const volatile void*));
 
 namespace common {
 namespace {
@@ -93,6 +100,46 @@ TEST_F(DumpTest, ReportsArePrivateAndTenSecondsApart) {
   EXPECT_EQ(fs::status(kName).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THAT(test::ReadFile(kName),
               MatchesRegex(".*EXCEPTION_STACK_OVERFLOW.*0x000000ab.*Backtrace:.*common_tests.*"));
+}
+
+std::atomic<bool> countingAllocations = false;
+std::atomic<int> allocations = 0;
+
+void CountAllocation(const volatile void* /*block*/, std::size_t /*size*/) {
+  if (countingAllocations) ++allocations;
+}
+void IgnoreRelease(const volatile void* /*block*/) {}
+
+// As a signal handler must: a fault inside the allocator would otherwise hang the process.
+TEST_F(DumpTest, AFaultsReportAllocatesNothing) {
+  if (!&__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "allocations are not seen";
+  static const int hooked =
+      __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
+  ASSERT_NE(hooked, 0);
+  writer.UseFullMiniDumps();
+  countingAllocations = true;
+  writer.WriteMiniDumpFile({os::FaultCode::kAccessViolation, 0xAB, true, 16});
+  countingAllocations = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_THAT(test::ReadFile(kName),
+              MatchesRegex("Tovek crash report\nType: 3\nProcess: [0-9]+\nThread: [0-9]+\n"
+                           "Code: 0xc0000005 EXCEPTION_ACCESS_VIOLATION\nAddress: 0x000000ab\n"
+                           "Win32 StructuredException at 0x000000ab : Attempt to write to virtual "
+                           "address 16 without appropriate access rights.\n\nBacktrace:\n"
+                           ".*common_tests.*\nMemory map:\n.*common_tests.*"));
+}
+
+TEST(FaultTimeTest, TheCalendarIsTheCLibrarys) {
+  constexpr std::time_t kStep = 86'400 * 37 + 3'671;
+  for (std::time_t time = -2'208'988'800; time < 7'258'118'400; time += kStep) {
+    std::tm expected{};
+    gmtime_r(&time, &expected);
+    const os::UtcTime utc = os::BreakDownUtc(time);
+    ASSERT_EQ(std::tuple(utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second),
+              std::tuple(expected.tm_year + 1900, expected.tm_mon + 1, expected.tm_mday,
+                         expected.tm_hour, expected.tm_min, expected.tm_sec))
+        << time;
+  }
 }
 
 TEST_F(DumpTest, APlantedLinkIsNotFollowed) {

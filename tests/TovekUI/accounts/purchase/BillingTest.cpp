@@ -55,7 +55,8 @@ class BillingTest : public ClientTest {
   }
 };
 
-TEST_F(BillingTest, UnfitValuesMakeNoRecordAndLongOnesAreCutBetweenCharacters) {
+TEST_F(BillingTest, UnfitValuesMakeNoRecordAndNoTextIsCut) {
+  const std::string almostFull(49, 'x');
   const std::pair<const char*, std::string> kUnfit[] = {
       {"CardType", "Shells"},
       {"ExpirationMonth", "6"},
@@ -65,14 +66,22 @@ TEST_F(BillingTest, UnfitValuesMakeNoRecordAndLongOnesAreCutBetweenCharacters) {
       {"Address", ""},
       {"State", ""},
       {"City", std::string(51, 'x')},
+      {"City", almostFull + "é"},
       {"Country", ""},
       {"PostCode", std::string(17, '1')},
+      {"CardHolderName", std::string(101, 'x')},
+      {"PhoneNumber", std::string(21, '5')},
+      {"ShippingName", std::string(80, 'x') + "éééééééééééé"},
+      {"ShippingAddress", std::string(129, 'x')},
+      {"ShippingCity", almostFull + "é"},
+      {"ShippingZip", std::string(17, '1')},
+      {"ShippingState", std::string(33, 'x')},
   };
   for (const auto& [key, value] : kUnfit)
     EXPECT_FALSE(MakeWith(key, value)) << key << '=' << value;
 
-  const std::string almostFull(49, 'x');
-  EXPECT_EQ(MakeWith("City", almostFull + "é").value().city, almostFull);
+  EXPECT_STREQ(MakeWith("City", almostFull + "x").value().city, (almostFull + "x").c_str());
+  EXPECT_STREQ(MakeWith("ShippingCity", "Ærø").value().shippingCity, "Ærø");
   EXPECT_STREQ(MakeWith("CardType", "JCB").value().securityCode, " ");
 }
 

@@ -176,5 +176,45 @@ TEST_F(PurchasePagesTest, GoodsGoAbroadAtTheInternationalRateWithoutTaxOnShippin
   ExpectComplete(Wizard(), "purchase-done");
 }
 
+TEST_F(PurchasePagesTest, AnEntryTheOrderCannotHoldIsRefusedByNameAndNothingIsCut) {
+  EngineBillingInfo sent;
+  engine.Replace(TovekSubscribe, [&](int id, const EngineBillingInfo* billing, EngineError* error) {
+    sent = *billing;
+    return TovekSubscribe(id, billing, error);
+  });
+  const auto repeat = [](std::string_view letter, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+      repeated += letter;
+    return repeated;
+  };
+  GoToBilling(sample::kBoxSubscription);
+  EnterAddress("", "NSW 2000");
+  Choose("CountryCombo", "Australia");
+  Click(Page(), "CheckButton1");
+  Fill(Page(), "CityEntry", repeat("é", 50));
+  Next();
+  EXPECT_EQ(AnswerBox(),
+            "City is too long for the order.\nShorten it to 50 bytes.\nAn accented letter takes "
+            "two bytes or more.");
+  EXPECT_EQ(PageName(), "PurchaseSubBillingInfo");
+  const std::string city = repeat("é", 25);
+  Fill(Page(), "CityEntry", city);
+  Next();
+
+  Fill(Page(), "NameEntry", repeat("ö", 51));
+  EnterAddress("", "NSW 2001");
+  Next();
+  EXPECT_THAT(AnswerBox(), HasSubstr("Name is too long"));
+  Fill(Page(), "NameEntry", repeat("ö", 50));
+  Fill(Page(), "CityEntry", city);
+  Next();
+  EXPECT_EQ(Page().GetControlString("Data7"), city);
+  Next();
+  EXPECT_EQ(std::string(sent.city), city);
+  EXPECT_EQ(std::string(sent.shippingCity), city);
+  EXPECT_EQ(std::string(sent.shippingName), repeat("ö", 50));
+}
+
 }  // namespace
 }  // namespace test

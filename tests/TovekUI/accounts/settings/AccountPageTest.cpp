@@ -219,7 +219,7 @@ TEST_F(AccountPageTest, TheQuestionGoesAsShownWithALowerCaseAnswer) {
   Fill(Step(), "PasswordEntry", "not-it");
   ExpectComplete(*Wizard(), "settings-question");
   Next();
-  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_ErrorAnswerTooShort"));
+  EXPECT_EQ(AnswerBox(), "Type an answer to the question.\nIt may be as short as you like.");
   Fill(Step(), "AnswerEntry", "x");
   Next();
   EXPECT_EQ(AnswerBox(), TextOf("#Tovek_ChangeSecretQuestionFailed"));

@@ -169,6 +169,8 @@ TEST_F(LaunchTest, AFailureInAnyPhaseIsExplainedOnceAndCloses) {
       {kNotEnoughDiskSpace, "", TextOf("#Tovek_ErrorNotEnoughDiskSpace")},
       {kOffline, "", TextOf("#Tovek_ErrorOffline")},
       {kUnknown, "", TextOf("#Tovek_ErrorCantStartGame")},
+      {kBadArgument, "", TextOf("#Tovek_ErrorGameDescribedWrongly", "Lantern Tide")},
+      {kNotFound, "", TextOf("#Tovek_ErrorGameDescribedWrongly", "Lantern Tide")},
   };
   const auto expectOnly = [this](const std::string& box) {
     Launch();
@@ -189,6 +191,23 @@ TEST_F(LaunchTest, AFailureInAnyPhaseIsExplainedOnceAndCloses) {
   }
   engine.Fail(TovekWaitForAppReadyToLaunch, kSessionLost);
   expectOnly(TextOf("#Tovek_ErrorCantStartGame"));
+}
+
+class OwnGameLaunchTest : public LaunchTest {
+ protected:
+  static constexpr int kOwnGame = 500;
+  OwnGameLaunchTest() {
+    WriteFile("Catalogue/Apps/stray.qdf",
+              R"("app" { "id" "500" "name" "Stray" "program" "../../escape.sh" })");
+  }
+};
+
+TEST_F(OwnGameLaunchTest, AProgramOutsideTheGamesFolderIsRefusedWithTheRule) {
+  Install(kOwnGame);
+  engine.StartRealGames();
+  Launch(kOwnGame);
+  EXPECT_EQ(AnswerComingBox(), TextOf("#Tovek_ErrorGameDescribedWrongly", "Stray"));
+  EXPECT_THAT(ShownWindows(), IsEmpty());
 }
 
 TEST_F(LaunchTest, AMissingSubscriptionLeavesTheDialogOpenAndClosable) {

@@ -23,6 +23,14 @@ TEST(HardwareProbesTest, TheFiguresAreThoseOfThisMachine) {
   }
 }
 
+TEST(HardwareProbesTest, TheDiskOfTheRootCountsWhenTheMountTableLeavesItOut) {
+  // As under a changed root that is not itself a mount.
+  WriteFile("mounts", "proc /proc proc rw 0 0\n");
+  const std::vector<os::DiskSpace> disks = os::ListFixedDisks((DataFolder() / "mounts").c_str());
+  ASSERT_EQ(disks.size(), 1u);
+  EXPECT_EQ(disks[0].totalBytes, os::GetDiskSpace("/").totalBytes);
+}
+
 TEST(HardwareProbesTest, ProcessorsAreCountedInWholePackages) {
   EXPECT_EQ(GetProcessorCounts(5, 2), (ProcessorCounts{2, 4}));
   EXPECT_EQ(GetProcessorCounts(1, 2), (ProcessorCounts{1, 1}));

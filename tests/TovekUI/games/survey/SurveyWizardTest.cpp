@@ -170,7 +170,9 @@ TEST_F(SurveyWizardTest, ALyingDirectoryIsNoSuccess) {
   orrick::UseDirectoryServers(directory.Address().ToString());
   GoToSummary();
   Next();
-  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_QuarnSurvey_Summary_NoCSERServers"));
+  // Whether a server is set up at all is not the connection's fault.
+  EXPECT_THAT(AnswerBox(), testing::AllOf(HasSubstr("No survey server is set up"),
+                                          testing::Not(HasSubstr("connection"))));
   EXPECT_TRUE(Shows("NotSentHeading"));
   Click(*Wizard(), "FinishButton");
   EXPECT_EQ(Token(), std::nullopt);

@@ -131,6 +131,33 @@ TEST_F(MonitorTest, TheScaleFitsTheChosenTimeAtOnce) {
   EXPECT_EQ(scale(), "10 Mb/s");
 }
 
+TEST_F(MonitorTest, TheGraphAgreesWithTheHeaderFromTheFirstMeasurement) {
+  Install(sample::kFreeGame);
+  CTovekMonitorDialog& dialog = Open();
+  Panel& graph = FindControl(dialog, "BandwidthUsageHistory");
+  // Near the right end, where a bar and its spacing take four pixels.
+  const auto drawsLine = [&] {
+    for (int x = 400; x < 404; ++x) {
+      if (Automation().GetPixel(graph.GetRuntimePanel(), {x, 60}) == graph.GetFgColor())
+        return true;
+    }
+    return false;
+  };
+  const auto scale = [&] {
+    return ShownText(FindControl(dialog, "BandwidthUsageTopLabel")) + ' ' +
+           ShownText(FindControl(dialog, "BandwidthUsageCenterLabel"));
+  };
+  Download({{kFreeCache, 66'750}}, 1);
+  EXPECT_THAT(ShownText(dialog), HasSubstr(TextOf("#Tovek_NetworkUsageInfo", "534.0 kb/s")));
+  EXPECT_EQ(scale(), "768 kb/s");
+
+  // A steady rate draws a steady line.
+  Download({{kFreeCache, 66'750}}, 20);
+  EXPECT_EQ(scale(), "768 kb/s");
+  EXPECT_TRUE(drawsLine());
+  ExpectComplete(dialog, "monitor-steady");
+}
+
 TEST_F(MonitorTest, ASelectedGameOpensItsProperties) {
   Library();
   Install(sample::kFreeGame);

@@ -80,6 +80,17 @@ TEST_F(IndicatorsTest, GraphBarsShowTheValueOfTheirSpan) {
   EXPECT_FALSE(IsLit(graph, {93, 52}));
 }
 
+TEST_F(IndicatorsTest, AGraphOfOneSteadyValueDrawsItFromTheFirstSample) {
+  auto& graph = Add<GraphPanel>({0, 0, 100, 100}, "graph");
+  graph.SetFixedVerticalRange(0, 100);
+  for (const float time : {60.f, 80.f, 100.f})
+    graph.AddSample(time, 50);
+  EXPECT_TRUE(IsLit(graph, {93, 52}));
+  EXPECT_TRUE(IsLit(graph, {65, 52}));
+  EXPECT_FALSE(IsLit(graph, {41, 52}));
+  EXPECT_FALSE(IsLit(graph, {93, 48}));
+}
+
 TEST_F(IndicatorsTest, GraphScalesToTheFirstLevelAboveItsHistory) {
   auto& graph = Add<GraphPanel>({0, 0, 100, 100}, "graph");
   const float levels[] = {10, 100, 1000};

@@ -89,6 +89,25 @@ TEST_F(EditablePanelTest, TabWalksIntoNestedContainersAndWrapsAround) {
   EXPECT_EQ(Focused(), "Last");
 }
 
+TEST_F(EditablePanelTest, ShiftTabEntersAContainerAtItsLastTabStop) {
+  Load(R"(A { ControlName Panel  tabPosition 1 }
+          Box { ControlName EditablePanel  tabPosition 2
+                C1 { ControlName Panel  tabPosition 1 }
+                C2 { ControlName Panel  tabPosition 2 } }
+          B { ControlName Panel  tabPosition 3 })");
+  FindControl(Window(), "B").RequestFocus();
+  Settle();
+
+  for (std::string_view expected : {"C2", "C1", "A", "B"}) {
+    PressKeys({KeyCode::kLeftShift, KeyCode::kTab});
+    EXPECT_EQ(Focused(), expected);
+  }
+  for (std::string_view expected : {"A", "C1", "C2", "B"}) {
+    PressKey(KeyCode::kTab);
+    EXPECT_EQ(Focused(), expected);
+  }
+}
+
 TEST_F(EditablePanelTest, TabEndsWhenNothingTakesTheFocus) {
   Load("Box { ControlName EditablePanel  tabPosition 1 }");
   PressKey(KeyCode::kTab);
