@@ -9,6 +9,9 @@ namespace os {
 
 namespace {
 
+constexpr std::string_view kQuoteCode = "%22";
+constexpr std::string_view kPercentCode = "%25";
+
 std::vector<std::string>& Arguments() {
   static std::vector<std::string> arguments;
   return arguments;
@@ -74,7 +77,8 @@ std::string GetCommandLine() {
 std::string JoinCommandLine(std::span<const std::string> arguments) {
   std::string line;
   for (const std::string& argument : arguments) {
-    const std::string word = text::ReplaceAll(argument, "\"", "%22");
+    const std::string word =
+        text::ReplaceAll(text::ReplaceAll(argument, "%", kPercentCode), "\"", kQuoteCode);
     if (!line.empty()) line += ' ';
     line += NeedsQuotes(word) ? '"' + word + '"' : word;
   }
@@ -97,7 +101,26 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
       words.back() += c;
     }
   }
+  for (std::string& word : words)
+    word = DecodeWord(word);
   return words;
+}
+
+std::string DecodeWord(std::string_view word) {
+  std::string decoded;
+  while (!word.empty()) {
+    if (word.starts_with(kQuoteCode)) {
+      decoded += '"';
+      word.remove_prefix(kQuoteCode.size());
+    } else if (word.starts_with(kPercentCode)) {
+      decoded += '%';
+      word.remove_prefix(kPercentCode.size());
+    } else {
+      decoded += word.front();
+      word.remove_prefix(1);
+    }
+  }
+  return decoded;
 }
 
 }  // namespace os

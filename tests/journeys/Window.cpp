@@ -1,5 +1,7 @@
 #include "tests/journeys/Window.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "Interfaces/Text.h"
@@ -97,9 +99,8 @@ Window AwaitMenu() {
   return *menu;
 }
 
-Words PlayAndQuit(const std::string& title) {
+Window AwaitGame(const std::string& title) {
   std::optional<Window> game;
-  std::filesystem::path process;
   bool played = false;
   const auto runs = [&] {
     // The client asks only when the download was still going on.
@@ -109,17 +110,45 @@ Words PlayAndQuit(const std::string& title) {
     }
     // The dialog that prepares the game bears its name too.
     if (!(game = FindWindow(title))) return false;
-    process = game->GetProcessFolder();
     std::error_code gone;
-    return read_symlink(process / "exe", gone).filename() == "sample-game";
+    return std::filesystem::read_symlink(game->GetProcessFolder() + "/exe", gone).filename() ==
+           "sample-game";
   };
   if (!Eventually(runs)) throw std::runtime_error(title + " did not start");
-  const Words arguments = game->GetProcessArguments();
-  game->Press({"Escape"});
+  return *game;
+}
+
+void Quit(const Window& game, const std::string& title) {
+  const std::filesystem::path process = game.GetProcessFolder();
+  game.Press({"Escape"});
   // The client starts no game for as long as that dialog is open.
   if (!Eventually([&] { return ReadFile(process / "cmdline").empty(); }) || !Closes(title + ".*"))
     throw std::runtime_error(title + " did not quit");
+}
+
+Words PlayAndQuit(const std::string& title) {
+  const Window game = AwaitGame(title);
+  const Words arguments = game.GetProcessArguments();
+  Quit(game, title);
   return arguments;
+}
+
+int CountZombiesOf(pid_t process) {
+  int zombies = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+    // After the name in brackets, which may hold anything: the state and the parent.
+    const std::string stat = ReadFile(entry.path() / "stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    char state = 0;
+    pid_t parent = 0;
+    if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 && state == 'Z' &&
+        parent == process) {
+      ++zombies;
+    }
+  }
+  return zombies;
 }
 
 Window AwaitWindow(const std::string& title) {

@@ -214,6 +214,8 @@ void CJoinGameDialog::OnTovekError(const EngineError& error) {
     GetTovekStartup().RunCacheWork(appId_, /*activate=*/true, decrypt,
                                    GetGamesUIModule().GetGamesDialog(),
                                    CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+  } else if (error.code == EngineCode::kAlreadyRunning) {
+    ShowBox("#TovekUI_JoinDialog_ErrorTitle", error.description);  // Names the game.
   } else if (error.code != EngineCode::kOffline) {
     Error("CJoinGameDialog::OnTovekError() : launch game failed, with tovek error:\n%s\n",
           error.description);

@@ -17,20 +17,20 @@ using testing::ElementsAre;
 using Words = std::vector<std::string>;
 
 TEST(CommandLineTest, ALineReadsBackWordForWord) {
-  const Words words = {"/my games/tovek", "", "tovek://run/1", "//x", "/*", "café", "a'b", "-x"};
+  const Words words = {"/my games/tovek", "",   "tovek://run/1", "//x", "/*", "café", "a'b", "-x",
+                       R"("a b")",        "\"", "100%",          "%22", "%2"};
   const std::string line = os::JoinCommandLine(words);
 
   Words tokens;
   for (auto token = skarl2::ParseToken(line); token; token = skarl2::ParseToken(token->rest))
-    tokens.emplace_back(token->text);
+    tokens.push_back(os::DecodeWord(token->text));
   EXPECT_EQ(tokens, words);
   EXPECT_EQ(os::SplitCommandLine(line), words);
 }
 
 TEST(CommandLineTest, AQuoteInALinkAddsNoSwitch) {
   const Words words = {R"(tovek://run/1" -shutdown ")"};
-  EXPECT_THAT(os::SplitCommandLine(os::JoinCommandLine(words)),
-              ElementsAre("tovek://run/1%22 -shutdown %22"));
+  EXPECT_EQ(os::SplitCommandLine(os::JoinCommandLine(words)), words);
 }
 
 TEST(CommandLineTest, ASwitchIsAWholeArgument) {

@@ -169,6 +169,7 @@ TEST_F(LaunchTest, AFailureInAnyPhaseIsExplainedOnceAndCloses) {
       {kNotEnoughDiskSpace, "", TextOf("#Tovek_ErrorNotEnoughDiskSpace")},
       {kOffline, "", TextOf("#Tovek_ErrorOffline")},
       {kUnknown, "", TextOf("#Tovek_ErrorCantStartGame")},
+      {kAlreadyRunning, "Lantern Tide is already running.", "Lantern Tide is already running."},
   };
   const auto expectOnly = [this](const std::string& box) {
     Launch();
