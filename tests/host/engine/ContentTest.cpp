@@ -160,10 +160,13 @@ TEST_F(ContentTest, AnUpdateThatWasNotUnpackedIsFinishedAtLaunch) {
   const fs::path level = "Apps/own/data/level";
   fs::last_write_time(level, fs::last_write_time(level) - std::chrono::hours(1));
   WriteFile("Catalogue/Apps/own/data/level", "new");
-  fs::create_directory("Apps/own/data/level.partial");  // Makes the unpacking fail.
+  fs::rename(level, "level.old");
+  fs::create_directories(level / "in the way");  // Makes the unpacking fail.
   engine_.Configure("Offline", 0);
   engine_.LogIn();
-  fs::remove("Apps/own/data/level.partial");
+  EXPECT_EQ(std::distance(fs::directory_iterator("Apps/own/data"), {}), 1);  // No draft is left.
+  fs::remove_all(level);
+  fs::rename("level.old", level);
 
   EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
   EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, ""), kOk);
