@@ -103,6 +103,19 @@ TEST_F(OutsideRequestsTest, AGameThatRunsIsNotStartedAgain) {
   EXPECT_EQ(CountZombiesOf(client.GetProcessId()), 0);
 }
 
+TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
+  Program client(LoggingIn({"-silent"}));
+  AwaitWindow(kTrayIconTitle);
+  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}, {"-shutdown"}}) {
+    fs::create_symlink("/dev/full", "registry.db-journal");  // The disk is full.
+    Program second(Tovek(request));
+    ExpectFatalError(second, "could not be handed to it: the settings could not be written.");
+    fs::remove("registry.db-journal");
+  }
+  HandOver({"-shutdown"});
+  ExpectCleanExit(client);
+}
+
 TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {
   for (const auto& [name, title] : {std::pair("-drivernodx9", "Cannot start the game"),
                                     std::pair("-driveroutdated", "Video driver check")}) {
