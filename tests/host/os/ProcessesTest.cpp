@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "host/os/CommandLine.h"
 #include "host/os/Environment.h"
 #include "host/os/Folders.h"
@@ -89,6 +91,19 @@ TEST(ProcessTest, ArgumentsReachTheProgramUntouched) {
   EXPECT_TRUE(std::filesystem::exists("a b; touch $c"));
   EXPECT_EQ(os::RunProcess(Words{"false"}), 1);
   EXPECT_FALSE(os::StartDetachedProcess(Words{"./missing"}));
+}
+
+TEST(ProcessTest, AProgramHasTheDefaultSignalsAndTheEnvironmentThatItIsGiven) {
+  const auto before = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(os::RunProcess(Words{"sh", "-c", "kill -PIPE $$"}), std::nullopt);
+  std::signal(SIGPIPE, before);
+
+  const Words environment = {"ONLY=this"};
+  const auto child = os::ChildProcess::Start(Words{"sh", "-c", R"(test "$ONLY$HOME" = this)"},
+                                             {.environment = environment});
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->Wait(), 0);
+  EXPECT_TRUE(child->HasEnded());
 }
 
 }  // namespace
