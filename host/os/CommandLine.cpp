@@ -24,6 +24,21 @@ std::span<const std::string> FromSwitch(std::string_view name) {
   return {std::find_if(all.begin() + (all.empty() ? 0 : 1), all.end(), isSwitch), all.end()};
 }
 
+// A double quote, and a percent sign that would otherwise start a code, become codes.
+std::string EncodeWord(std::string_view word) {
+  std::string encoded;
+  for (; !word.empty(); word.remove_prefix(1)) {
+    if (word.front() == '"') {
+      encoded += kQuoteCode;
+    } else if (word.starts_with(kQuoteCode) || word.starts_with(kPercentCode)) {
+      encoded += kPercentCode;
+    } else {
+      encoded += word.front();
+    }
+  }
+  return encoded;
+}
+
 bool NeedsQuotes(std::string_view word) {
   const auto splitsTokens = [](unsigned char c) {
     return c <= ' ' || c > '~' || std::string_view("{}()':").find(c) != std::string_view::npos;
@@ -77,8 +92,7 @@ std::string GetCommandLine() {
 std::string JoinCommandLine(std::span<const std::string> arguments) {
   std::string line;
   for (const std::string& argument : arguments) {
-    const std::string word =
-        text::ReplaceAll(text::ReplaceAll(argument, "%", kPercentCode), "\"", kQuoteCode);
+    const std::string word = EncodeWord(argument);
     if (!line.empty()) line += ' ';
     line += NeedsQuotes(word) ? '"' + word + '"' : word;
   }

@@ -28,7 +28,7 @@ std::string GetCommandLine();
 
 // A line that `SplitCommandLine` reads back word for word, and `ParseToken` too when each of its
 // words is given to `DecodeWord`. A line cannot hold a double quote inside a word, so one becomes
-// "%22", and a percent sign "%25".
+// "%22"; a percent sign that starts "%22" or "%25" becomes "%25".
 std::string JoinCommandLine(std::span<const std::string> arguments);
 
 // Words are separated by white space; double quotes group and are dropped. Each word is decoded.

@@ -19,8 +19,9 @@ using testing::ElementsAre;
 using Words = std::vector<std::string>;
 
 TEST(CommandLineTest, ALineReadsBackWordForWord) {
-  const Words words = {"/my games/tovek", "",   "tovek://run/1", "//x", "/*", "café", "a'b", "-x",
-                       R"("a b")",        "\"", "100%",          "%22", "%2"};
+  const Words words = {
+      "/my games/tovek", "",   "tovek://run/1", "//x", "/*", "café",     "a'b", "-x",
+      R"("a b")",        "\"", "100%",          "%22", "%2", R"(%%25"%)"};
   const std::string line = os::JoinCommandLine(words);
 
   Words tokens;

@@ -55,7 +55,7 @@ class RunningTest : public ShellTest {
 TEST_F(RunningTest, AGameGetsOnlyTheWordsThatFollowItsId) {
   Start({"-applaunch", "10", "a b", "-login", ScriptedEngine::kUser, ScriptedEngine::kPassword,
          R"("q")", "50%", ""});
-  EXPECT_EQ(AwaitLaunch(), R"(10, 0, "a b" %22q%22 50%25 "")");
+  EXPECT_EQ(AwaitLaunch(), R"(10, 0, "a b" %22q%22 50% "")");
 
   EXPECT_FALSE(startup.DispatchCommandLine("-login bob -shutdown"));
   EXPECT_TRUE(IsRunning());
