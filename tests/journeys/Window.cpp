@@ -108,11 +108,22 @@ Window AwaitGame(const std::string& title) {
       ready->Press({"Return"});
       played = true;
     }
-    // The dialog that prepares the game bears its name too.
-    if (!(game = FindWindow(title))) return false;
-    std::error_code gone;
-    return std::filesystem::read_symlink(game->GetProcessFolder() + "/exe", gone).filename() ==
-           "sample-game";
+    // The dialog that prepares the game bears its name too, and is gone once the game has started.
+    game.reset();
+    bool preparing = false;
+    const std::string ids = AskXdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+    for (const std::string_view id : text::Split(ids, '\n')) {
+      if (id.empty()) continue;
+      const Window window{std::string(id)};
+      std::error_code gone;
+      const auto program = std::filesystem::read_symlink(window.GetProcessFolder() + "/exe", gone);
+      if (program.filename() == "sample-game") {
+        game = window;
+      } else {
+        preparing = true;
+      }
+    }
+    return game && !preparing;
   };
   if (!Eventually(runs)) throw std::runtime_error(title + " did not start");
   return *game;
