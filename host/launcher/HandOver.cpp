@@ -29,12 +29,12 @@ void WaitFor(Condition condition) {
     std::this_thread::sleep_for(kPollInterval);
 }
 
-HandOver Fail(const std::string& what) {
+HandOver FailToWrite() {
   const std::string reason = os::DescribeError(os::GetLastError()).value_or("");
   os::ShowMessageBox({kFatalBoxTitle,
-                      "Tovek is already running, but this request could not be "
-                      "handed to it: " +
-                          what + (reason.empty() ? "" : ' ' + reason)});
+                      "Tovek is already running, but this request could not be handed to it: the "
+                      "settings could not be written. " +
+                          reason});
   return HandOver::kFailed;
 }
 
@@ -51,10 +51,11 @@ HandOver HandOverToRunningClient(std::span<const std::string> arguments) {
       os::JoinCommandLine(os::WithoutSwitch(arguments, kLoginSwitch, kLoginValueCount));
   if (!os::registry::SetString(kRequestAppPath, "") ||
       !os::registry::SetString(kRequestCommandLine, commandLine)) {
-    return Fail("the settings could not be written.");
+    return FailToWrite();
   }
+  // One that has ended meanwhile leaves the request to the client that starts in its place.
   if (!os::PostToWindow(kWindowClass, {.id = kLaunchRequestMessage}))
-    return Fail("it has just ended.");
+    return HandOver::kNoClientRuns;
   WaitFor([] { return os::registry::GetString(kRequestCommandLine).value_or("").empty(); });
   return HandOver::kHandedOver;
 }
