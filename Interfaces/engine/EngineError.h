@@ -41,6 +41,7 @@ enum class EngineCode : int32_t {
   kCacheNeedsDecryption = 114,
   kAccountDisabled = 115,
   kCacheNeedsValidation = 116,
+  kAlreadyRunning = 117,  // A copy of the app that the engine started still runs.
   kOffline = 201,
 };
 

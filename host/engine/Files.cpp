@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
+
+#include "host/os/LastError.h"
 
 namespace engine {
 
@@ -12,12 +15,6 @@ namespace {
 
 [[noreturn]] void ThrowLastError(const std::string& action, const fs::path& file) {
   throw std::system_error(errno, std::generic_category(), action + " " + file.string());
-}
-
-void Write(const fs::path& file, std::string_view bytes, std::ios::openmode mode) {
-  fs::create_directories(file.parent_path());
-  std::ofstream stream(file, std::ios::binary | mode);
-  if (!(stream << bytes << std::flush)) ThrowLastError("Cannot write", file);
 }
 
 }  // namespace
@@ -37,11 +34,18 @@ std::string ReadWholeFile(const fs::path& file) {
 }
 
 void AppendBytes(const fs::path& file, std::string_view bytes) {
-  Write(file, bytes, std::ios::app);
+  if (!os::AppendToFile(file, bytes)) ThrowOsFailure("Cannot write", file);
 }
 
-void WriteWholeFile(const fs::path& file, std::string_view bytes) {
-  Write(file, bytes, std::ios::trunc);
+void WriteWholeFile(const fs::path& file, std::string_view bytes, os::FileMode mode) {
+  if (!os::ReplaceFile(file, bytes, mode)) ThrowOsFailure("Cannot write", file);
+}
+
+void ThrowOsFailure(const std::string& action, const fs::path& file) {
+  const std::uint32_t code = os::GetLastError();
+  const std::string what = action + " " + file.string();
+  if (code == os::kErrorDiskFull) throw std::system_error(ENOSPC, std::generic_category(), what);
+  throw std::runtime_error(what + ": " + os::DescribeError(code).value_or("the system refused."));
 }
 
 }  // namespace engine

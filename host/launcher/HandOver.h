@@ -5,8 +5,10 @@
 
 namespace launcher {
 
-// Gives the arguments, without any log-in words, to the client that is running. False when there
-// is none.
-bool HandOverToRunningClient(std::span<const std::string> arguments);
+enum class HandOver { kNoClientRuns, kHandedOver, kFailed };
+
+// Gives the arguments, without any log-in words, to the client that is running. When they cannot
+// be given, the user has been told what failed.
+HandOver HandOverToRunningClient(std::span<const std::string> arguments);
 
 }  // namespace launcher

@@ -83,7 +83,14 @@ int Launch(Arguments arguments) {
 
   if (arguments.size() > 1 && text::StartsWithNoCase(arguments[1], client_entry::kTerminateSwitch))
     return RunClient(arguments);
-  if (HandOverToRunningClient(arguments)) return EXIT_SUCCESS;
+  switch (HandOverToRunningClient(arguments)) {
+    case HandOver::kHandedOver:
+      return EXIT_SUCCESS;
+    case HandOver::kFailed:
+      return EXIT_FAILURE;
+    case HandOver::kNoClientRuns:
+      break;
+  }
   if (!HasDesktop() && !os::GetEnvironment("QT_QPA_PLATFORM")) {
     return Fail(
         "There is no display to show Tovek on. Start it from a desktop session, or set DISPLAY.");

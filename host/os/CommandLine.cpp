@@ -9,6 +9,9 @@ namespace os {
 
 namespace {
 
+constexpr std::string_view kQuoteCode = "%22";
+constexpr std::string_view kPercentCode = "%25";
+
 std::vector<std::string>& Arguments() {
   static std::vector<std::string> arguments;
   return arguments;
@@ -19,6 +22,21 @@ std::span<const std::string> FromSwitch(std::string_view name) {
   const std::span<const std::string> all = Arguments();
   const auto isSwitch = [&](const std::string& word) { return text::EqualsNoCase(word, name); };
   return {std::find_if(all.begin() + (all.empty() ? 0 : 1), all.end(), isSwitch), all.end()};
+}
+
+// A double quote, and a percent sign that would otherwise start a code, become codes.
+std::string EncodeWord(std::string_view word) {
+  std::string encoded;
+  for (; !word.empty(); word.remove_prefix(1)) {
+    if (word.front() == '"') {
+      encoded += kQuoteCode;
+    } else if (word.starts_with(kQuoteCode) || word.starts_with(kPercentCode)) {
+      encoded += kPercentCode;
+    } else {
+      encoded += word.front();
+    }
+  }
+  return encoded;
 }
 
 bool NeedsQuotes(std::string_view word) {
@@ -74,7 +92,7 @@ std::string GetCommandLine() {
 std::string JoinCommandLine(std::span<const std::string> arguments) {
   std::string line;
   for (const std::string& argument : arguments) {
-    const std::string word = text::ReplaceAll(argument, "\"", "%22");
+    const std::string word = EncodeWord(argument);
     if (!line.empty()) line += ' ';
     line += NeedsQuotes(word) ? '"' + word + '"' : word;
   }
@@ -97,7 +115,26 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
       words.back() += c;
     }
   }
+  for (std::string& word : words)
+    word = DecodeWord(word);
   return words;
+}
+
+std::string DecodeWord(std::string_view word) {
+  std::string decoded;
+  while (!word.empty()) {
+    if (word.starts_with(kQuoteCode)) {
+      decoded += '"';
+      word.remove_prefix(kQuoteCode.size());
+    } else if (word.starts_with(kPercentCode)) {
+      decoded += '%';
+      word.remove_prefix(kPercentCode.size());
+    } else {
+      decoded += word.front();
+      word.remove_prefix(1);
+    }
+  }
+  return decoded;
 }
 
 }  // namespace os

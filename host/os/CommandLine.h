@@ -26,11 +26,15 @@ std::vector<std::string> WithoutSwitch(std::span<const std::string> words, std::
 // The arguments as one line.
 std::string GetCommandLine();
 
-// A line that `SplitCommandLine` and `ParseToken` read back word for word. A line cannot hold a
-// double quote inside a word, so one becomes "%22".
+// A line that `SplitCommandLine` reads back word for word, and `ParseToken` too when each of its
+// words is given to `DecodeWord`. A line cannot hold a double quote inside a word, so one becomes
+// "%22"; a percent sign that starts "%22" or "%25" becomes "%25".
 std::string JoinCommandLine(std::span<const std::string> arguments);
 
-// Words are separated by white space; double quotes group and are dropped.
+// Words are separated by white space; double quotes group and are dropped. Each word is decoded.
 std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// A word of a joined line as it was before it was joined.
+std::string DecodeWord(std::string_view word);
 
 }  // namespace os

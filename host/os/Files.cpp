@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 
-#include "host/os/FileDescriptor.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
 
@@ -44,16 +43,33 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 bool ReplaceFile(const fs::path& file, std::string_view content, FileMode mode) {
-  MakeFoldersOf(file);
-  std::string draft = file.parent_path() / ".tovek-XXXXXX";
-  const FileDescriptor output(mkostemp(draft.data(), O_CLOEXEC));
-  if (!Checked(static_cast<bool>(output))) return false;
-  if (Checked(output.WriteAll(content) && fchmod(output.Get(), static_cast<mode_t>(mode)) == 0 &&
-              fsync(output.Get()) == 0 && rename(draft.c_str(), file.c_str()) == 0)) {
-    return true;
-  }
-  unlink(draft.c_str());
-  return false;
+  FileDraft draft(file);
+  return draft.Append(content) && draft.Commit(mode);
+}
+
+FileDraft::FileDraft(fs::path file) : file_(std::move(file)) {
+  MakeFoldersOf(file_);
+  draft_ = file_.parent_path() / ".tovek-XXXXXX";
+  output_ = FileDescriptor(mkostemp(draft_.data(), O_CLOEXEC));
+  failed_ = !Checked(static_cast<bool>(output_));
+  if (failed_) draft_.clear();
+}
+
+FileDraft::~FileDraft() {
+  if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+bool FileDraft::Append(std::string_view content) {
+  failed_ = failed_ || !Checked(output_.WriteAll(content));
+  return !failed_;
+}
+
+bool FileDraft::Commit(FileMode mode) {
+  failed_ =
+      failed_ || !Checked(fchmod(output_.Get(), static_cast<mode_t>(mode)) == 0 &&
+                          fsync(output_.Get()) == 0 && rename(draft_.c_str(), file_.c_str()) == 0);
+  if (!failed_) draft_.clear();
+  return !failed_;
 }
 
 bool AppendToFile(const fs::path& file, std::string_view content) {

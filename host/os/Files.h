@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/os/FileDescriptor.h"
+
 // Whole files, by their exact path. A failure sets the last error.
 namespace os {
 
@@ -16,6 +18,26 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // Writes, flushes and renames, making missing folders. After a failure an older file is unchanged.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content,
                  FileMode mode = FileMode::kShared);
+
+// The same for content that comes in pieces: it goes to a draft beside the file, which takes the
+// file's place only when it is committed whole and is removed otherwise.
+class FileDraft {
+ public:
+  explicit FileDraft(std::filesystem::path file);
+  FileDraft(const FileDraft&) = delete;
+  FileDraft& operator=(const FileDraft&) = delete;
+  ~FileDraft();
+
+  bool Append(std::string_view content);
+  // False after any failure, this one or an earlier one.
+  bool Commit(FileMode mode = FileMode::kShared);
+
+ private:
+  std::filesystem::path file_;
+  std::string draft_;  // Empty once it has taken the file's place.
+  FileDescriptor output_;
+  bool failed_ = false;
+};
 
 // Makes the file and its folders when they are missing.
 bool AppendToFile(const std::filesystem::path& file, std::string_view content);

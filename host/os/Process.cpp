@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <future>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,30 +32,41 @@ std::string AsOpenerArgument(std::string_view target) {
   return hasScheme ? std::string(target) : absolute(ResolvePath(target), ignored).native();
 }
 
-// Points into the arguments.
-std::vector<char*> AsArgumentVector(std::span<const std::string> arguments) {
-  std::vector<char*> words;
-  for (const std::string& argument : arguments)
-    words.push_back(const_cast<char*>(argument.c_str()));
-  words.push_back(nullptr);
-  return words;
+// Points into the words.
+std::vector<char*> AsArgumentVector(std::span<const std::string> words) {
+  std::vector<char*> pointers;
+  for (const std::string& word : words)
+    pointers.push_back(const_cast<char*>(word.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
-std::optional<pid_t> Spawn(std::span<const std::string> arguments,
-                           const std::filesystem::path& workingFolder) {
+std::optional<pid_t> Spawn(std::span<const std::string> arguments, const ProcessOptions& options) {
   if (arguments.empty()) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  if (!options.workingFolder.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, options.workingFolder.c_str());
+
+  // What this process ignores or blocks would otherwise stay so in the child.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigfillset(&signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t child = 0;
   const std::vector<char*> words = AsArgumentVector(arguments);
-  const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(), environ);
+  const std::vector<char*> environment =
+      options.environment ? AsArgumentVector(*options.environment) : std::vector<char*>();
+  const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(),
+                                 options.environment ? environment.data() : environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error == 0) return child;
@@ -62,35 +74,63 @@ std::optional<pid_t> Spawn(std::span<const std::string> arguments,
   return std::nullopt;
 }
 
-std::optional<int> WaitForExit(pid_t child) {
-  int status = 0;
-  if (TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) < 0 || !WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status);
+}  // namespace
+
+struct ChildProcess::End {
+  mutable std::mutex mutex;
+  mutable std::condition_variable came;
+  bool ended = false;
+  std::optional<int> exitStatus;
+};
+
+std::optional<ChildProcess> ChildProcess::Start(std::span<const std::string> arguments,
+                                                const ProcessOptions& options) {
+  const std::optional<pid_t> child = Spawn(arguments, options);
+  if (!child) return std::nullopt;
+  auto end = std::make_shared<End>();
+  std::thread([end, child = *child] {
+    int status = 0;
+    const bool exited =
+        TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && WIFEXITED(status);
+    const std::scoped_lock lock(end->mutex);
+    end->ended = true;
+    if (exited) end->exitStatus = WEXITSTATUS(status);
+    end->came.notify_all();
+  }).detach();
+  return ChildProcess(std::move(end));
 }
 
-}  // namespace
+bool ChildProcess::HasEnded() const {
+  const std::scoped_lock lock(end_->mutex);
+  return end_->ended;
+}
+
+bool ChildProcess::WaitFor(std::chrono::milliseconds patience) const {
+  std::unique_lock lock(end_->mutex);
+  return end_->came.wait_for(lock, patience, [&] { return end_->ended; });
+}
+
+std::optional<int> ChildProcess::Wait() const {
+  std::unique_lock lock(end_->mutex);
+  end_->came.wait(lock, [&] { return end_->ended; });
+  return end_->exitStatus;
+}
 
 bool StartDetachedProcess(std::span<const std::string> arguments,
                           const std::filesystem::path& workingFolder) {
-  const std::optional<pid_t> child = Spawn(arguments, workingFolder);
-  if (child) std::thread(WaitForExit, *child).detach();
-  return child.has_value();
+  return ChildProcess::Start(arguments, {.workingFolder = workingFolder}).has_value();
 }
 
 std::optional<int> RunProcess(std::span<const std::string> arguments) {
-  const std::optional<pid_t> child = Spawn(arguments, {});
-  return child ? WaitForExit(*child) : std::nullopt;
+  const std::optional<ChildProcess> child = ChildProcess::Start(arguments);
+  return child ? child->Wait() : std::nullopt;
 }
 
 RunOutcome RunProcessWithin(std::span<const std::string> arguments,
                             std::chrono::milliseconds patience) {
-  const std::optional<pid_t> child = Spawn(arguments, {});
+  const std::optional<ChildProcess> child = ChildProcess::Start(arguments);
   if (!child) return RunOutcome::kNotStarted;
-  std::packaged_task waitForExit(WaitForExit);
-  const auto exit = waitForExit.get_future();
-  std::thread(std::move(waitForExit), *child).detach();
-  return exit.wait_for(patience) == std::future_status::ready ? RunOutcome::kEnded
-                                                              : RunOutcome::kStillRunning;
+  return child->WaitFor(patience) ? RunOutcome::kEnded : RunOutcome::kStillRunning;
 }
 
 void ReplaceProcess(std::span<const std::string> arguments) {

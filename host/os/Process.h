@@ -3,16 +3,46 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Other programs. None is run through a shell.
 namespace os {
 
-// Starts a program, named by the first argument, that outlives this process. A bare name is looked
-// for on the PATH. False when it cannot be run.
+struct ProcessOptions {
+  std::filesystem::path workingFolder;  // Empty: this process's.
+  // Each entry "NAME=value". None: this process's environment.
+  std::optional<std::vector<std::string>> environment;
+};
+
+// A program that this process started, named by the first argument; a bare name is looked for on
+// the PATH. It gets a session of its own, no input, none of our other files, and the default
+// handling of every signal. Its end is collected as soon as it comes, so that it never lingers as
+// a zombie, and it may outlive this process.
+class ChildProcess {
+ public:
+  // None when the program cannot be run, which sets the last error.
+  static std::optional<ChildProcess> Start(std::span<const std::string> arguments,
+                                           const ProcessOptions& options = {});
+
+  bool HasEnded() const;
+  // False when it still runs after that long.
+  bool WaitFor(std::chrono::milliseconds patience) const;
+  // Its exit status; none when it was killed.
+  std::optional<int> Wait() const;
+
+ private:
+  struct End;
+  explicit ChildProcess(std::shared_ptr<End> end) : end_(std::move(end)) {}
+
+  std::shared_ptr<End> end_;  // Shared with the thread that waits for it.
+};
+
+// Starts a program that outlives this process. False when it cannot be run.
 bool StartDetachedProcess(std::span<const std::string> arguments,
                           const std::filesystem::path& workingFolder = {});
 

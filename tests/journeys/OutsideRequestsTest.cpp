@@ -68,19 +68,52 @@ TEST_F(OutsideRequestsTest, EachLinkOpensItsWindow) {
 
 TEST_F(OutsideRequestsTest, AGameIsLaunchedByItsIdOrByAFileOfItsOwn) {
   const std::string program = ClientFolder() / "tovek";
-  Program client(LoggingIn({"-applaunch", "10", "+map", "the quay"}));
-  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({program, "-applaunch", "10", "+map", "the quay"}));
+  const Words arguments = {"+map", "the quay", R"("a b")", "50%", "%22", ""};
+  Words command = {"-applaunch", "10"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  Program client(LoggingIn(command));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), arguments);
 
+  HandOver({"-applaunch", "10", "-x"});
+  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({"-x"}));
   const std::string save = "Apps/lantern-tide/last.save";
   WriteFile(save, "");
   HandOver({save});
-  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({program, fs::absolute(save)}));
+  EXPECT_EQ(PlayAndQuit(kGameTitle), Words({fs::absolute(save)}));
+  EXPECT_TRUE(Eventually([&] { return CountZombiesOf(client.GetProcessId()) == 0; }));
 
   HandOver({"-terminate"});
   ExpectCleanExit(client);
   EXPECT_EQ(os::registry::GetString(Setting("TovekExe")), program);
   EXPECT_EQ(os::registry::GetString(R"(HKEY_CLASSES_ROOT\tovek\Shell\Open\Command\)"),
             '"' + program + R"(" "%1")");
+}
+
+TEST_F(OutsideRequestsTest, AGameThatRunsIsNotStartedAgain) {
+  Program client(LoggingIn({"tovek://run/10"}));
+  const Window game = AwaitGame(kGameTitle);
+  for (const char* link : {"tovek://run/10", "tovek://run/10;x"})
+    HandOver({link});
+  AwaitWindow("Cannot start the game").Press({"Return"});
+  EXPECT_FALSE(FindWindow("Cannot start the game"));
+  Quit(game, kGameTitle);
+
+  HandOver({"-shutdown"});
+  ExpectCleanExit(client);
+  EXPECT_EQ(CountZombiesOf(client.GetProcessId()), 0);
+}
+
+TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
+  Program client(LoggingIn({"-silent"}));
+  AwaitWindow(kTrayIconTitle);
+  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}, {"-shutdown"}}) {
+    fs::create_symlink("/dev/full", "registry.db-journal");  // The disk is full.
+    Program second(Tovek(request));
+    ExpectFatalError(second, "could not be handed to it: the settings could not be written.");
+    fs::remove("registry.db-journal");
+  }
+  HandOver({"-shutdown"});
+  ExpectCleanExit(client);
 }
 
 TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {

@@ -1,5 +1,7 @@
 #include "tests/journeys/Window.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "Interfaces/Text.h"
@@ -97,9 +99,8 @@ Window AwaitMenu() {
   return *menu;
 }
 
-Words PlayAndQuit(const std::string& title) {
+Window AwaitGame(const std::string& title) {
   std::optional<Window> game;
-  std::filesystem::path process;
   bool played = false;
   const auto runs = [&] {
     // The client asks only when the download was still going on.
@@ -107,19 +108,58 @@ Words PlayAndQuit(const std::string& title) {
       ready->Press({"Return"});
       played = true;
     }
-    // The dialog that prepares the game bears its name too.
-    if (!(game = FindWindow(title))) return false;
-    process = game->GetProcessFolder();
-    std::error_code gone;
-    return read_symlink(process / "exe", gone).filename() == "sample-game";
+    // The dialog that prepares the game bears its name too, and is gone once the game has started.
+    game.reset();
+    bool preparing = false;
+    const std::string ids = AskXdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+    for (const std::string_view id : text::Split(ids, '\n')) {
+      if (id.empty()) continue;
+      const Window window{std::string(id)};
+      std::error_code gone;
+      const auto program = std::filesystem::read_symlink(window.GetProcessFolder() + "/exe", gone);
+      if (program.filename() == "sample-game") {
+        game = window;
+      } else {
+        preparing = true;
+      }
+    }
+    return game && !preparing;
   };
   if (!Eventually(runs)) throw std::runtime_error(title + " did not start");
-  const Words arguments = game->GetProcessArguments();
-  game->Press({"Escape"});
+  return *game;
+}
+
+void Quit(const Window& game, const std::string& title) {
+  const std::filesystem::path process = game.GetProcessFolder();
+  game.Press({"Escape"});
   // The client starts no game for as long as that dialog is open.
   if (!Eventually([&] { return ReadFile(process / "cmdline").empty(); }) || !Closes(title + ".*"))
     throw std::runtime_error(title + " did not quit");
+}
+
+Words PlayAndQuit(const std::string& title) {
+  const Window game = AwaitGame(title);
+  const Words arguments = game.GetProcessArguments();
+  Quit(game, title);
   return arguments;
+}
+
+int CountZombiesOf(pid_t process) {
+  int zombies = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+    // After the name in brackets, which may hold anything: the state and the parent.
+    const std::string stat = ReadFile(entry.path() / "stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    char state = 0;
+    pid_t parent = 0;
+    if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 && state == 'Z' &&
+        parent == process) {
+      ++zombies;
+    }
+  }
+  return zombies;
 }
 
 Window AwaitWindow(const std::string& title) {

@@ -42,8 +42,16 @@ Window AwaitWindow(const std::string& title);
 // The client's one window without a title. Throws when it does not appear.
 Window AwaitMenu();
 
-// Waits for the game, pressing Play if the client asks for that, and quits it. Answers the
-// arguments that it was started with. Throws when it does not run.
+// Waits for the game, pressing Play if the client asks for that. Throws when it does not run.
+Window AwaitGame(const std::string& title);
+
+// Quits a game that runs. Throws when it does not end.
+void Quit(const Window& game, const std::string& title);
+
+// Plays the game and quits it. Answers the arguments that it was started with.
 Words PlayAndQuit(const std::string& title);
+
+// The children of the process that have ended and that it has not yet collected.
+int CountZombiesOf(pid_t process);
 
 }  // namespace test::desktop

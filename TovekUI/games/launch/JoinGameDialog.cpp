@@ -220,6 +220,8 @@ void CJoinGameDialog::OnTovekError(const EngineError& error) {
           error.description);
     ShowBoxWithVariable("#TovekUI_JoinDialog_ErrorTitle", "#Tovek_ErrorGameDescribedWrongly",
                         "game", gameName_);
+  } else if (error.code == EngineCode::kAlreadyRunning) {
+    ShowBox("#TovekUI_JoinDialog_ErrorTitle", error.description);  // Names the game.
   } else if (error.code != EngineCode::kOffline) {
     Error("CJoinGameDialog::OnTovekError() : launch game failed, with tovek error:\n%s\n",
           error.description);

@@ -1,6 +1,9 @@
 // Acting on what the user asks for: on the command line, by a link, or through a second client.
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,19 +33,20 @@ constexpr float kFirstAccountCheckSeconds = 10;
 constexpr float kRepeatedAccountCheckSeconds = 60;
 constexpr float kSettingsPageSeconds = 0.1f;
 
-std::vector<std::string> SplitIntoWords(std::string_view line) {
+using Words = std::vector<std::string>;
+
+// The words as they were given, without the log-in words, which go no further than the log-in.
+Words SplitIntoWords(std::string_view line) {
   static constexpr skarl2::CharacterSet kBlanks(" \n\t");
-  std::vector<std::string> words;
+  Words words;
   for (auto word = ParseToken(line, kBlanks); word; word = ParseToken(word->rest, kBlanks))
-    words.emplace_back(word->text);
-  return words;
+    words.push_back(os::DecodeWord(word->text));
+  return os::WithoutSwitch(words, client_entry::kLoginSwitch, client_entry::kLoginValueCount);
 }
 
-std::string WithoutLoginWords(std::string_view line) {
-  const std::vector<std::string> words = SplitIntoWords(line);
-  const std::vector<std::string> kept =
-      os::WithoutSwitch(words, client_entry::kLoginSwitch, client_entry::kLoginValueCount);
-  return kept.size() == words.size() ? std::string(line) : os::JoinCommandLine(kept);
+// A game is handed only the words meant for it, in the form that the engine splits again.
+std::string MakeLaunchText(std::span<const std::string> words) {
+  return os::JoinCommandLine(words);
 }
 
 bool AsksToShutDown(const HandedOverRequest& request) {
@@ -52,8 +56,9 @@ bool AsksToShutDown(const HandedOverRequest& request) {
 }
 
 bool LaunchHandedOverApp(const HandedOverRequest& request) {
-  return !request.appPath.empty() && GetGamesUIModule().LaunchAppByPath(
-                                         request.appPath, WithoutLoginWords(request.commandLine));
+  return !request.appPath.empty() &&
+         GetGamesUIModule().LaunchAppByPath(request.appPath,
+                                            MakeLaunchText(SplitIntoWords(request.commandLine)));
 }
 
 void PostToGamesDialog(skarl2::KeyValuesPtr message, float delaySeconds) {
@@ -67,16 +72,34 @@ bool IsConnectionRateChosen() {
   return rate != 0 && rate != kLowestConnectionRate;
 }
 
-// The verbs of a link. Each gets what follows its name.
+// The verbs of a link. Each gets what follows its name and answers whether it understood it.
 
-void Purchase(std::string_view rest) {
-  constexpr std::string_view kSubscription = "subscription";
-  if (text::StartsWithNoCase(rest, kSubscription)) rest.remove_prefix(kSubscription.size());
-  GetDialogManager().StartPurchase(text::ParseInt(rest));
+// An id is a whole number, which a browser may end with a slash.
+std::optional<int> ReadId(std::string_view text) {
+  if (text.ends_with('/')) text.remove_suffix(1);
+  int id = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, id);
+  const bool whole = !text.starts_with('-') && error == std::errc() && stop == end;
+  return whole ? std::optional(id) : std::nullopt;
 }
 
-void Install(std::string_view rest) {
-  const int appId = text::ParseInt(rest);
+template <void (*kAction)(int id)>
+bool WithId(std::string_view rest) {
+  const std::optional<int> id = ReadId(rest);
+  if (id) kAction(*id);
+  return id.has_value();
+}
+
+// The dialog manager refuses an id that is not one.
+bool Purchase(std::string_view rest) {
+  constexpr std::string_view kSubscription = "subscription";
+  if (text::StartsWithNoCase(rest, kSubscription)) rest.remove_prefix(kSubscription.size());
+  GetDialogManager().StartPurchase(ReadId(rest).value_or(0));
+  return true;
+}
+
+void Install(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
   if (!game) return;
   if (game->CanPreload()) {
@@ -88,21 +111,19 @@ void Install(std::string_view rest) {
   }
 }
 
-void Preload(std::string_view rest) {
-  const int appId = text::ParseInt(rest);
+void Preload(int appId) {
   if (GetTovekDoc().IsGame(appId)) GetDialogManager().OpenPreloadDialog(appId);
 }
 
-void Run(std::string_view rest) {
-  const int appId = text::ParseInt(rest);
+void Run(int appId) {
   if (GetTovekDoc().IsGame(appId)) GetGamesUIModule().LaunchApp(appId);
 }
 
-void UpdateNews(std::string_view rest) {
-  GetProductMarketingManager().ShowAppPage(text::ParseInt(rest));
+void UpdateNews(int appId) {
+  GetProductMarketingManager().ShowAppPage(appId);
 }
 
-void Open(std::string_view rest) {
+bool Open(std::string_view rest) {
   if (text::StartsWithNoCase(rest, "storefront")) {
     GetDialogManager().OpenStorefront(0);
   } else if (text::StartsWithNoCase(rest, "main")) {
@@ -110,30 +131,31 @@ void Open(std::string_view rest) {
   } else {
     GetModuleLoader().ActivateModuleByName(rest);
   }
+  return true;
 }
 
-void Backup(std::string_view rest) {
-  GetTovekStartup().OpenBackupWizard(text::ParseInt(rest));
+void Backup(int appId) {
+  GetTovekStartup().OpenBackupWizard(appId);
 }
 
-void Store(std::string_view rest) {
-  GetDialogManager().OpenStorefront(text::ParseInt(rest));
+void Store(int appId) {
+  GetDialogManager().OpenStorefront(appId);
 }
 
 struct UrlVerb {
   std::string_view prefix;
-  void (*action)(std::string_view rest);
+  bool (*action)(std::string_view rest);
 };
 
 constexpr UrlVerb kUrlVerbs[] = {
-    {"purchase/", Purchase},      //
-    {"install/", Install},        //
-    {"preload/", Preload},        //
-    {"run/", Run},                //
-    {"updatenews/", UpdateNews},  //
-    {"open/", Open},              //
-    {"backup/", Backup},          //
-    {"store/", Store},
+    {"purchase/", Purchase},              //
+    {"install/", WithId<Install>},        //
+    {"preload/", WithId<Preload>},        //
+    {"run/", WithId<Run>},                //
+    {"updatenews/", WithId<UpdateNews>},  //
+    {"open/", Open},                      //
+    {"backup/", WithId<Backup>},          //
+    {"store/", WithId<Store>},
 };
 
 }  // namespace
@@ -159,21 +181,21 @@ void CTovekStartup::OpenFirstDialog() {
 }
 
 bool CTovekStartup::DispatchCommandLine(std::string_view commandLine) {
-  const std::string launchText = WithoutLoginWords(commandLine);
-  const std::vector<std::string> words = SplitIntoWords(launchText);
+  const Words words = SplitIntoWords(commandLine);
   for (auto word = words.begin(); word != words.end(); ++word) {
+    const std::span<const std::string> following(word + 1, words.end());
     if (text::StartsWithNoCase(*word, kUrlScheme)) {
       DispatchURL(*word);
     } else if (text::EqualsNoCase(*word, "-applaunch")) {
-      const int appId = word + 1 != words.end() ? text::ParseInt(word[1]) : 0;
+      const int appId = following.empty() ? 0 : text::ParseInt(following.front());
       if (appId == 0) {
         LaunchHandedOverApp(HandedOverRequest::Read());
       } else if (GetTovekDoc().IsGame(appId)) {
-        GetGamesUIModule().LaunchApp(appId, launchText);
+        GetGamesUIModule().LaunchApp(appId, MakeLaunchText(following.subspan(1)));
       }
     } else if (text::EqualsNoCase(*word, kShutdownSwitch)) {
       PostQuit();
-    } else if (!GetGamesUIModule().LaunchAppByPath(*word, launchText)) {
+    } else if (!GetGamesUIModule().LaunchAppByPath(*word, MakeLaunchText({word, words.end()}))) {
       continue;
     }
     return true;
@@ -183,10 +205,9 @@ bool CTovekStartup::DispatchCommandLine(std::string_view commandLine) {
 
 void CTovekStartup::DispatchURL(std::string_view url) {
   const std::string_view request = url.substr(std::min(url.size(), kUrlScheme.size()));
-  for (const UrlVerb& verb : kUrlVerbs) {
-    if (text::StartsWithNoCase(request, verb.prefix))
-      return verb.action(request.substr(verb.prefix.size()));
-  }
+  const auto verb = std::ranges::find_if(
+      kUrlVerbs, [&](const UrlVerb& verb) { return text::StartsWithNoCase(request, verb.prefix); });
+  if (verb != std::end(kUrlVerbs) && verb->action(request.substr(verb->prefix.size()))) return;
   skarl2::GetSkarl()->ErrorPrintf("Tovek does not know the link %s\n", std::string(url).c_str());
 }
 

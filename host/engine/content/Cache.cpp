@@ -145,14 +145,13 @@ void Cache::UnpackIfComplete() const {
 
 void Cache::Unpack(const Entry& entry) const {
   const fs::path target = appFolder_ / entry.name;
-  const fs::path partial = target.string() + ".partial";
-  WriteWholeFile(partial, {});
+  os::FileDraft draft(target);
   for (uint64_t done = 0; done < entry.size; done += kChunkBytes) {
-    AppendBytes(partial,
-                ReadBytes(file_, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
+    draft.Append(ReadBytes(file_, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
   }
-  fs::permissions(partial, entry.permissions & fs::perms::owner_exec, fs::perm_options::add);
-  fs::rename(partial, target);
+  const bool program = (entry.permissions & fs::perms::owner_exec) != fs::perms::none;
+  if (!draft.Commit(program ? os::FileMode::kExecutable : os::FileMode::kShared))
+    ThrowOsFailure("Cannot unpack", target);
 }
 
 }  // namespace engine

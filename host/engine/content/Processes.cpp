@@ -1,16 +1,14 @@
 #include "host/engine/content/Processes.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
-#include <system_error>
-#include <utility>
+#include <vector>
 
 #include "host/engine/Catalogue.h"
 #include "host/engine/EngineFailure.h"
+#include "host/os/CommandLine.h"
+#include "host/os/LastError.h"
 
 namespace engine {
 
@@ -20,25 +18,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-Words SplitArguments(std::string_view line) {
-  Words words;
-  bool inWord = false;
-  bool quoted = false;
-  for (const char c : line) {
-    if (!quoted && (c == ' ' || c == '\t')) {
-      inWord = false;
-      continue;
-    }
-    if (!std::exchange(inWord, true)) words.emplace_back();
-    if (c == '"') {
-      quoted = !quoted;
-    } else {
-      words.back() += c;
-    }
-  }
-  return words;
-}
-
+// A game learns which app it is; what an earlier game was told does not reach it.
 Words MakeEnvironment(const App& game) {
   Words environment = {"TovekAppId=" + std::to_string(game.id), "TovekAppName=" + game.name};
   for (char** entry = environ; *entry; ++entry) {
@@ -47,54 +27,38 @@ Words MakeEnvironment(const App& game) {
   return environment;
 }
 
-std::vector<char*> PointTo(Words& words) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) {
-    pointers.push_back(word.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// The child gets a session of its own and none of our files or signal settings.
-pid_t Spawn(Words command, Words environment, const fs::path& folder) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t signals;
-  sigemptyset(&signals);
-  posix_spawnattr_setsigmask(&attributes, &signals);
-  sigfillset(&signals);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  pid_t process = 0;
-  const int error = posix_spawn(&process, command.front().c_str(), &actions, &attributes,
-                                PointTo(command).data(), PointTo(environment).data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    throw std::system_error(error, std::generic_category(), "Cannot start " + command.front());
-  }
-  return process;
-}
-
 }  // namespace
 
+void Processes::RequireNotRunning(const App& game) {
+  ForgetEnded();
+  if (running_.contains(game.id)) {
+    throw EngineFailure(EngineCode::kAlreadyRunning,
+                        game.name + " is already running.\nClose it before you start it again.");
+  }
+}
+
 void Processes::Start(const App& game, const fs::path& folder, std::string_view arguments) {
-  Words command = SplitArguments(arguments);
-  command.insert(command.begin(), FindProgram(game, folder));
-  running_.push_back(Spawn(std::move(command), MakeEnvironment(game), folder));
+  RequireNotRunning(game);
+  Words command = os::SplitCommandLine(arguments);
+  const fs::path program = FindProgram(game, folder);
+  command.insert(command.begin(), program);
+  std::optional<os::ChildProcess> process = os::ChildProcess::Start(
+      command, {.workingFolder = folder, .environment = MakeEnvironment(game)});
+  if (!process) {
+    throw EngineFailure(EngineCode::kUnknown,
+                        "Cannot start " + program.string() + ": " +
+                            os::DescribeError(os::GetLastError()).value_or("it cannot be run."));
+  }
+  running_.insert_or_assign(game.id, std::move(*process));
 }
 
 int Processes::CountRunning() {
-  std::erase_if(running_, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+  ForgetEnded();
   return static_cast<int>(running_.size());
+}
+
+void Processes::ForgetEnded() {
+  std::erase_if(running_, [](const auto& entry) { return entry.second.HasEnded(); });
 }
 
 fs::path Processes::FindProgram(const App& game, const fs::path& folder) const {

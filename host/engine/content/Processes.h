@@ -1,31 +1,34 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <map>
 #include <string_view>
-#include <vector>
+
+#include "host/os/Process.h"
 
 namespace engine {
 
 struct App;
 
-// The games that this client has started. They outlive it.
+// The games that this client has started. They may outlive it.
 class Processes {
  public:
   // Where a program is looked for when the game's own folder does not have it.
   explicit Processes(std::filesystem::path sharedPrograms)
       : sharedPrograms_(std::move(sharedPrograms)) {}
 
-  // Arguments are separated by blanks, except between double quotes. No shell is involved.
+  // Fails while a copy of the game that this client started still runs.
+  void RequireNotRunning(const App& game);
+  // The arguments are a line that `os::SplitCommandLine` reads. No shell is involved.
   void Start(const App& game, const std::filesystem::path& folder, std::string_view arguments);
   int CountRunning();
 
  private:
   std::filesystem::path FindProgram(const App& game, const std::filesystem::path& folder) const;
+  void ForgetEnded();
 
   std::filesystem::path sharedPrograms_;
-  std::vector<pid_t> running_;
+  std::map<int, os::ChildProcess> running_;  // By app id.
 };
 
 }  // namespace engine

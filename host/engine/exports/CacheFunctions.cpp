@@ -93,6 +93,7 @@ EngineCallHandle TovekLaunchApp(int32_t appId, int32_t /*launchOption*/, const c
                                 EngineError* error) {
   return ShortCall(error, [&](Service& service) {
     const App& game = service.GetOwnedApp(appId);
+    service.processes.RequireNotRunning(game);  // Its files are in use.
     service.library.PrepareToRun(game);
     service.processes.Start(game, service.library.AppFolder(game), arguments);
   });

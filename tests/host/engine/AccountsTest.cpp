@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "tests/host/engine/LocalEngineTest.h"
 
 namespace test {
@@ -143,6 +147,20 @@ TEST_F(AccountsTest, OnlyATestCardBuysAndItsReceiptIsAnnouncedUntilAcknowledged)
 
   engine_.LogIn("bob");
   EXPECT_FALSE(owned());
+}
+
+TEST_F(AccountsTest, AMailThatCannotBeWrittenWholeIsNotWrittenAtAll) {
+  engine_.CreateAccount("alice");
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit fullDisk = {8, before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  const EngineCode sent = Call(TovekRequestAccountsByEmailAddressEmail, ScriptedEngine::kEmail);
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_NE(sent, kOk);
+  EXPECT_TRUE(std::filesystem::is_empty("Outbox"));
 }
 
 }  // namespace

@@ -13,13 +13,14 @@ class ContentTest : public LocalEngineTest {
  protected:
   static constexpr int kOwnGame = 500;
 
-  // Adds a game whose program writes down how it was started.
+  // Adds a game whose program writes down how it was started, and stays while "hold" exists.
   ContentTest() {
     WriteFile("Catalogue/Apps/broken.qdf", "not a game");
     WriteFile("Catalogue/Apps/own.qdf", R"("app" { "id" "500" "name" "My Own" "program" "run" })");
     WriteFile("Catalogue/Apps/own/data/level", std::string(300'000, 'x'));
     WriteFile("Catalogue/Apps/own/run",
-              "#!/bin/sh\nprintf '%s|' \"$TovekAppName\" \"$@\" > started\n");
+              "#!/bin/sh\nprintf '%s|' \"$TovekAppName\" \"$@\" > started\necho $$ > pid\n"
+              "while [ -e hold ]; do sleep 0.01; done\n");
     fs::permissions("Catalogue/Apps/own/run", fs::perms::owner_all);
   }
 
@@ -61,6 +62,33 @@ TEST_F(ContentTest, AGameOfOnesOwnIsDownloadedAndStartedWithItsArguments) {
   EXPECT_EQ(CacheSize(kOwnGame), 0);
   EXPECT_FALSE(fs::exists("Apps/own/data/level"));
   EXPECT_TRUE(fs::exists("Apps/own/started"));
+}
+
+TEST_F(ContentTest, AGameRunsOnceAtATimeAndLeavesNothingWhenItEnds) {
+  engine_.StartRealGames();
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
+  WriteFile("Apps/own/hold", "");
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, "first"), kOk);
+  std::string pid;
+  while (!(pid = ReadFile("Apps/own/pid")).ends_with('\n')) {
+    std::this_thread::yield();
+  }
+  const fs::path process = "/proc/" + pid.substr(0, pid.size() - 1);
+
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, "second"), kAlreadyRunning);
+  EngineError error;
+  EXPECT_EQ(TovekNumAppsRunning(&error), 2);
+  fs::remove("Apps/own/hold");
+  // Gone, not left behind as a zombie, without anyone asking.
+  for (int tries = 0; fs::exists(process) && tries < 1000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(fs::exists(process));
+  EXPECT_EQ(ReadFile("Apps/own/started"), "My Own|first|");
+  EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, "third"), kOk);
+  AwaitGames();
+  EXPECT_EQ(ReadFile("Apps/own/started"), "My Own|third|");
 }
 
 TEST_F(ContentTest, ASlowDownloadShowsRisingProgressAndGoesOnInTheNextRun) {
@@ -132,10 +160,13 @@ TEST_F(ContentTest, AnUpdateThatWasNotUnpackedIsFinishedAtLaunch) {
   const fs::path level = "Apps/own/data/level";
   fs::last_write_time(level, fs::last_write_time(level) - std::chrono::hours(1));
   WriteFile("Catalogue/Apps/own/data/level", "new");
-  fs::create_directory("Apps/own/data/level.partial");  // Makes the unpacking fail.
+  fs::rename(level, "level.old");
+  fs::create_directories(level / "in the way");  // Makes the unpacking fail.
   engine_.Configure("Offline", 0);
   engine_.LogIn();
-  fs::remove("Apps/own/data/level.partial");
+  EXPECT_EQ(std::distance(fs::directory_iterator("Apps/own/data"), {}), 1);  // No draft is left.
+  fs::remove_all(level);
+  fs::rename("level.old", level);
 
   EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
   EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, ""), kOk);

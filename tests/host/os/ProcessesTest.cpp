@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "host/os/CommandLine.h"
 #include "host/os/Environment.h"
 #include "host/os/Folders.h"
@@ -17,20 +19,21 @@ using testing::ElementsAre;
 using Words = std::vector<std::string>;
 
 TEST(CommandLineTest, ALineReadsBackWordForWord) {
-  const Words words = {"/my games/tovek", "", "tovek://run/1", "//x", "/*", "café", "a'b", "-x"};
+  const Words words = {
+      "/my games/tovek", "",   "tovek://run/1", "//x", "/*", "café",     "a'b", "-x",
+      R"("a b")",        "\"", "100%",          "%22", "%2", R"(%%25"%)"};
   const std::string line = os::JoinCommandLine(words);
 
   Words tokens;
   for (auto token = skarl2::ParseToken(line); token; token = skarl2::ParseToken(token->rest))
-    tokens.emplace_back(token->text);
+    tokens.push_back(os::DecodeWord(token->text));
   EXPECT_EQ(tokens, words);
   EXPECT_EQ(os::SplitCommandLine(line), words);
 }
 
 TEST(CommandLineTest, AQuoteInALinkAddsNoSwitch) {
   const Words words = {R"(tovek://run/1" -shutdown ")"};
-  EXPECT_THAT(os::SplitCommandLine(os::JoinCommandLine(words)),
-              ElementsAre("tovek://run/1%22 -shutdown %22"));
+  EXPECT_EQ(os::SplitCommandLine(os::JoinCommandLine(words)), words);
 }
 
 TEST(CommandLineTest, ASwitchIsAWholeArgument) {
@@ -89,6 +92,19 @@ TEST(ProcessTest, ArgumentsReachTheProgramUntouched) {
   EXPECT_TRUE(std::filesystem::exists("a b; touch $c"));
   EXPECT_EQ(os::RunProcess(Words{"false"}), 1);
   EXPECT_FALSE(os::StartDetachedProcess(Words{"./missing"}));
+}
+
+TEST(ProcessTest, AProgramHasTheDefaultSignalsAndTheEnvironmentThatItIsGiven) {
+  const auto before = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(os::RunProcess(Words{"sh", "-c", "kill -PIPE $$"}), std::nullopt);
+  std::signal(SIGPIPE, before);
+
+  const Words environment = {"ONLY=this"};
+  const auto child = os::ChildProcess::Start(Words{"sh", "-c", R"(test "$ONLY$HOME" = this)"},
+                                             {.environment = environment});
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->Wait(), 0);
+  EXPECT_TRUE(child->HasEnded());
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ TEST_F(LaunchTest, AFailureInAnyPhaseIsExplainedOnceAndCloses) {
       {kUnknown, "", TextOf("#Tovek_ErrorCantStartGame")},
       {kBadArgument, "", TextOf("#Tovek_ErrorGameDescribedWrongly", "Lantern Tide")},
       {kNotFound, "", TextOf("#Tovek_ErrorGameDescribedWrongly", "Lantern Tide")},
+      {kAlreadyRunning, "Lantern Tide is already running.", "Lantern Tide is already running."},
   };
   const auto expectOnly = [this](const std::string& box) {
     Launch();

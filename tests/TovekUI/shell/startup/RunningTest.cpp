@@ -52,9 +52,10 @@ class RunningTest : public ShellTest {
   }
 };
 
-TEST_F(RunningTest, AGameGetsTheCommandLineWithoutTheLogInWords) {
-  Start({"-login", ScriptedEngine::kUser, ScriptedEngine::kPassword, "-applaunch", "10", "a b"});
-  EXPECT_EQ(AwaitLaunch(), R"(10, 0, /opt/tovek/tovek -applaunch 10 "a b")");
+TEST_F(RunningTest, AGameGetsOnlyTheWordsThatFollowItsId) {
+  Start({"-applaunch", "10", "a b", "-login", ScriptedEngine::kUser, ScriptedEngine::kPassword,
+         R"("q")", "50%", ""});
+  EXPECT_EQ(AwaitLaunch(), R"(10, 0, "a b" %22q%22 50% "")");
 
   EXPECT_FALSE(startup.DispatchCommandLine("-login bob -shutdown"));
   EXPECT_TRUE(IsRunning());
@@ -69,9 +70,12 @@ TEST_F(RunningTest, AnotherClientHandsItsRequestOver) {
   HandOver("-x -login bob secret", Game(kModHost).GetAppDir());
   EXPECT_EQ(AwaitLaunch(), "70, 0, -x");
 
-  for (const char* badLink : {"tovek://", "tovek://run/999", "tovek://run/x", "tovek://open/x"})
+  for (const char* badLink : {"tovek://", "tovek://run/999", "tovek://run/x", "tovek://open/x",
+                              "tovek://run/10;x", "tovek://run/10%00x", "tovek://run/10//",
+                              "tovek://run/+10", "tovek://run/-10", "tovek://run/4294967306"})
     HandOver(badLink);
   EXPECT_THAT(ShownWindows(), ElementsAre());
+  EXPECT_EQ(engine.CallCount(TovekWaitForAppReadyToLaunch), 0);
 
   HandOver("tovek://open/games");
   EXPECT_NE(ShownWindow<CGamesDialog>(), nullptr);
@@ -88,7 +92,7 @@ TEST_F(RunningTest, ARequestThatComesBeforeTheLogInWaitsForIt) {
 
   Start({"-silent"});
   EXPECT_EQ(AnswerBox(), "Specified subscription is invalid.");
-  EXPECT_EQ(AwaitLaunch(), "10, 0, tovek -applaunch 10");
+  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
 }
 
 TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
