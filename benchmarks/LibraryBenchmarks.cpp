@@ -1,5 +1,7 @@
 // The real library window over a large catalogue.
 
+#include <malloc.h>
+
 #include "Interfaces/Text.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -52,27 +54,39 @@ double ScrollLibrary(int count) {
   return Time([&] { Stage::ScrollToAndFro(list); });
 }
 
+// The memory that the process holds, on the heap and beside it.
+double GetHeldKilobytes() {
+  constexpr double kBytesPerKilobyte = 1024;
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerKilobyte;
+}
+
 struct Opening {
   double seconds = 0;
-  int kilobytes = 0;  // The rise of the resident memory.
+  // The rises of the resident memory, and of what the process holds once the test engine has
+  // forgotten the calls that it keeps for tests.
+  int residentKilobytes = 0;
+  double heldKilobytes = 0;
 };
 
 Opening MeasureOpening(int count) {
   LibraryStage stage(count);
-  const int before = GetMemoryKilobytes("self", "VmRSS");
+  const int resident = GetMemoryKilobytes("self", "VmRSS");
+  const double held = GetHeldKilobytes();
   const double seconds = TimeByWallClock([&] { stage.Open(); });
-  return {seconds, GetMemoryKilobytes("self", "VmRSS") - before};
+  return {seconds, GetMemoryKilobytes("self", "VmRSS") - resident, GetHeldKilobytes() - held};
 }
 
 void MeasureLargeLibrary(Figures& figures) {
   const Opening few = MeasureOpening(kFewGames);
   const Opening many = MeasureOpening(kManyGames);
+  const double moreGames = kManyGames - kFewGames;
   figures.Add("/SecondsBeyond50", many.seconds - few.seconds, kMostSecondsBeyondFew);
-  figures.Add("/KiBAGame",
-              static_cast<double>(many.kilobytes - few.kilobytes) / (kManyGames - kFewGames),
+  figures.Add("/KiBAGame", (many.heldKilobytes - few.heldKilobytes) / moreGames,
               kMostKilobytesAGame);
-  figures.Note(text::Format("%.2f s and %d KiB for %d games, %.2f s for %d", many.seconds,
-                            many.kilobytes, kManyGames, few.seconds, kFewGames));
+  figures.Note(text::Format("%.2f s for %d games, %.2f s for %d; resident %.2f KiB a game",
+                            many.seconds, kManyGames, few.seconds, kFewGames,
+                            (many.residentKilobytes - few.residentKilobytes) / moreGames));
 }
 
 const Survey kLargeLibrary("Library10000Games", MeasureLargeLibrary);
