@@ -11,11 +11,11 @@ namespace engine {
 struct App;
 
 // A path kept as its text alone: a path split into its parts takes many times the memory, and the
-// library keeps a cache for every app.
+// library keeps a cache for every app. It converts both ways, so that it passes for a path.
 class KeptPath {
  public:
-  KeptPath(const std::filesystem::path& path) : text_(path.native()) {}  // NOLINT: a path.
-  operator std::filesystem::path() const { return text_; }               // NOLINT: a path.
+  KeptPath(const std::filesystem::path& path) : text_(path.native()) {}
+  operator std::filesystem::path() const { return text_; }
 
  private:
   std::string text_;
