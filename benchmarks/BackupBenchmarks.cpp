@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kSmallSize = 32;  // In megabytes.
 constexpr int kLargeSize = 256;
-constexpr double kLeastSpeed = 0.9;
+// Against zlib on one thread; the chunks are compressed on up to four.
+constexpr double kLeastSpeed = 2;
 constexpr int kGameId = 500;
 
 // One megabyte that, like a game's files, is part noise and part repetition.

@@ -72,11 +72,24 @@ double FillTreeFolder(int count) {
   });
 }
 
+// Ten times the items may cost at most eleven times as much.
+constexpr double kTenfoldLimit = 11;
+constexpr int kMany = 10'000;
+constexpr int kTenfold = 100'000;
+
+Ratio Tenfold(const std::string& name, Work work) {
+  return {"Tenfold/" + name, kTenfoldLimit, {work, kTenfold}, {work, kMany}};
+}
+
 const Ratio kRatios[] = {
     Ratio::OfGrowth("SectionedListFill", FillSectionedList),
     Ratio::OfGrowth("MenuFill", FillMenu),
     Ratio::OfGrowth("TreeFolderFill", FillTreeFolder),
     {"SectionedListScroll", 1.5, {ScrollSectionedList, 5'000}, {ScrollSectionedList, 50}},
+    Tenfold("SectionedListFill", FillSectionedList),
+    Tenfold("SectionedListScroll", ScrollSectionedList),
+    Tenfold("MenuFill", FillMenu),
+    Tenfold("TreeFolderFill", FillTreeFolder),
 };
 
 }  // namespace

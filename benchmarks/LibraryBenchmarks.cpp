@@ -1,6 +1,10 @@
 // The real library window over a large catalogue.
 
+#include <malloc.h>
+
+#include "Interfaces/Text.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shell/document/TovekDoc.h"
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Stage.h"
 #include "tests/support/client/ClientTest.h"
@@ -8,13 +12,26 @@
 namespace bench {
 namespace {
 
+constexpr int kFewGames = 50;
+constexpr int kManyGames = 10'000;
+constexpr double kMostSecondsBeyondFew = 1;
+constexpr double kMostKilobytesAGame = 4;
+
 // The open library of a user who has that many games beside the samples.
 class LibraryStage : private test::PrivateHome, private test::LoggedOutClientTest {
  public:
-  explicit LibraryStage(int count) : LoggedOutClientTest(Fonts::kReal) { AddSampleGames(count); }
+  // The account is made, and the engine has logged it in; the client has not seen that yet.
+  explicit LibraryStage(int count) : LoggedOutClientTest(Fonts::kReal) {
+    AddSampleGames(count);
+    engine.LogIn(test::ScriptedEngine::kUser);
+  }
 
+  // What the client does once the engine has let the user in: it fills its document and shows
+  // the library.
   skarl2::Panel& Open() {
-    LogIn();
+    GetTovekDoc().LoadOfflineState();
+    GetTovekDoc().SetCurrentUser(test::ScriptedEngine::kUser, false);
+    Refresh();
     Library().SetSize(kWindowSize.wide, kWindowSize.tall);
     Library().Activate();
     test::Settle();
@@ -36,6 +53,43 @@ double ScrollLibrary(int count) {
   skarl2::Panel& list = stage.Open();
   return Time([&] { Stage::ScrollToAndFro(list); });
 }
+
+// The memory that the process holds, on the heap and beside it.
+double GetHeldKilobytes() {
+  constexpr double kBytesPerKilobyte = 1024;
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerKilobyte;
+}
+
+struct Opening {
+  double seconds = 0;
+  // The rises of the resident memory, and of what the process holds once the test engine has
+  // forgotten the calls that it keeps for tests.
+  int residentKilobytes = 0;
+  double heldKilobytes = 0;
+};
+
+Opening MeasureOpening(int count) {
+  LibraryStage stage(count);
+  const int resident = GetMemoryKilobytes("self", "VmRSS");
+  const double held = GetHeldKilobytes();
+  const double seconds = TimeByWallClock([&] { stage.Open(); });
+  return {seconds, GetMemoryKilobytes("self", "VmRSS") - resident, GetHeldKilobytes() - held};
+}
+
+void MeasureLargeLibrary(Figures& figures) {
+  const Opening few = MeasureOpening(kFewGames);
+  const Opening many = MeasureOpening(kManyGames);
+  const double moreGames = kManyGames - kFewGames;
+  figures.Add("/SecondsBeyond50", many.seconds - few.seconds, kMostSecondsBeyondFew);
+  figures.Add("/KiBAGame", (many.heldKilobytes - few.heldKilobytes) / moreGames,
+              kMostKilobytesAGame);
+  figures.Note(text::Format("%.2f s for %d games, %.2f s for %d; resident %.2f KiB a game",
+                            many.seconds, kManyGames, few.seconds, kFewGames,
+                            (many.residentKilobytes - few.residentKilobytes) / moreGames));
+}
+
+const Survey kLargeLibrary("Library10000Games", MeasureLargeLibrary);
 
 const Ratio kRatios[] = {
     {"LibraryScroll", 1.5, {ScrollLibrary, 5'000}, {ScrollLibrary, 50}},

@@ -59,11 +59,32 @@ Database::Database(const std::filesystem::path& file) {
   Check(os::OpenSqliteFile(file, kSchema, "this computer's accounts and purchases", connection_));
 }
 
+void Database::Finalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Database::Prepare(const char* statement) {
+  Statement& prepared = statements_[statement];
+  if (!prepared) {
+    sqlite3_stmt* made = nullptr;
+    const int result = sqlite3_prepare_v3(connection_.get(), statement, -1,
+                                          SQLITE_PREPARE_PERSISTENT, &made, nullptr);
+    prepared.reset(made);
+    if (result != SQLITE_OK) statements_.erase(statement);
+    Check(result);
+  }
+  return prepared.get();
+}
+
 std::vector<Database::Row> Database::Run(const char* statement,
                                          std::initializer_list<Value> values) {
-  sqlite3_stmt* prepared = nullptr;
-  Check(sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+  sqlite3_stmt* prepared = Prepare(statement);
+  // Ready for its next run, whatever happens to this one.
+  const auto reset = [](sqlite3_stmt* used) {
+    sqlite3_reset(used);
+    sqlite3_clear_bindings(used);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(reset)> owner(prepared, reset);
 
   int index = 0;
   for (const Value& value : values) {
@@ -93,8 +114,13 @@ void Database::Transact(const std::function<void()>& work) {
     Run("COMMIT");
   } catch (...) {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    ++rollbacks_;
     throw;
   }
+}
+
+uint64_t Database::GetGeneration() const {
+  return static_cast<uint64_t>(sqlite3_total_changes64(connection_.get())) + rollbacks_;
 }
 
 void Database::Check(int result) const {

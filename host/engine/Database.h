@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "host/os/SqliteFile.h"
+
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -29,10 +34,45 @@ class Database {
   // Keeps all that the work changes or, if it throws or the process dies, none of it.
   void Transact(const std::function<void()>& work);
 
+  // Moves on whenever this connection changes a row or undoes a change, so that what was read
+  // while it stands still is still true.
+  uint64_t GetGeneration() const;
+
  private:
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+  sqlite3_stmt* Prepare(const char* statement);
   void Check(int result) const;
 
   os::SqliteConnection connection_;
+  uint64_t rollbacks_ = 0;
+  // Every statement that has run, ready to run again. Finalized before the connection closes.
+  std::unordered_map<std::string, Statement> statements_;
+};
+
+// What a query gave, kept until the database changes or the query is asked for another key.
+template <typename Value, typename Key = int64_t>
+class CachedRead {
+ public:
+  template <typename Read>
+  const Value& Get(const Database& database, const Key& key, const Read& read) {
+    const uint64_t generation = database.GetGeneration();
+    if (!value_ || generation != generation_ || key != key_) {
+      value_.reset();
+      value_ = read();
+      generation_ = generation;
+      key_ = key;
+    }
+    return *value_;
+  }
+
+ private:
+  std::optional<Value> value_;
+  uint64_t generation_ = 0;
+  Key key_{};
 };
 
 }  // namespace engine

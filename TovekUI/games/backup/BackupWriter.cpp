@@ -1,6 +1,7 @@
 #include "TovekUI/games/backup/BackupWriter.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/games/backup/ChunkRecord.h"
@@ -18,6 +19,8 @@ using skarl2::GetFileSystem;
 using skarl2::GetSkarl;
 
 constexpr std::int64_t kChunkSize = kBytesPerMegabyte;
+// Chunks being compressed at once; each one holds its chunk and its record.
+constexpr unsigned kMostChunksInFlight = 4;
 
 constexpr char kRestoreProgram[] = "tovek/cached/tovekbackup.exe";
 constexpr char kRestoreProgramEntry[] = "tovekbackup_internal.exe";
@@ -95,8 +98,10 @@ void CBackupWriter::WriteManifest() {
 }
 
 void CBackupWriter::BeginCacheOrFinish() {
+  pending_.clear();
   cacheFile_.reset();
   cacheBytesDone_ = 0;
+  cacheBytesStarted_ = 0;
   if (currentCache_ == caches_.size()) return GiveFinalNames();
 
   const Cache& cache = caches_[currentCache_];
@@ -107,14 +112,31 @@ void CBackupWriter::BeginCacheOrFinish() {
   BeginEntry(cache.name);
 }
 
+void CBackupWriter::StartChunks() {
+  static const unsigned threads =
+      std::clamp(std::thread::hardware_concurrency(), 1u, kMostChunksInFlight);
+  const Cache& cache = caches_[currentCache_];
+  while (pending_.size() < threads && cacheBytesStarted_ < cache.size) {
+    const std::int64_t size = std::min(cache.size - cacheBytesStarted_, kChunkSize);
+    pending_.push_back({size, std::async(std::launch::async, [&file = *cacheFile_,
+                                                              offset = cacheBytesStarted_, size] {
+                          const std::optional<std::string> chunk = file.Read(offset, size);
+                          return chunk ? Made{true, MakeChunkRecord(*chunk)} : Made{};
+                        })});
+    cacheBytesStarted_ += size;
+  }
+}
+
 void CBackupWriter::WriteChunk() {
   const Cache& cache = caches_[currentCache_];
-  if (const std::int64_t size = std::min(cache.size - cacheBytesDone_, kChunkSize); size > 0) {
-    const std::optional<std::string> chunk = cacheFile_->Read(cacheBytesDone_, size);
-    if (!chunk) throw BackupFailure{kCannotRead, cache.name};
-    const std::optional<std::string> record = MakeChunkRecord(*chunk);
-    if (!record) throw BackupFailure{kCannotStore, cache.name};
-    CheckWritten(Pack_AppendBytes(*record));
+  StartChunks();
+  if (!pending_.empty()) {
+    const std::int64_t size = pending_.front().size;
+    const Made made = pending_.front().made.get();
+    pending_.pop_front();
+    if (!made.read) throw BackupFailure{kCannotRead, cache.name};
+    if (!made.record) throw BackupFailure{kCannotStore, cache.name};
+    CheckWritten(Pack_AppendBytes(*made.record));
     cacheBytesDone_ += size;
     totalBytesDone_ += size;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@ struct BackupFailure {
 };
 
 // Writes the disks of a backup, a chunk at a time. Unless it has finished, its files go with it.
+// The next few chunks of a cache are read and compressed on threads of their own meanwhile.
 class CBackupWriter {
  public:
   explicit CBackupWriter(BackupPlan plan) : plan_(std::move(plan)) {}
@@ -45,7 +48,18 @@ class CBackupWriter {
     std::int64_t size = 0;
   };
 
+  // What became of a chunk: its record, unless it could not be read or stored.
+  struct Made {
+    bool read = false;
+    std::optional<std::string> record;
+  };
+  struct Pending {
+    std::int64_t size = 0;
+    std::future<Made> made;
+  };
+
   void ListCaches();
+  void StartChunks();
   void WriteRestoreProgram();
   void WriteManifest();
   void BeginCacheOrFinish();
@@ -61,6 +75,9 @@ class CBackupWriter {
   std::size_t currentCache_ = 0;
   std::optional<os::OpenFile> cacheFile_;
   std::int64_t cacheBytesDone_ = 0;
+  std::int64_t cacheBytesStarted_ = 0;
+  // In file order. Each one reads the cache file, so they go first.
+  std::deque<Pending> pending_;
   std::int64_t totalBytesDone_ = 0;
   bool finished_ = false;
 };

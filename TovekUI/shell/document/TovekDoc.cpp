@@ -81,6 +81,8 @@ bool CTovekDoc::RefreshAppData() {
     return ReportAppDataFailure("TovekGetAppIds", error);
   }
 
+  // A library may hold many thousands of games, so neither list keeps room to spare.
+  apps_.reserve(ids.size());
   for (const int id : ids) {
     CAppRecord app;
     if (!app.Fill(id, stats)) continue;
@@ -97,6 +99,7 @@ void CTovekDoc::FillGames() {
     if (CGameInfo game; game.Fill(app.GetAppId())) games_.push_back(std::move(game));
   }
   std::ranges::stable_sort(games_, {}, &CGameInfo::GetOrder);
+  games_.shrink_to_fit();
 }
 
 CGameInfo* CTovekDoc::GetGame(int index) {

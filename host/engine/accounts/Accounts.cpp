@@ -22,20 +22,22 @@ std::string HashPassword(std::string_view password) {
 }  // namespace
 
 std::optional<Account> Accounts::Find(std::string_view nameOrEmail) const {
-  const auto rows = database_.Run(
-      "SELECT id, name, email, password_hash, question, answer_hash, code_hash, remembered "
-      "FROM accounts WHERE name = ?1 OR email = ?1",
-      {nameOrEmail});
-  if (rows.size() != 1) return std::nullopt;
-  auto column = rows.front().begin();
-  return Account{.id = text::ParseInt(*column++),
-                 .name = *column++,
-                 .email = *column++,
-                 .passwordHash = *column++,
-                 .question = *column++,
-                 .answerHash = *column++,
-                 .codeHash = *column++,
-                 .remembered = text::ParseInt(*column) != 0};
+  return lastFound_.Get(database_, std::string(nameOrEmail), [&]() -> std::optional<Account> {
+    const auto rows = database_.Run(
+        "SELECT id, name, email, password_hash, question, answer_hash, code_hash, remembered "
+        "FROM accounts WHERE name = ?1 OR email = ?1",
+        {nameOrEmail});
+    if (rows.size() != 1) return std::nullopt;
+    auto column = rows.front().begin();
+    return Account{.id = text::ParseInt(*column++),
+                   .name = *column++,
+                   .email = *column++,
+                   .passwordHash = *column++,
+                   .question = *column++,
+                   .answerHash = *column++,
+                   .codeHash = *column++,
+                   .remembered = text::ParseInt(*column) != 0};
+  });
 }
 
 bool Accounts::IsNameInUse(std::string_view name) const {

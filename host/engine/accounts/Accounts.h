@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "host/engine/Database.h"
 
-class Database;
+namespace engine {
 
 struct Account {
   int id = 0;
@@ -54,6 +54,8 @@ class Accounts {
 
   Database& database_;
   std::filesystem::path outbox_;
+  // The session asks for its user at every turn.
+  mutable CachedRead<std::optional<Account>, std::string> lastFound_;
 };
 
 }  // namespace engine

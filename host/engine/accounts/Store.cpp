@@ -63,10 +63,15 @@ SubscriptionReceipt MakeReceipt(ReceiptStatus status, const EngineBillingInfo& b
 
 bool Store::Holds(int subscriptionId) const {
   const std::optional<int> user = session_.UserId();
-  return user && !database_
-                      .Run("SELECT 1 FROM subscriptions WHERE account = ? AND subscription = ?",
-                           {*user, subscriptionId})
-                      .empty();
+  if (!user) return false;
+  // Asked for each app of a refresh, so read at once for all of them.
+  const std::vector<int>& held = held_.Get(database_, *user, [&] {
+    std::vector<int> ids =
+        database_.GetInts("SELECT subscription FROM subscriptions WHERE account = ?", {*user});
+    std::ranges::sort(ids);
+    return ids;
+  });
+  return std::ranges::binary_search(held, subscriptionId);
 }
 
 bool Store::Owns(const App& app) const {

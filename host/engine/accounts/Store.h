@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "Interfaces/engine/PurchaseRecords.h"
+#include "host/engine/Database.h"
 
 namespace engine {
 
-class Database;
 class Notifier;
 class Session;
 struct App;
@@ -34,6 +36,7 @@ class Store {
   Database& database_;
   const Session& session_;
   const Notifier& notifier_;
+  mutable CachedRead<std::vector<int>> held_;  // The user's subscriptions, in order.
 };
 
 }  // namespace engine

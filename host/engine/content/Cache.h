@@ -10,6 +10,17 @@ namespace engine {
 
 struct App;
 
+// A path kept as its text alone: a path split into its parts takes many times the memory, and the
+// library keeps a cache for every app. It converts both ways, so that it passes for a path.
+class KeptPath {
+ public:
+  KeptPath(const std::filesystem::path& path) : text_(path.native()) {}
+  operator std::filesystem::path() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
 // The local copy of one catalogue folder. Its file holds a stamp of the folder's listing, then the
 // folder's files one after another, then padding. It is filled from the front, so its length says
 // how much is loaded; once it is whole, the files are unpacked into the folder that the app runs
@@ -55,9 +66,9 @@ class Cache {
   void UnpackIfComplete() const;
   void Unpack(const Entry& entry) const;
 
-  std::filesystem::path source_;
-  std::filesystem::path file_;
-  std::filesystem::path appFolder_;
+  KeptPath source_;
+  KeptPath file_;
+  KeptPath appFolder_;
   std::string stamp_;
   std::vector<Entry> entries_;
   uint64_t totalBytes_ = 0;

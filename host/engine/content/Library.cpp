@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Interfaces/Text.h"
 #include "host/engine/Catalogue.h"
 #include "host/engine/Database.h"
 #include "host/engine/EngineFailure.h"
@@ -30,7 +31,15 @@ Cache& Library::PrimaryCache(const App& app) {
 
 std::vector<EngineAppDependency> Library::GetDependencies(const App& app) const {
   std::vector<EngineAppDependency> dependencies;
-  for (const int id : database_.GetInts("SELECT cache FROM added_caches WHERE app = ?", {app.id})) {
+  const auto& added = addedCaches_.Get(database_, 0, [&] {
+    std::multimap<int, int> caches;
+    for (const Database::Row& row :
+         database_.Run("SELECT app, cache FROM added_caches ORDER BY app, cache"))
+      caches.emplace(text::ParseInt(row[0]), text::ParseInt(row[1]));
+    return caches;
+  });
+  for (auto [entry, end] = added.equal_range(app.id); entry != end; ++entry) {
+    const int id = entry->second;
     if (catalogue_.IsCache(id)) dependencies.push_back({.cacheId = id, .isRequired = false});
   }
   for (const int id : app.caches) {

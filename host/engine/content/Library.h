@@ -6,13 +6,13 @@
 
 #include "Interfaces/engine/EngineRecords.h"
 #include "host/engine/Calls.h"
+#include "host/engine/Database.h"
 #include "host/engine/content/Cache.h"
 #include "host/engine/content/Downloader.h"
 
 namespace engine {
 
 class Catalogue;
-class Database;
 
 // The apps on this machine: which caches each needs, and loading, repairing and deleting them.
 class Library {
@@ -61,6 +61,8 @@ class Library {
   const std::filesystem::path appsFolder_;
   std::map<int, Cache> caches_;
   Downloader downloader_;
+  // Each app's added caches, in the order of their ids.
+  mutable CachedRead<std::multimap<int, int>> addedCaches_;
 };
 
 }  // namespace engine

@@ -5,8 +5,12 @@ using namespace engine;
 EngineCallHandle TovekCreateAccount(const char* name, const char* email, const char* password,
                                     const char* /*creationKey*/, const char* question,
                                     const char* answer, bool* created, EngineError* error) {
-  return OnlineCall(error, [&](Service& service) {
-    *created = service.accounts.Create(name, email, password, question, answer);
+  return ThreadCall(error, [name = std::string(name), email = std::string(email),
+                            password = std::string(password), question = std::string(question),
+                            answer = std::string(answer), created](Service& service) {
+    service.RequireOnline();
+    const bool made = service.accounts.Create(name, email, password, question, answer);
+    return [=] { *created = made; };
   });
 }
 
@@ -42,14 +46,18 @@ EngineCallHandle TovekChangeEmailAddress(const char* email, EngineError* error) 
 
 EngineCallHandle TovekChangePassword(const char* oldPassword, const char* newPassword,
                                      EngineError* error) {
-  return OnlineCall(error, [&](Service& service) {
+  return ThreadCall(error, [oldPassword = std::string(oldPassword),
+                            newPassword = std::string(newPassword)](Service& service) {
+    service.RequireOnline();
     service.accounts.SetPassword(service.session.ConfirmedUser(oldPassword), newPassword);
   });
 }
 
 EngineCallHandle TovekChangePersonalQA(const char* password, const char* question,
                                        const char* answer, EngineError* error) {
-  return OnlineCall(error, [&](Service& service) {
+  return ThreadCall(error, [password = std::string(password), question = std::string(question),
+                            answer = std::string(answer)](Service& service) {
+    service.RequireOnline();
     service.accounts.SetQuestion(service.session.ConfirmedUser(password), question, answer);
   });
 }
@@ -64,9 +72,13 @@ EngineCallHandle TovekRequestForgottenPasswordEmail(const char* email, char* que
 EngineCallHandle TovekChangeForgottenPassword(const char* email, const char* answer,
                                               const char* code, const char* newPassword,
                                               bool* changed, EngineError* error) {
-  return OnlineCall(error, [&](Service& service) {
-    *changed = service.accounts.FinishRecovery(email, answer, code, newPassword);
-  });
+  return ThreadCall(
+      error, [email = std::string(email), answer = std::string(answer), code = std::string(code),
+              newPassword = std::string(newPassword), changed](Service& service) {
+        service.RequireOnline();
+        const bool done = service.accounts.FinishRecovery(email, answer, code, newPassword);
+        return [=] { *changed = done; };
+      });
 }
 
 EngineCallHandle TovekRequestAccountsByEmailAddressEmail(const char* email, EngineError* error) {

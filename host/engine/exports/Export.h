@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iterator>
+#include <mutex>
+#include <type_traits>
 
 #include "Interfaces/engine/Engine.h"
 #include "Interfaces/engine/Fields.h"
@@ -10,9 +12,26 @@
 // The forms of exported function. Each is given work that takes the service and may throw.
 namespace engine {
 
+inline Calls& GetCalls() {
+  const std::lock_guard lock(ServiceMutex());
+  return Service::Get().calls;
+}
+
+// Work on the engine's thread ends first, so that calls keep the order in which they were made.
 template <typename Work>
 bool Immediate(EngineError* error, const Work& work) {
-  *error = Attempt([&] { work(Service::Get()); });
+  *error = Attempt([&] {
+    GetCalls().AwaitWork();
+    const std::lock_guard lock(ServiceMutex());
+    work(Service::Get());
+  });
+  return error->Succeeded();
+}
+
+// For the functions that poll, wait for or abort a call, which lock the service themselves.
+template <typename Work>
+bool OnCalls(EngineError* error, const Work& work) {
+  *error = Attempt([&] { work(GetCalls()); });
   return error->Succeeded();
 }
 
@@ -31,6 +50,23 @@ template <typename Work>
 EngineCallHandle ShortCall(EngineError* error, const Work& work) {
   return LongCall(error, [&](Service& service) -> CallStep {
     return [result = Attempt([&] { work(service); })] { return CallState{result}; };
+  });
+}
+
+// A call whose work is done on the engine's own thread, so it may take its time, such as checking
+// a password. The work gets copies of the inputs, and may answer what writes the outputs, which
+// runs once a poll sees the end.
+template <typename Work>
+EngineCallHandle ThreadCall(EngineError* error, Work work) {
+  return LongCall(error, [&](Service& service) -> CallWork {
+    return [&service, work = std::move(work)]() -> std::function<void()> {
+      if constexpr (std::is_void_v<decltype(work(service))>) {
+        work(service);
+        return {};
+      } else {
+        return work(service);
+      }
+    };
   });
 }
 

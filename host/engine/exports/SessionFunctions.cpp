@@ -4,7 +4,7 @@ using namespace engine;
 
 bool TovekProcessCall(EngineCallHandle call, EngineCallProgress* progress, EngineError* error) {
   CallState state;
-  if (Immediate(error, [&](Service& service) { state = service.calls.Poll(call); })) {
+  if (OnCalls(error, [&](Calls& calls) { state = calls.Poll(call); })) {
     *error = state.result;
   }
   *progress = {};
@@ -16,13 +16,12 @@ bool TovekProcessCall(EngineCallHandle call, EngineCallProgress* progress, Engin
 
 bool TovekBlockingCall(EngineCallHandle call, EngineBlockingMode /*mode*/, EngineError* error) {
   EngineError result;
-  if (Immediate(error, [&](Service& service) { result = service.calls.Wait(call); }))
-    *error = result;
+  if (OnCalls(error, [&](Calls& calls) { result = calls.Wait(call); })) *error = result;
   return error->Succeeded();
 }
 
 bool TovekAbortCall(EngineCallHandle call, EngineError* error) {
-  return Immediate(error, [&](Service& service) { service.calls.Abort(call); });
+  return OnCalls(error, [&](Calls& calls) { calls.Abort(call); });
 }
 
 bool TovekSetNotificationCallback(EngineNotificationCallback callback, EngineError* error) {
@@ -38,14 +37,15 @@ EngineCallHandle TovekSetUser(const char* name, bool* loggedOn, EngineError* err
 
 EngineCallHandle TovekLogin(const char* name, const char* password, bool remember,
                             EngineError* error) {
-  return ShortCall(error, [&](Service& service) {
+  return ThreadCall(error, [name = std::string(name), password = std::string(password),
+                            remember](Service& service) {
     service.session.LogIn(name, password, remember);
     service.ResumeLoading();
   });
 }
 
 EngineCallHandle TovekRefreshLogin(const char* password, bool remember, EngineError* error) {
-  return ShortCall(error, [&](Service& service) {
+  return ThreadCall(error, [password = std::string(password), remember](Service& service) {
     service.session.LogIn(service.session.User().name, password, remember);
   });
 }

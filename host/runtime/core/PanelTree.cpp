@@ -1,6 +1,7 @@
 #include "host/runtime/core/PanelTree.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/runtime/Runtime.h"
 #include "host/runtime/core/Rects.h"
@@ -284,8 +285,9 @@ void PanelTree::Collect(const Node& node, Order order, std::vector<RuntimePanel>
 void PanelTree::Reattach(Node& node, Node* parent) {
   runtime_.windows.NoteChange(node.handle);
   if (node.parent) {
+    // From the back, where the newest and frontmost children are.
     auto& siblings = node.parent->children;
-    siblings.erase(std::ranges::find(siblings, &node));
+    siblings.erase(std::ranges::find(siblings | std::views::reverse, &node).base() - 1);
   }
   node.parent = parent;
   if (!parent) return;

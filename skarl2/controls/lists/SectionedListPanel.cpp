@@ -25,6 +25,20 @@ SectionedListPanel::SectionedListPanel(Panel* parent, std::string_view name)
   scrollBar_->AddActionSignalTarget(this);
 }
 
+SectionedListPanel::~SectionedListPanel() {
+  // The newest first, which the panel tree finds at once among their siblings.
+  IPanelTree& tree = *GetPanelTree();
+  const RuntimePanel parked = parking_.GetRuntimePanel();
+  while (const int count = tree.GetChildCount(parked)) {
+    const RuntimePanel button = tree.GetChild(parked, count - 1);
+    if (tree.IsAutoDeleteSet(button)) {
+      tree.DeleteClientPanel(button);
+    } else {
+      tree.SetParent(button, kNoPanel);
+    }
+  }
+}
+
 const ClassMessageMap& SectionedListPanel::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("SectionedListPanel", Panel::GetMessageMap(),
@@ -146,6 +160,8 @@ int SectionedListPanel::CreateItem() {
     button = new CItemButton(parking_, *this);
   }
   button->SetItemId(items_.AddToTail(button));
+  itemData_.resize(std::max<std::size_t>(itemData_.size(), items_.HandedOut()));
+  itemData_[button->GetItemId()] = button->GetData();
   return button->GetItemId();
 }
 
@@ -160,6 +176,7 @@ bool SectionedListPanel::ModifyItem(int itemId, int sectionId, const KeyValues& 
   CItemButton* button = FindItem(itemId);
   if (!button) return false;
   button->SetData(sectionId, data.MakeCopy());
+  itemData_[itemId] = button->GetData();
   InvalidateOrder();
   return true;
 }
@@ -171,6 +188,7 @@ bool SectionedListPanel::RemoveItem(int itemId) {
   if (lastFocused_ == button) lastFocused_ = nullptr;
   std::erase(sortedItems_, button);
   items_.Remove(itemId);
+  itemData_[itemId] = nullptr;
   Park(*button);
   button->Retire();
   button->MarkForDeletion();
@@ -185,6 +203,7 @@ void SectionedListPanel::DeleteAllItems() {
     spareButtons_.AddToTail(button);
   }
   items_.RemoveAll();
+  itemData_.clear();
   sortedItems_.clear();
   selected_ = nullptr;
   InvalidateOrder();
@@ -203,7 +222,7 @@ void SectionedListPanel::InvalidateItem(int itemId) {
 }
 
 KeyValues* SectionedListPanel::GetItemData(int itemId) const {
-  return IsItemIDValid(itemId) ? items_[itemId]->GetData() : nullptr;
+  return IsItemIDValid(itemId) ? itemData_[itemId] : nullptr;
 }
 
 int SectionedListPanel::GetItemSection(int itemId) const {
@@ -251,20 +270,21 @@ void SectionedListPanel::InvalidateOrder() {
 
 void SectionedListPanel::ReSortList() {
   needsRebuild_ = false;
-  std::vector<std::vector<CItemButton*>> runs(sections_.size());
+  // Ids, so that sorting touches no button.
+  std::vector<std::vector<int>> runs(sections_.size());
   for (CItemButton* button : items_) {
     const SectionedListSection* section = FindSection(button->GetSectionId());
-    if (section) runs[section - sections_.data()].push_back(button);
+    if (section) runs[section - sections_.data()].push_back(button->GetItemId());
     button->SetRow(kNoRow);
   }
   sortedItems_.clear();
   for (std::size_t i = 0; i < sections_.size(); ++i) {
     if (const SectionSortFunc& before = sections_[i].sortFunc) {
-      std::ranges::stable_sort(
-          runs[i], [&](int a, int b) { return before(*this, a, b); }, &CItemButton::GetItemId);
+      std::ranges::stable_sort(runs[i], [&](int a, int b) { return before(*this, a, b); });
     }
     sections_[i].itemCount = static_cast<int>(runs[i].size());
-    sortedItems_.insert(sortedItems_.end(), runs[i].begin(), runs[i].end());
+    for (const int itemId : runs[i])
+      sortedItems_.push_back(items_[itemId]);
   }
   for (int row = 0; row < GetItemCount(); ++row) {
     sortedItems_[row]->SetRow(row);

@@ -46,6 +46,7 @@ class SectionedListPanel : public Panel {
   static constexpr int kNoSection = -1;
 
   SectionedListPanel(Panel* parent, std::string_view name);
+  ~SectionedListPanel() override;
 
   // Sections show in the order they were added, whatever their ids. Without a sort function, so do
   // their items.
@@ -165,6 +166,8 @@ class SectionedListPanel : public Panel {
   Panel parking_;
   std::vector<CItemButton*> presented_;
   LinkedList<CItemButton*> items_;  // By item id.
+  std::vector<KeyValues*>
+      itemData_;  // By item id: each button's data, which sort functions ask for.
   LinkedList<CItemButton*> spareButtons_;
   std::vector<CItemButton*> sortedItems_;
   bool needsRebuild_ = false;

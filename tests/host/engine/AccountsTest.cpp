@@ -34,6 +34,40 @@ TEST_F(AccountsTest, OnlyARememberedUserLogsOnWithoutThePassword) {
   EXPECT_EQ(Call(TovekMountFilesystem, sample::kPlatform, ""), kNotLoggedIn);
 }
 
+TEST_F(AccountsTest, TheLogInIsCheckedOnTheEnginesThreadWhileTheCallerPollsOrAborts) {
+  engine_.CreateAccount("alice");
+  const auto poll = [](EngineCallHandle call) {
+    EngineCallProgress progress;
+    EngineError error;
+    TovekProcessCall(call, &progress, &error);
+    return error.code;
+  };
+
+  // The inputs are the call's own from the start, and the caller may poll at once.
+  EngineError error;
+  std::string password = kPassword;
+  const EngineCallHandle login = TovekLogin("alice", password.c_str(), false, &error);
+  password.assign(password.size(), 'x');
+  ASSERT_EQ(error.code, kRunning);
+  EXPECT_EQ(poll(login), kRunning);
+  EngineCode code = kRunning;
+  while ((code = poll(login)) == kRunning) {
+  }
+  EXPECT_EQ(code, kOk);
+  EXPECT_EQ(poll(login), kBadHandle);
+  char name[16] = {};
+  uint32_t length = 0;
+  EXPECT_EQ(Call(TovekGetUser, name, uint32_t{sizeof name}, &length, nullptr), kOk);
+  EXPECT_STREQ(name, "alice");
+
+  // An aborted check leaves its handle unknown; a wrong password is refused to one who waits.
+  const EngineCallHandle aborted = TovekLogin("alice", kPassword, false, &error);
+  EXPECT_EQ(Call(TovekAbortCall, aborted), kOk);
+  EXPECT_EQ(poll(aborted), kBadHandle);
+  EXPECT_EQ(Call(TovekLogin, "alice", "wrong", false), kLoginRefused);
+  EXPECT_EQ(Call(TovekRefreshLogin, kPassword, false), kOk);
+}
+
 TEST_F(AccountsTest, ATakenNameIsRefusedAndFreeOnesAreSuggested) {
   engine_.CreateAccount("alice");
   engine_.CreateAccount("alice3");
