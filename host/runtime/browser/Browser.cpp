@@ -15,8 +15,6 @@ namespace skarl2::runtime {
 namespace {
 
 constexpr Size kMaxViewSize = {8192, 8192};
-// Reading a page holds up the frame.
-constexpr qsizetype kMaxTagsFromWeb = 20'000;
 
 bool NamesNewWindow(const QString& target) {
   return !target.isEmpty() &&
@@ -173,9 +171,10 @@ void Browser::Show(const Arrival& arrival) {
   if (!blank) source = arrival.content ? Decode(*arrival.content) : GetErrorPage();
   const bool fromWeb = arrival.content && IsWebAddress(arrival.address);
   const Arrival failure = {arrival.address, std::nullopt};
-  if (fromWeb && source.count('<') > kMaxTagsFromWeb) return Show(failure);
+  const std::optional<QString> html = PrepareForLayout(source);
+  if (!html) return Show(failure);
   pressedLink_ = nullptr;
-  page_ = std::make_unique<Page>(arrival.address, source, GetStyle(!fromWeb));
+  page_ = std::make_unique<Page>(arrival.address, *html, GetStyle(!fromWeb));
   if (page_->IsTooDeep()) return Show(failure);
   page_->setTextWidth(view_.wide);
   NoteNewLook();

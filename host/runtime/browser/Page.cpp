@@ -22,7 +22,7 @@ namespace {
 
 constexpr qreal kPageMargin = 8;
 // The time that Qt takes over a layout multiplies with each table inside another.
-constexpr int kMaxTableDepth = 8;
+constexpr int kMaxTableDepth = 4;
 constexpr qint64 kMaxImagePixelsPerPage = 64 << 20;
 
 // Stands for an image that is missing, in place of Qt's broken-file icon.
