@@ -34,10 +34,10 @@ std::string Repeated(std::string_view piece, std::size_t count) {
   return page;
 }
 
-std::string NestedTables(int depth) {
+std::string NestedTables(int depth, int wide) {
   std::string cell = "x";
   for (; depth > 0; --depth)
-    cell = "<table><tr><td>" + cell + "<td>" + cell + "<td>" + cell + "</table>";
+    cell = "<table><tr>" + Repeated("<td>" + cell, wide) + "</table>";
   return cell;
 }
 
@@ -48,7 +48,11 @@ std::string Bold() {
   return Repeated("<b>", 19'990) + "x";
 }
 std::string Tables() {
-  return NestedTables(7);
+  return NestedTables(7, 3);
+}
+// Within every bound, and still long to lay out.
+std::string WideTables() {
+  return NestedTables(3, 25);
 }
 std::string ShortWord() {
   return std::string(1'000'000, 'x');
@@ -160,6 +164,7 @@ const Survey kSurveys[] = {
     {"LongestFrame/NestedLists", MeasurePage<Lists>},
     {"LongestFrame/NestedBold", MeasurePage<Bold>},
     {"LongestFrame/NestedTables", MeasurePage<Tables>},
+    {"LongestFrame/WideTables", MeasurePage<WideTables>},
     {"LongestFrame/MegabyteWord", MeasurePage<ShortWord>},
     {"LongestFrame/SevenMegabyteWord", MeasurePage<LongWord>},
     {"LongestFrame/EightMegabytesOfWords", MeasurePage<Words>},

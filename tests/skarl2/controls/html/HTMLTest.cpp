@@ -249,6 +249,22 @@ TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
   EXPECT_NE(Shown(), kRed);
 }
 
+TEST_F(HTMLTest, FramesGoOnWhileAPageIsLaidOut) {
+  WriteFile("page.html", kRedPage);
+  view_.OpenURL(AddressOf("page.html"), false);
+  GetSkarl()->RunFrame();
+  EXPECT_EQ(view_.finished, 0);
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
+  EXPECT_EQ(Shown(), kRed);
+
+  // Laid out again at another width, the page shows as it was meanwhile.
+  view_.SetSize(300, 300);
+  GetSkarl()->RunFrame();
+  EXPECT_EQ(Shown(), kRed);
+  Settle();
+  EXPECT_EQ(Shown(), kRed);
+}
+
 TEST_F(HTMLTest, APageThatWouldTakeLongIsRefusedFromDiskAndFromTheWeb) {
   const auto repeated = [](std::string_view piece, int count) {
     std::string page = kRedPage;
