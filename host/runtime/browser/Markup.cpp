@@ -10,7 +10,7 @@ namespace skarl2::runtime {
 
 namespace {
 
-// Beyond these, reading and laying out a page holds up the frame: for minutes, at worst.
+// Beyond these, reading and laying out a page can take minutes, and looking at it holds up frames.
 constexpr qsizetype kMostCharacters = 2 << 20;
 constexpr qsizetype kMostTextCharacters = 256 << 10;
 constexpr qsizetype kMostTags = 20'000;
