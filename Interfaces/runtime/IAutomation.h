@@ -33,6 +33,9 @@ class IAutomation : public IBaseInterface {
   virtual void UseFixedWidthFont(bool fixed) = 0;
   virtual void SetScreen(Size size, Rect workspace) = 0;
   virtual void SetProportionalBase(Size size) = 0;
+  // Lets the pages that are being laid out, away from the frames, finish; the next frame shows
+  // them.
+  virtual void WaitForPages() = 0;
 
   // Input that the next frame takes as the desktop's, in screen coordinates. A press soon after
   // another at the same place is a double press.

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "host/runtime/Runtime.h"
+#include "host/runtime/browser/Layout.h"
 #include "host/runtime/desktop/TrayIcon.h"
 #include "host/runtime/drawing/Conversions.h"
 
@@ -39,6 +40,10 @@ void Automation::UseManualClock(int millisPerFrame) {
 
 void Automation::UseRealClock() {
   runtime_.clock.UseReal();
+}
+
+void Automation::WaitForPages() {
+  Layout::WaitForAll();
 }
 
 void Automation::AdvanceClock(int millis) {

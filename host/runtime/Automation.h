@@ -19,6 +19,7 @@ class Automation final : public IAutomation {
   void UseFixedWidthFont(bool fixed) override;
   void SetScreen(Size size, Rect workspace) override;
   void SetProportionalBase(Size size) override;
+  void WaitForPages() override;
   void MoveMouse(Point point) override;
   void PressMouse(MouseCode code) override;
   void ReleaseMouse(MouseCode code) override;

@@ -12,15 +12,14 @@ constexpr char kLocalServer[] = "127.0.0.1:27013";
 constexpr std::uint8_t kBodyPreamble[] = {1, 1};
 constexpr int kMostEntries = 255;
 
-std::optional<common::NetAddress> FindDestination() {
-  const bool isLocal = skarl2::GetSystem()->CommandLineParamExists("-localcser");
-  const std::string server = isLocal ? kLocalServer : WaitForStatisticsServer();
-  return server.empty() ? std::nullopt : common::GetNetAPI().ParseAddress(server);
-}
-
 }  // namespace
 
-bool DriverInfoUploader::Send(int appId, const VideoAdapterInfo& adapter) {
+std::optional<std::string> DriverInfoUploader::FindServer() {
+  if (skarl2::GetSystem()->CommandLineParamExists("-localcser")) return kLocalServer;
+  return PollStatisticsServer();
+}
+
+bool DriverInfoUploader::Send(int appId, const VideoAdapterInfo& adapter, std::string_view server) {
   skarl2::KeyValues entries("DriverInfo");
   entries.Set("Description", adapter.description);
   entries.Set("VendorId", adapter.vendorId);
@@ -34,7 +33,8 @@ bool DriverInfoUploader::Send(int appId, const VideoAdapterInfo& adapter) {
 
   common::CMsgBuffer report;
   if (!BuildEncipheredReport(report, "vidcards", entries)) return false;
-  const std::optional<common::NetAddress> destination = FindDestination();
+  const std::optional<common::NetAddress> destination =
+      server.empty() ? std::nullopt : common::GetNetAPI().ParseAddress(server);
   return destination &&
          common::CSocket("unknown video card socket").SendTo(*destination, &report) > 0;
 }

@@ -1,5 +1,7 @@
 #include "TovekUI/games/drivers/DriverUpdatePageDialog.h"
 
+#include <utility>
+
 #include "Interfaces/Text.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
@@ -49,12 +51,14 @@ CDriverUpdatePageDialog::CDriverUpdatePageDialog(Panel* parent, std::string_view
     RegisterControlSettingsFile(layout);
   SetSizeable(false);
   MoveToCenterOfScreen();
+  GetSkarl()->AddTickSignal(GetRuntimePanel());
 }
 
 void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGameInfo& game,
                                              std::string_view arguments,
                                              const VideoAdapterInfo& adapter,
                                              std::string_view helpAddress) {
+  EndUpload();  // One under way was for another warning.
   kind_ = kind;
   appId_ = game.GetAppId();
   arguments_ = arguments;
@@ -92,11 +96,27 @@ void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
   }
 }
 
+void CDriverUpdatePageDialog::OnTick() {
+  if (uploading_) UploadWhenServerFound();
+}
+
 void CDriverUpdatePageDialog::UploadDriverInfo() {
-  IVideoDriverManager& manager = GetVideoDriverManager();
-  if (manager.NeedsDriverInfoUpload(appId_) && DriverInfoUploader::Send(appId_, adapter_)) {
-    manager.SetDriverInfoUploaded(appId_, true);
-  }
+  if (uploading_ || !GetVideoDriverManager().NeedsDriverInfoUpload(appId_)) return;
+  uploading_ = true;
+  UploadWhenServerFound();
+}
+
+void CDriverUpdatePageDialog::UploadWhenServerFound() {
+  const std::optional<std::string> server = DriverInfoUploader::FindServer();
+  // Again in each frame, since the panel under the mouse sets its own.
+  if (!server) return GetSurface()->SetCursor(CursorCode::kBusy);
+  EndUpload();
+  if (DriverInfoUploader::Send(appId_, adapter_, *server))
+    GetVideoDriverManager().SetDriverInfoUploaded(appId_, true);
+}
+
+void CDriverUpdatePageDialog::EndUpload() {
+  if (std::exchange(uploading_, false)) GetSurface()->SetCursor(CursorCode::kArrow);
 }
 
 void CDriverUpdatePageDialog::ContinueLaunch() {

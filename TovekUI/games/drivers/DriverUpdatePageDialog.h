@@ -22,9 +22,13 @@ class CDriverUpdatePageDialog : public skarl2::Frame {
  private:
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  void OnTick() override;
 
   void ShowAdapter();
   void UploadDriverInfo();
+  // Once the directory has answered.
+  void UploadWhenServerFound();
+  void EndUpload();
   void ContinueLaunch();
 
   // Owned by this panel.
@@ -39,4 +43,5 @@ class CDriverUpdatePageDialog : public skarl2::Frame {
   int appId_ = 0;
   std::string arguments_;
   VideoAdapterInfo adapter_;
+  bool uploading_ = false;  // While the directory is asked.
 };

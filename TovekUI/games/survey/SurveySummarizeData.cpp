@@ -67,9 +67,10 @@ bool CSurveySummarizeData::ConfirmNext() {
 }
 
 void CSurveySummarizeData::OnTick() {
-  if (state_ != UploadState::kWaiting) return;
+  if (state_ != UploadState::kWaiting && state_ != UploadState::kFindingServer) return;
   // However the page was left, its upload must not press Next on another.
   if (GetWizardPanel()->GetCurrentSubPanel() != this) return ResetUpload();
+  if (state_ == UploadState::kFindingServer) return SendWhenServerFound();
 
   socket_->ProcessReceivedMessages();
   if (state_ != UploadState::kAcknowledged) return ResendWhenDue();
@@ -79,10 +80,18 @@ void CSurveySummarizeData::OnTick() {
 
 void CSurveySummarizeData::SendSurvey() {
   ResetUpload();
-  const std::string server = WaitForStatisticsServer();
-  if (server.empty()) return GiveUp("#TovekUI_QuarnSurvey_Summary_NoCSERServers");
+  state_ = UploadState::kFindingServer;
+  SendWhenServerFound();
+}
 
-  destination_ = common::GetNetAPI().ParseAddress(server).value_or(common::NetAddress{});
+void CSurveySummarizeData::SendWhenServerFound() {
+  const std::optional<std::string> server = PollStatisticsServer();
+  // Again in each frame, since the panel under the mouse sets its own.
+  if (!server) return GetSurface()->SetCursor(CursorCode::kBusy);
+  GetSurface()->SetCursor(CursorCode::kArrow);
+  if (server->empty()) return GiveUp("#TovekUI_QuarnSurvey_Summary_NoCSERServers");
+
+  destination_ = common::GetNetAPI().ParseAddress(*server).value_or(common::NetAddress{});
   socket_.emplace("survey socket");
   socket_->AddMessageHandler(std::make_unique<CSurveyAckHandler>(*this));
   WriteSurveyReport(socket_->GetSendBuffer(), *GetWizardData());
@@ -116,6 +125,7 @@ void CSurveySummarizeData::MoveOn(bool success) {
 }
 
 void CSurveySummarizeData::ResetUpload() {
+  if (state_ == UploadState::kFindingServer) GetSurface()->SetCursor(CursorCode::kArrow);
   state_ = UploadState::kIdle;
   socket_.reset();
   sendCount_ = 0;

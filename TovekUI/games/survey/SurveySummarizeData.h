@@ -21,7 +21,7 @@ class CSurveySummarizeData : public CSurveyPage {
  private:
   class CSurveyAckHandler;
 
-  enum class UploadState { kIdle, kWaiting, kAcknowledged, kGivenUp };
+  enum class UploadState { kIdle, kFindingServer, kWaiting, kAcknowledged, kGivenUp };
 
   // CSurveyPage:
   void OnDisplay() override;
@@ -29,6 +29,8 @@ class CSurveySummarizeData : public CSurveyPage {
   void OnTick() override;
 
   void SendSurvey();
+  // Once the directory has answered.
+  void SendWhenServerFound();
   void SendPayload();
   void ResendWhenDue();
   void GiveUp(std::string_view reason);

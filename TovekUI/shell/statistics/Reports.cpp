@@ -1,17 +1,12 @@
 #include "TovekUI/shell/statistics/Reports.h"
 
-#include <chrono>
-#include <thread>
-
 #include "Common/Misc/Random.h"
 #include "OrrickProto/Client/FindTovekServers/FindTovekServers.h"
-#include "skarl2/controls/core/Toolkit.h"
 
 namespace {
 
 constexpr int kTypeSeparator = '\n';
 constexpr int kProtocolVersion = 1;
-constexpr std::chrono::milliseconds kPollInterval{10};
 
 }  // namespace
 
@@ -31,13 +26,10 @@ void WriteEncipheredReport(common::CMsgBuffer& report, common::ReportKind kind,
   report.WriteBytes(enciphered);
 }
 
-std::string WaitForStatisticsServer() {
+std::optional<std::string> PollStatisticsServer() {
   constexpr auto kKind = orrick::ServerKind::kStatistics;
-  skarl2::GetSurface()->SetCursor(skarl2::CursorCode::kBusy);
-  int count = 0;
-  while ((count = orrick::GetNumFoundServers(kKind)) == orrick::kLookupRunning)
-    std::this_thread::sleep_for(kPollInterval);
-  skarl2::GetSurface()->SetCursor(skarl2::CursorCode::kArrow);
-  if (count <= 0) return {};
+  const int count = orrick::GetNumFoundServers(kKind);
+  if (count == orrick::kLookupRunning) return std::nullopt;
+  if (count <= 0) return std::string();
   return orrick::GetFoundServerIPAddrPort(kKind, common::RandomInt(0, count - 1)).ipAddrPort;
 }

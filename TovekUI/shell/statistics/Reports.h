@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Common/Misc/ReportKeys.h"
@@ -21,6 +22,6 @@ void BeginReport(common::CMsgBuffer& report, ReportType type);
 void WriteEncipheredReport(common::CMsgBuffer& report, common::ReportKind kind,
                            const common::CMsgBuffer& body);
 
-// Waits behind the busy cursor until the directory has answered or timed out, and draws the address
-// of one server. Empty when there is none.
-std::string WaitForStatisticsServer();
+// Asks the directory without waiting, as often as needed: nothing while it has not yet answered or
+// timed out; then the address of one server, drawn at random, or empty when there is none.
+std::optional<std::string> PollStatisticsServer();

@@ -6,6 +6,7 @@
 
 #include "host/os/Process.h"
 #include "host/runtime/Runtime.h"
+#include "host/runtime/browser/Fetcher.h"
 #include "host/runtime/browser/Page.h"
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/drawing/Conversions.h"
@@ -15,8 +16,6 @@ namespace skarl2::runtime {
 namespace {
 
 constexpr Size kMaxViewSize = {8192, 8192};
-// Reading a page holds up the frame.
-constexpr qsizetype kMaxTagsFromWeb = 20'000;
 
 bool NamesNewWindow(const QString& target) {
   return !target.isEmpty() &&
@@ -64,20 +63,36 @@ Browser::~Browser() = default;
 
 void Browser::Update() {
   if (!events_) return;
-  if (const auto arrival = std::exchange(arrival_, std::nullopt)) {
-    Show(*arrival);
-    events_->OnFinishURL();
-    return;
+  if (const auto arrival = std::exchange(arrival_, std::nullopt)) Show(*arrival);
+  if (std::exchange(renderMissed_, false)) NoteNewLook();
+  bool laidOutAgain = false;
+  if (layout_ && layout_->IsDone()) {
+    PagePtr page = std::exchange(layout_, nullptr)->Take();
+    if (const auto coming = std::exchange(coming_, std::nullopt)) {
+      if (!page) return Show({coming->address, std::nullopt});
+      pressedLink_ = nullptr;
+      Install(std::move(page));
+      if (page_->PrintsOnLoad() && !coming->fromWeb) Print();
+      events_->OnFinishURL();
+      return;
+    }
+    laidOutAgain = page != nullptr;
+    if (page) Install(std::move(page));
   }
-  const bool arrivals = page_ && page_->TakeArrivals();
-  if (arrivals) NoteNewLook();
+  if (page_ && !layout_ &&
+      (std::exchange(arrivals_, false) || page_->GetSource().width != view_.wide))
+    LayOutAgain();
   const std::optional<Size> size = GetDocumentSize();
-  if (std::exchange(announcedSize_, size) != size || arrivals) events_->OnUpdate();
+  if (std::exchange(announcedSize_, size) != size || laidOutAgain) events_->OnUpdate();
 }
 
 void Browser::Render() {
-  if (page_ && std::exchange(stale_, false))
-    image_->SetPicture(page_->Render(view_, runtime_.desktop.GetPixelRatio()));
+  if (!page_ || !stale_) return;
+  const auto lock = TryLockPages();
+  renderMissed_ = !lock;
+  if (!lock) return;
+  stale_ = false;
+  image_->SetPicture(page_->Render(view_, runtime_.desktop.GetPixelRatio()));
 }
 
 void Browser::OpenURL(std::string_view url) {
@@ -88,6 +103,7 @@ void Browser::OpenURL(std::string_view url) {
 void Browser::StopLoading() {
   fetcher_.reset();
   arrival_.reset();
+  if (std::exchange(coming_, std::nullopt)) layout_.reset();
 }
 
 void Browser::Refresh() {
@@ -99,6 +115,8 @@ void Browser::Clear() {
   address_.clear();
   pressedLink_ = nullptr;
   page_.reset();
+  layout_.reset();
+  resources_.clear();
   NoteNewLook();
 }
 
@@ -111,9 +129,7 @@ void Browser::Print() {
 void Browser::SetRect(Rect view) {
   view = Intersection(view, {view.x, view.y, kMaxViewSize.wide, kMaxViewSize.tall});
   const Rect before = std::exchange(view_, view);
-  if (before == view) return;
-  if (page_ && before.wide != view.wide) page_->setTextWidth(view.wide);
-  NoteNewLook();
+  if (before != view) NoteNewLook();
 }
 
 std::optional<Size> Browser::GetDocumentSize() {
@@ -124,6 +140,8 @@ std::optional<Size> Browser::GetDocumentSize() {
 
 void Browser::OnMouse(MouseCode code, MouseAction action, Point point) {
   const bool inView = page_ && Rect{0, 0, view_.wide, view_.tall}.Contains(point);
+  const auto lock = TryLockPages();
+  if (inView && !lock) return;
   const Link* link = inView ? page_->FindLinkAt(point + TopLeft(view_)) : nullptr;
   if (action == MouseAction::kMove) {
     if (std::exchange(overLink_, link != nullptr) == (link != nullptr)) return;
@@ -144,7 +162,8 @@ int Browser::GetLinkCount() const {
 }
 
 Rect Browser::GetLinkBounds(int link) const {
-  if (link < 0 || link >= GetLinkCount()) return {};
+  const auto lock = TryLockPages();
+  if (link < 0 || link >= GetLinkCount() || !lock) return {};
   return Moved(page_->GetBounds(page_->GetAnchors()[link]), Point() - TopLeft(view_));
 }
 
@@ -167,19 +186,45 @@ void Browser::Load(const QUrl& address) {
   });
 }
 
+// The page is read and laid out away from the frames; `Update` takes what comes of it.
 void Browser::Show(const Arrival& arrival) {
   const bool blank = arrival.address.isEmpty() || arrival.address.scheme() == u"about";
-  QString source;
-  if (!blank) source = arrival.content ? Decode(*arrival.content) : GetErrorPage();
   const bool fromWeb = arrival.content && IsWebAddress(arrival.address);
-  const Arrival failure = {arrival.address, std::nullopt};
-  if (fromWeb && source.count('<') > kMaxTagsFromWeb) return Show(failure);
-  pressedLink_ = nullptr;
-  page_ = std::make_unique<Page>(arrival.address, source, GetStyle(!fromWeb));
-  if (page_->IsTooDeep()) return Show(failure);
-  page_->setTextWidth(view_.wide);
+  std::optional<QByteArray> content = blank ? QByteArray() : arrival.content;
+  PageSource source = {
+      .address = arrival.address, .style = GetStyle(!fromWeb), .width = view_.wide};
+  resources_.clear();
+  resourceFetcher_ = std::make_unique<Fetcher>();
+  arrivals_ = false;
+  coming_ = {arrival.address, fromWeb};
+  layout_ = std::make_unique<Layout>([content = std::move(content), errorPage = GetErrorPage(),
+                                      source = std::move(source)] {
+    const std::optional<QString> html = PrepareForLayout(content ? Decode(*content) : errorPage);
+    if (!html) return std::unique_ptr<Page>();
+    PageSource read = source;
+    read.markup = std::make_shared<const Markup>(*html);
+    return Page::LayOut(std::move(read));
+  });
+}
+
+void Browser::LayOutAgain() {
+  PageSource source = page_->GetSource();
+  source.resources = resources_;
+  source.width = view_.wide;
+  layout_ = std::make_unique<Layout>([source = std::move(source)] { return Page::LayOut(source); });
+}
+
+void Browser::Install(PagePtr page) {
+  page_ = std::move(page);
+  for (const QUrl& address : page_->GetMissingResources()) {
+    if (!resources_.try_emplace(address).second) continue;
+    resourceFetcher_->Fetch(address,
+                            [this, address](const QUrl&, std::optional<QByteArray> content) {
+                              resources_[address] = content.value_or(QByteArray());
+                              arrivals_ |= content.has_value();
+                            });
+  }
   NoteNewLook();
-  if (page_->PrintsOnLoad() && !fromWeb) Print();
 }
 
 void Browser::Follow(Link link) {

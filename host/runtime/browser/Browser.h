@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,7 @@
 
 #include "Interfaces/runtime/HTMLBrowserWindow.h"
 #include "Interfaces/runtime/Handles.h"
+#include "host/runtime/browser/Layout.h"
 
 namespace skarl2::runtime {
 
@@ -53,9 +55,17 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
     QUrl address;
     std::optional<QByteArray> content;
   };
+  // A page that is being laid out for the first time.
+  struct Coming {
+    QUrl address;
+    bool fromWeb = false;
+  };
 
   void Load(const QUrl& address);
   void Show(const Arrival& arrival);
+  // With the resources that have come, at the view's width.
+  void LayOutAgain();
+  void Install(PagePtr page);
   void Follow(Link link);
   void NoteNewLook();
   QString GetErrorPage() const;
@@ -67,7 +77,12 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   QUrl address_;
   std::optional<Arrival> arrival_;
   std::unique_ptr<Fetcher> fetcher_;
-  std::unique_ptr<Page> page_;
+  std::unique_ptr<Layout> layout_;  // At most one at a time.
+  std::optional<Coming> coming_;    // What `layout_` is for, unless it lays out `page_` again.
+  PagePtr page_;
+  std::map<QUrl, QByteArray> resources_;  // Of `page_`, from the web.
+  std::unique_ptr<Fetcher> resourceFetcher_;
+  bool arrivals_ = false;  // Of resources, since `page_` was last laid out.
   std::unique_ptr<ViewImage> image_;
   Rect view_;
   std::optional<Size> announcedSize_;
@@ -75,6 +90,7 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   bool overLink_ = false;
   bool visible_ = true;
   bool stale_ = true;
+  bool renderMissed_ = false;  // While the page was not to be looked at.
 };
 
 }  // namespace skarl2::runtime

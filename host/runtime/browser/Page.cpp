@@ -22,7 +22,7 @@ namespace {
 
 constexpr qreal kPageMargin = 8;
 // The time that Qt takes over a layout multiplies with each table inside another.
-constexpr int kMaxTableDepth = 8;
+constexpr int kMaxTableDepth = 4;
 constexpr qint64 kMaxImagePixelsPerPage = 64 << 20;
 
 // Stands for an image that is missing, in place of Qt's broken-file icon.
@@ -76,13 +76,21 @@ QRectF GetTextBounds(const QTextLayout& paragraph, int begin, int end) {
 
 }  // namespace
 
-Page::Page(const QUrl& address, const QString& source, const PageStyle& style)
-    : address_(address), style_(style), markup_(source) {
+std::unique_ptr<Page> Page::LayOut(PageSource source) {
+  std::unique_ptr<Page> page(new Page(std::move(source)));
+  if (page->IsTooDeep()) return nullptr;
+  page->setTextWidth(page->source_.width);
+  page->size();  // Lays it all out.
+  return page;
+}
+
+Page::Page(PageSource source) : source_(std::move(source)) {
   setUndoRedoEnabled(false);
   setDocumentMargin(kPageMargin);
-  setDefaultFont(style.font);
-  setDefaultStyleSheet(QString("a { color: %1; }").arg(style.link.name()));
-  ReadMarkup();
+  setDefaultFont(source_.style.font);
+  setDefaultStyleSheet(QString("a { color: %1; }").arg(source_.style.link.name()));
+  setHtml(source_.markup->html);
+  FindAnchors();
 }
 
 bool Page::IsTooDeep() const {
@@ -90,7 +98,7 @@ bool Page::IsTooDeep() const {
 }
 
 const Link* Page::FindLinkAt(Point point) const {
-  return markup_.FindLink(documentLayout()->anchorAt(QPointF(point.x, point.y)));
+  return source_.markup->FindLink(documentLayout()->anchorAt(QPointF(point.x, point.y)));
 }
 
 Rect Page::GetBounds(const Anchor& anchor) const {
@@ -105,22 +113,17 @@ Rect Page::GetBounds(const Anchor& anchor) const {
   return FromQt(bounds.toRect());
 }
 
-bool Page::TakeArrivals() {
-  if (!std::exchange(arrivals_, false)) return false;
-  ReadMarkup();
-  return true;
-}
-
 QImage Page::Render(Rect view, double pixelRatio) const {
   QImage picture(QSize(view.wide, view.tall) * pixelRatio, QImage::Format_RGB32);
   if (picture.isNull()) return picture;
   picture.setDevicePixelRatio(pixelRatio);
   const QBrush background = rootFrame()->frameFormat().background();
-  picture.fill(background.style() == Qt::SolidPattern ? background.color() : style_.background);
+  picture.fill(background.style() == Qt::SolidPattern ? background.color()
+                                                      : source_.style.background);
 
   QAbstractTextDocumentLayout::PaintContext context;
   context.clip = ToQt(view);
-  context.palette.setColor(QPalette::Text, style_.text);
+  context.palette.setColor(QPalette::Text, source_.style.text);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.translate(-view.x, -view.y);
@@ -135,22 +138,20 @@ void Page::OfferPrinting() const {
   // The window that asked for it may come to the front again, and must not bury it.
   dialog->setModal(true);
   dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* onPaper = new Page(address_, markup_.html, {.font = style_.font});
+  PageSource paper = source_;
+  paper.style = {.font = source_.style.font};
+  auto* onPaper = new Page(std::move(paper));
   onPaper->setParent(dialog);
-  for (const auto& [name, content] : resources_)
-    onPaper->resources_[name] = content;
   QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), onPaper,
                    [onPaper](QPrinter* printer) { onPaper->print(printer); });
   dialog->show();
 }
 
-void Page::ReadMarkup() {
-  setHtml(markup_.html);
-  anchors_.clear();
+void Page::FindAnchors() {
   for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
     for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
       const QTextFragment fragment = piece.fragment();
-      const Link* link = markup_.FindLink(fragment.charFormat().anchorHref());
+      const Link* link = source_.markup->FindLink(fragment.charFormat().anchorHref());
       if (!link) continue;
       if (anchors_.empty() || anchors_.back().link != link)
         anchors_.push_back({link, fragment.position()});
@@ -160,21 +161,30 @@ void Page::ReadMarkup() {
 }
 
 QVariant Page::loadResource(int type, const QUrl& name) {
-  const QUrl address = address_.resolved(name);
-  const auto [entry, added] = resources_.try_emplace(address);
-  if (added && (IsWebAddress(address) || address_.isLocalFile())) {
-    QByteArray& slot = entry->second;
-    fetcher_.Fetch(address, [this, &slot](const QUrl& from, std::optional<QByteArray> content) {
-      slot = content.value_or(QByteArray());
-      arrivals_ |= content && IsWebAddress(from);
+  const QUrl address = source_.address.resolved(name);
+  QByteArray content;
+  if (IsWebAddress(address)) {
+    if (const auto found = source_.resources.find(address); found != source_.resources.end())
+      content = found->second;
+    else if (std::ranges::find(missing_, address) == missing_.end())
+      missing_.push_back(address);
+  } else if (source_.address.isLocalFile()) {
+    Fetcher().Fetch(address, [&content](const QUrl&, std::optional<QByteArray> file) {
+      content = file.value_or(QByteArray());
     });
   }
-  if (type != ImageResource) return QString::fromUtf8(entry->second);
-  if (IsWebAddress(address) && MayNameFiles(entry->second)) return BlankImage();
-  const QImage image =
-      ReadImage(entry->second, GetShownImageSize(name), kMaxImagePixelsPerPage - imagePixels_);
-  if (image.isNull()) return BlankImage();
-  imagePixels_ += qint64{image.width()} * image.height();
+  // Each is kept, so that painting asks for none.
+  if (type != ImageResource) {
+    const QString text = QString::fromUtf8(content);
+    addResource(type, name, text);
+    return text;
+  }
+  QImage image;
+  if (!IsWebAddress(address) || !MayNameFiles(content)) {
+    image = ReadImage(content, GetShownImageSize(name), kMaxImagePixelsPerPage - imagePixels_);
+    imagePixels_ += qint64{image.width()} * image.height();
+  }
+  if (image.isNull()) image = BlankImage();
   addResource(type, name, image);
   return image;
 }

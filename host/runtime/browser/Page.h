@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QImage>
@@ -20,7 +21,18 @@ struct PageStyle {
   QColor link = Qt::blue;
 };
 
-// A laid-out HTML page. It fetches its images and style sheets; one from the web gets no files.
+// What a page is laid out from.
+struct PageSource {
+  QUrl address;
+  std::shared_ptr<const Markup> markup;
+  PageStyle style;
+  // What has come of the images and style sheets from the web; empty while under way or after a
+  // failure. Files are read as they are asked for, except by a page from the web.
+  std::map<QUrl, QByteArray> resources;
+  int width = 0;
+};
+
+// A laid-out HTML page. It lays itself out once, when it is made.
 class Page final : public QTextDocument {
  public:
   // The characters that show a link.
@@ -30,38 +42,37 @@ class Page final : public QTextDocument {
     int end = 0;
   };
 
-  Page(const QUrl& address, const QString& source, const PageStyle& style);
+  // Null when the page must not be laid out, since that might not end in a reasonable time.
+  static std::unique_ptr<Page> LayOut(PageSource source);
 
-  const QUrl& GetAddress() const { return address_; }
-  bool PrintsOnLoad() const { return markup_.printsOnLoad; }
-  // Such a page must not be laid out: that might never end.
-  bool IsTooDeep() const;
+  const PageSource& GetSource() const { return source_; }
+  const QUrl& GetAddress() const { return source_.address; }
+  bool PrintsOnLoad() const { return source_.markup->printsOnLoad; }
+  // The resources from the web that it has asked for and not been given.
+  const std::vector<QUrl>& GetMissingResources() const { return missing_; }
   // Null for none.
   const Link* FindLinkAt(Point point) const;
   // In reading order.
   const std::vector<Anchor>& GetAnchors() const { return anchors_; }
   Rect GetBounds(const Anchor& anchor) const;
-  // Lays the page out again if something that it has asked for has come.
-  bool TakeArrivals();
 
   QImage Render(Rect view, double pixelRatio) const;
   // Opens the print dialog, which may outlive the page.
   void OfferPrinting() const;
 
  private:
-  void ReadMarkup();
+  explicit Page(PageSource source);
+
+  bool IsTooDeep() const;
+  void FindAnchors();
 
   // QTextDocument:
   QVariant loadResource(int type, const QUrl& name) override;
 
-  QUrl address_;
-  PageStyle style_;
-  Markup markup_;
+  PageSource source_;
   std::vector<Anchor> anchors_;
-  std::map<QUrl, QByteArray> resources_;  // Empty while under way, or after a failure.
+  std::vector<QUrl> missing_;
   qint64 imagePixels_ = 0;
-  bool arrivals_ = false;
-  Fetcher fetcher_;
 };
 
 }  // namespace skarl2::runtime

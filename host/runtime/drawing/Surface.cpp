@@ -5,6 +5,7 @@
 
 #include "host/runtime/Runtime.h"
 #include "host/runtime/browser/Browser.h"
+#include "host/runtime/browser/Layout.h"
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/desktop/TrayIcon.h"
 #include "host/runtime/schemes/Bitmap.h"
@@ -21,7 +22,10 @@ Rect Between(int x0, int y0, int x1, int y1) {
 
 Surface::Surface(Runtime& runtime) : runtime_(runtime) {}
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+  browsers_.clear();
+  Layout::WaitForAll();
+}
 
 std::u16string Surface::Transcribe(RuntimePanel panel) {
   transcript_ = Transcript{panel};

@@ -30,7 +30,8 @@ skarl2::IAutomation& Automation();
 
 // Acting as a user does. Every action runs frames until its effects have arrived.
 
-// Runs the few frames that deliver what is pending. The clock stands still.
+// Runs the few frames that deliver what is pending, pages being laid out included. The clock
+// stands still.
 void Settle();
 // Lets time pass, frame by frame.
 void Wait(int millis);

@@ -51,8 +51,10 @@ std::u16string TextOf(KeyCode code) {
 }  // namespace
 
 void Settle() {
-  for (int frame = 0; frame < kFramesToSettle; ++frame)
+  for (int frame = 0; frame < kFramesToSettle; ++frame) {
+    Automation().WaitForPages();
     GetSkarl()->RunFrame();
+  }
 }
 
 void Wait(int millis) {

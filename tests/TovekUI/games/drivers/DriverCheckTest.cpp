@@ -43,6 +43,11 @@ class DriverCheckTest : public ClientTest {
     return passes;
   }
   static bool CanUpload() { return FindControl(*Page(), "UploadDetails").IsEnabled(); }
+  // Waits for the directory, too, as the busy cursor does.
+  static void Upload() {
+    Click(*Page(), "UploadDetails");
+    EXPECT_TRUE(PollUntil([] { return Settle(), Automation().GetCursor() != CursorCode::kBusy; }));
+  }
 };
 
 TEST_F(DriverCheckTest, TheTableAndTheSwitchesChooseTheWarning) {
@@ -158,13 +163,13 @@ TEST_F(DriverCheckTest, AnUnknownCardCountsAsUploadedOnlyOnceItsReportWentOut) {
   orrick::UseDirectoryServers(empty.Address().ToString());
   Restart(kUnknown);
   ASSERT_FALSE(Passes());
-  Click(*Page(), "UploadDetails");
+  Upload();
   EXPECT_FALSE(CanUpload());
 
   StatisticsServer server;
   ASSERT_FALSE(Passes());
   ASSERT_TRUE(CanUpload());
-  Click(*Page(), "UploadDetails");
+  Upload();
   std::string body =
       "\1\1vidcards|\11Description|Finch & Wren Glow|VendorId|31241|DeviceId|2|VersionHigh|-65534|"
       "VersionLow|3|SubSystem|0|Revision|0|WHQL|0|AppId|10|";
@@ -176,12 +181,23 @@ TEST_F(DriverCheckTest, AnUnknownCardCountsAsUploadedOnlyOnceItsReportWentOut) {
   EXPECT_FALSE(CanUpload());
 }
 
+TEST_F(DriverCheckTest, ASilentDirectoryHoldsUpNoFrame) {
+  const DirectoryServer silent({.status = std::nullopt});
+  orrick::UseDirectoryServers(silent.Address().ToString());
+  Restart(kUnknown);
+  ASSERT_FALSE(Passes());
+  Click(*Page(), "UploadDetails");
+  EXPECT_EQ(Automation().GetCursor(), CursorCode::kBusy);
+  EXPECT_FALSE(CanUpload());
+  EXPECT_EQ(AppValue(kFreeGame, "vid\\unknowninfouploaded").GetInt(), 0);
+}
+
 TEST_F(DriverCheckTest, TheLocalServerIsUsedWithoutTheDirectory) {
   DirectoryServer directory(DirectoryServer::Listing({}));
   orrick::UseDirectoryServers(directory.Address().ToString());
   Restart(kUnknown, "-localcser");
   ASSERT_FALSE(Passes());
-  Click(*Page(), "UploadDetails");
+  Upload();
   EXPECT_EQ(AppValue(kFreeGame, "vid\\unknowninfouploaded").GetInt(), 1);
   EXPECT_THAT(directory.Received(), testing::IsEmpty());
 }

@@ -34,7 +34,11 @@ class SurveyWizardTest : public ClientTest {
     OpenSurveyWizardIfDue(GetSurveyWizardHandle());
     Settle();
   }
-  static void Next() { Click(*Wizard(), "NextButton"); }
+  // Waits for the directory, too, as the busy cursor does.
+  static void Next() {
+    Click(*Wizard(), "NextButton");
+    EXPECT_TRUE(PollUntil([] { return Settle(), Automation().GetCursor() != CursorCode::kBusy; }));
+  }
   static void GoToSummary() {
     Offer();
     Data().Set("ProcessorSpeed", 2400);  // Spares the measurement.
@@ -176,6 +180,19 @@ TEST_F(SurveyWizardTest, ALyingDirectoryIsNoSuccess) {
   EXPECT_TRUE(Shows("NotSentHeading"));
   Click(*Wizard(), "FinishButton");
   EXPECT_EQ(Token(), std::nullopt);
+}
+
+TEST_F(SurveyWizardTest, ASilentDirectoryHoldsUpNoFrame) {
+  const DirectoryServer silent({.status = std::nullopt});
+  orrick::UseDirectoryServers(silent.Address().ToString());
+  GoToSummary();
+  Click(*Wizard(), "NextButton");
+  EXPECT_EQ(Automation().GetCursor(), CursorCode::kBusy);
+  EXPECT_FALSE(ShownBox());
+  EXPECT_FALSE(IsEnabled("NextButton"));
+  Click(*Wizard(), "PrevButton");
+  EXPECT_EQ(Automation().GetCursor(), CursorCode::kArrow);
+  EXPECT_EQ(Page(), "QuarnSurveyInternetConnection");
 }
 
 TEST_F(SurveyWizardTest, TheSummaryReadsTheGamesSettings) {

@@ -249,21 +249,56 @@ TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
   EXPECT_NE(Shown(), kRed);
 }
 
-TEST_F(HTMLTest, APageThatWouldTakeForEverIsRefused) {
+TEST_F(HTMLTest, FramesGoOnWhileAPageIsLaidOut) {
+  WriteFile("page.html", kRedPage);
+  view_.OpenURL(AddressOf("page.html"), false);
+  GetSkarl()->RunFrame();
+  EXPECT_EQ(view_.finished, 0);
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
+  EXPECT_EQ(Shown(), kRed);
+
+  // Laid out again at another width, the page shows as it was meanwhile.
+  view_.SetSize(300, 300);
+  GetSkarl()->RunFrame();
+  EXPECT_EQ(Shown(), kRed);
+  Settle();
+  EXPECT_EQ(Shown(), kRed);
+}
+
+TEST_F(HTMLTest, APageThatWouldTakeLongIsRefusedFromDiskAndFromTheWeb) {
   const auto repeated = [](std::string_view piece, int count) {
     std::string page = kRedPage;
     while (count-- > 0)
       page += piece;
     return page;
   };
-  Show(repeated("<table><tr><td>some words", 40));
-  EXPECT_NE(Shown(), kRed);
-
+  std::string tables = "x";
+  for (int depth = 0; depth < 5; ++depth)
+    tables = "<table><tr><td>" + tables + "<td>" + tables + "</table>";
+  const struct {
+    std::string what;
+    std::string page;
+    bool refused;
+  } cases[] = {
+      {"nested lists", repeated("<ul><li>", 300), true},
+      {"nested bold", repeated("<b>", 300), true},
+      {"nested tables", kRedPage + tables, true},
+      {"tags", repeated("<br>", 20'001), true},
+      {"text", repeated("some words ", 30'000), true},
+      {"script", repeated("<script>", 1) + std::string(300'000, ' ') + "</script>", false},
+      {"closed elements", repeated("<ul><li><b><div>a</div></b></ul>", 1'000), false},
+      {"long word", repeated("<font color=red>", 1) + std::string(200'000, 'x'), false},
+  };
   WebServer server;
-  Open(server.GetAddress());
-  server.Answer(repeated("<b>", 21'000));
-  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 2; }));
-  EXPECT_NE(Shown(), kRed);
+  for (const auto& [what, page, refused] : cases) {
+    Show(page);
+    EXPECT_EQ(Shown() != kRed, refused) << what << " from disk";
+    const int finished = view_.finished;
+    Open(server.GetAddress());
+    server.Answer(page);
+    ASSERT_TRUE(WaitUntil([&] { return view_.finished > finished; }));
+    EXPECT_EQ(Shown() != kRed, refused) << what << " from the web";
+  }
 }
 
 TEST_F(HTMLTest, AWebPageReachesNoFile) {
