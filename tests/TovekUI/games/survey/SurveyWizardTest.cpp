@@ -37,6 +37,9 @@ class SurveyWizardTest : public ClientTest {
   // Waits for the directory, too, as the busy cursor does.
   static void Next() {
     Click(*Wizard(), "NextButton");
+    WaitForTheDirectory();
+  }
+  static void WaitForTheDirectory() {
     EXPECT_TRUE(PollUntil([] { return Settle(), Automation().GetCursor() != CursorCode::kBusy; }));
   }
   static void GoToSummary() {
@@ -248,6 +251,7 @@ TEST_F(SurveyLookTest, EnterLeadsThroughEveryPage) {
   EXPECT_EQ(Data().GetInt("NetSpeed"), 1024000);
   ExpectComplete(*Wizard(), "survey-summary");
   PressKey(KeyCode::kEnter);
+  WaitForTheDirectory();
   ASSERT_TRUE(server.Receive());
   server.Reply({kAcknowledgement});
   ASSERT_TRUE(ReachesResults());
