@@ -59,7 +59,8 @@ TEST_F(RefreshLoginTest, EveryFailureShowsOneBoxAndAsksAgain) {
   ExpireTicket();
   const auto expectRefusal = [](std::string_view token) {
     Submit("not-it");
-    Wait(300);
+    EXPECT_TRUE(WaitUntil([] { return ShownBox() != nullptr; }))
+        << token;  // The check takes a while.
     EXPECT_EQ(AnswerBox(), TextOf(token));
     Wait(300);
     EXPECT_EQ(ShownBox(), nullptr) << token;
