@@ -70,6 +70,8 @@ class KeyValues {
   KeyValues* FindKeyBySymbol(KeySymbol symbol);
   const KeyValues* FindKeyBySymbol(KeySymbol symbol) const;
 
+  // The direct child of exactly that name, '/' and all, made at the end when there is none.
+  KeyValues* FindOrAddChild(std::string_view name);
   // Adds a child named by the number after the largest that a child's name begins with.
   KeyValues* CreateNewKey();
   // Appends a child, whatever its name.
@@ -135,7 +137,6 @@ class KeyValues {
 
   explicit KeyValues(const KeyName* name) : name_(name) {}
 
-  KeyValues* FindOrAddChild(std::string_view name);
   void SetValue(std::string_view key, Value value);
 
   const KeyName* name_;
