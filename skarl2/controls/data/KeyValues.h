@@ -124,7 +124,8 @@ class KeyValues {
   // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
   // text is read as far as it goes.
   void LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
-  // Leaves out empty strings, pointers, colours and keys without value or children.
+  // Leaves out empty strings, pointers, colours, keys without value or children, and sections that
+  // hold only such keys. A '/' in a name is escaped, so the name reads back whole.
   std::string SaveToText() const;
   // False when the file cannot be read; the node is then unchanged.
   bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {});
