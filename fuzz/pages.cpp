@@ -1,7 +1,8 @@
-// A page for the browser, from the web or from the client's own pages, read and laid out as the
-// browser shows it.
+// A page for the browser, read and laid out as the browser shows it. It is a local page, which may
+// name files, in an empty folder; a web address would send its images' requests out.
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QGuiApplication>
 
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)application;
   const QString source =
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  skarl2::runtime::Page page(QUrl("https://pages.invalid/page.html"), source, {});
+  static const QUrl address = QUrl::fromLocalFile(QString::fromStdString(
+      (std::filesystem::temp_directory_path() / "fuzz-pages" / "page.html")));
+  skarl2::runtime::Page page(address, source, {});
   if (!page.IsTooDeep()) page.size();
   return 0;
 }

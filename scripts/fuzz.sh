@@ -37,9 +37,12 @@ for name in "${names[@]}"; do
   mkdir -p "$corpus" "$regression" "$work"
   before=$(find "$regression" -type f | wc -l)
   echo "== $name: $seconds s"
+  # A program may have a dictionary of the words its input is made of.
+  dictionary=()
+  [[ -f fuzz/$name.dict ]] && dictionary=(-dict="$PWD/fuzz/$name.dict")
   # The programs' own output is dropped; libFuzzer's goes to the log.
   (cd "$work" && "$OLDPWD/build/fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -fork="$jobs" -close_fd_mask=1 \
+    -rss_limit_mb=2048 -fork="$jobs" -close_fd_mask=1 "${dictionary[@]}" \
     -artifact_prefix="$OLDPWD/$regression/" "$OLDPWD/$corpus" "$OLDPWD/$regression") \
     >"build/fuzz/$name.log" 2>&1 || true
   after=$(find "$regression" -type f | wc -l)
