@@ -9,13 +9,16 @@
 //   }
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
+#include "skarl2/controls/data/KeyValuesSystem.h"
 
 namespace skarl2 {
 namespace {
@@ -78,7 +81,7 @@ class Reader {
       }
       KeyValues* key = &section;
       for (const std::string& step : path) {
-        key = key->FindOrAddChild(step);
+        key = FindOrAddChild(*key, step);
       }
       const auto value = ReadToken();
       if (!value || value->IsBrace("}")) return;
@@ -88,6 +91,23 @@ class Reader {
         key->SetString({}, value->text);
       }
     }
+  }
+
+  // As KeyValues::FindOrAddChild, through an index of each section's children: a file may give a
+  // section many thousands of keys.
+  KeyValues* FindOrAddChild(KeyValues& parent, std::string_view name) {
+    auto [place, isNew] = children_.try_emplace(&parent);
+    ChildIndex& index = place->second;
+    if (isNew) {
+      for (KeyValues& child : parent.SubKeys()) {
+        index.try_emplace(child.GetNameSymbol(), &child);
+      }
+    }
+    const KeySymbol symbol = ProcessKeyValuesSystem().InternName(name).symbol;
+    if (const auto found = index.find(symbol); found != index.end()) return found->second;
+    KeyValues* child = parent.AddSubKey(std::make_unique<KeyValues>(name));
+    index.emplace(symbol, child);
+    return child;
   }
 
   // Nothing at the end of the text, and for a bare word that begins outside ASCII.
@@ -148,8 +168,11 @@ class Reader {
     return c;
   }
 
+  using ChildIndex = std::unordered_map<KeySymbol, KeyValues*>;
+
   std::string_view rest_;
   std::size_t maxTokenBytes_;
+  std::unordered_map<const KeyValues*, ChildIndex> children_;
 };
 
 // `escapes` are the characters besides the quote and the backslash that get a backslash.
