@@ -1,7 +1,9 @@
-// Reading a KeyValues file of many keys in one section.
+// Reading files of many entries: a KeyValues file with many keys in one section, and a
+// configuration line of many pairs.
 
 #include <string>
 
+#include "Common/Misc/config/NamedArgs.h"
 #include "benchmarks/Ratio.h"
 #include "skarl2/controls/data/KeyValues.h"
 
@@ -20,8 +22,17 @@ double LoadManyKeys(int count) {
   });
 }
 
+double ParseManyPairs(int count) {
+  std::string line;
+  for (int pair = 0; pair < count; ++pair) {
+    line += "k" + std::to_string(pair) + "=1 ";
+  }
+  return Time([&] { const common::CNamedArgs args(line); });
+}
+
 const Ratio kRatios[] = {
     Ratio::OfGrowth("KeyValuesLoad", LoadManyKeys),
+    Ratio::OfGrowth("ConfigLineParse", ParseManyPairs),
 };
 
 }  // namespace
