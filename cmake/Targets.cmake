@@ -38,7 +38,10 @@ function(tovek_stage target path)
     PREFIX "" SUFFIX "" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${TOVEK_CLIENT_DIR}/${folder}
     RUNTIME_OUTPUT_DIRECTORY ${TOVEK_CLIENT_DIR}/${folder})
-  target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  # Under clang the sanitizers' run-time is in the program alone, so libraries leave it undefined.
+  if(NOT TOVEK_FUZZ)
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  endif()
   add_dependencies(client ${target})
 endfunction()
 

@@ -17,7 +17,7 @@ std::optional<std::string> GetNextToken(std::string_view& input, const char* sep
   SkipCharacters(input, separators);
   if (input.empty()) return std::nullopt;
 
-  if (input.find_first_of(quotes) == 0) {
+  if (std::string_view(quotes).find(input.front()) != std::string_view::npos) {
     const std::size_t close = input.find(input.front(), 1);
     if (close == input.npos)
       throw CGetTokensException("Missing end-quote in: " + std::string(whole));

@@ -69,6 +69,7 @@ void CNamedArgs::Insert(const std::string& name, const std::string& value) {
     Erase(name);
   }
   values_.emplace(name, value);
+  cachedName_.clear();  // A lookup of the cached name may find the new entry now.
 }
 
 void CNamedArgs::InsertAll(const CNamedArgs& other) {
@@ -76,8 +77,9 @@ void CNamedArgs::InsertAll(const CNamedArgs& other) {
     Insert(name, value);
 }
 
+// Every entry that a lookup of the name finds goes: "!x" and "!!x" may both be stored.
 void CNamedArgs::Erase(std::string_view name) {
-  if (const auto entry = Find(name); entry != values_.end()) {
+  for (auto entry = Find(name); entry != values_.end(); entry = Find(name)) {
     values_.erase(entry);
     cachedName_.clear();
   }
@@ -133,13 +135,19 @@ std::string CNamedArgs::GetAliasName(std::string_view name) {
                                         : kReplaceMark + std::string(name);
 }
 
+// A name's aliases are the name with one '!' less and with one '!' more: "!x" is found under "x"
+// and under "!!x". The name itself comes first, then the shorter alias.
 CNamedArgs::Values::const_iterator CNamedArgs::Find(std::string_view name) const {
-  const auto entry = values_.find(name);
-  return entry != values_.end() ? entry : values_.find(GetAliasName(name));
+  if (const auto entry = values_.find(name); entry != values_.end()) return entry;
+  if (name.starts_with(kReplaceMark)) {
+    if (const auto entry = values_.find(name.substr(1)); entry != values_.end()) return entry;
+  }
+  return values_.find(kReplaceMark + std::string(name));
 }
 
+// Only the name as it was looked up: an alias of it may lead to another entry.
 bool CNamedArgs::MatchesCachedName(std::string_view name) const {
-  return !cachedName_.empty() && (cachedName_ == name || cachedName_ == GetAliasName(name));
+  return !cachedName_.empty() && cachedName_ == name;
 }
 
 }  // namespace common

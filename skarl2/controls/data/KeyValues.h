@@ -70,6 +70,8 @@ class KeyValues {
   KeyValues* FindKeyBySymbol(KeySymbol symbol);
   const KeyValues* FindKeyBySymbol(KeySymbol symbol) const;
 
+  // The direct child of exactly that name, '/' and all, made at the end when there is none.
+  KeyValues* FindOrAddChild(std::string_view name);
   // Adds a child named by the number after the largest that a child's name begins with.
   KeyValues* CreateNewKey();
   // Appends a child, whatever its name.
@@ -122,7 +124,8 @@ class KeyValues {
   // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
   // text is read as far as it goes.
   void LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
-  // Leaves out empty strings, pointers, colours and keys without value or children.
+  // Leaves out empty strings, pointers, colours, keys without value or children, and sections that
+  // hold only such keys. A '/' in a name is escaped, so the name reads back whole.
   std::string SaveToText() const;
   // False when the file cannot be read; the node is then unchanged.
   bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {});
@@ -135,7 +138,6 @@ class KeyValues {
 
   explicit KeyValues(const KeyName* name) : name_(name) {}
 
-  KeyValues* FindOrAddChild(std::string_view name);
   void SetValue(std::string_view key, Value value);
 
   const KeyName* name_;

@@ -9,12 +9,16 @@
 //   }
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
+#include "skarl2/controls/data/KeyValuesSystem.h"
 
 namespace skarl2 {
 namespace {
@@ -43,27 +47,67 @@ class Reader {
   struct Token {
     std::string text;
     bool hasEscape = false;
+    std::vector<std::size_t> escapedSlashes;  // Offsets of the "\/" in the text, in order.
 
     bool IsBrace(std::string_view brace) const { return !hasEscape && text == brace; }
   };
 
+  // The names that a key's path steps through. An escaped '/' belongs to a name; as in a path, a
+  // '/' at the end adds no name, so "/" alone is the empty name.
+  static std::vector<std::string> PathNames(const Token& key) {
+    std::vector<std::string> names(1);
+    auto escaped = key.escapedSlashes.begin();
+    for (std::size_t i = 0; i < key.text.size(); ++i) {
+      const bool isEscaped = escaped != key.escapedSlashes.end() && *escaped == i;
+      if (isEscaped) ++escaped;
+      if (key.text[i] == '/' && !isEscaped) {
+        names.emplace_back();
+      } else {
+        names.back() += key.text[i];
+      }
+    }
+    if (names.size() > 1 && names.back().empty()) names.pop_back();
+    return names;
+  }
+
   void ReadSection(KeyValues& section, std::ptrdiff_t depth) {
     while (const auto name = ReadToken()) {
       if (name->text.empty() || name->IsBrace("}")) return;
-      const auto keyDepth = depth + 1 + std::count(name->text.begin(), name->text.end(), '/');
+      const std::vector<std::string> path = PathNames(*name);
+      const auto keyDepth = depth + static_cast<std::ptrdiff_t>(path.size());
       if (keyDepth > KeyValues::kMaxDepth) {
         rest_ = {};
         return;
       }
-      KeyValues& key = *section.FindKey(name->text, /*create=*/true);
+      KeyValues* key = &section;
+      for (const std::string& step : path) {
+        key = FindOrAddChild(*key, step);
+      }
       const auto value = ReadToken();
       if (!value || value->IsBrace("}")) return;
       if (value->IsBrace("{")) {
-        ReadSection(key, keyDepth);
+        ReadSection(*key, keyDepth);
       } else {
-        key.SetString({}, value->text);
+        key->SetString({}, value->text);
       }
     }
+  }
+
+  // As KeyValues::FindOrAddChild, through an index of each section's children: a file may give a
+  // section many thousands of keys.
+  KeyValues* FindOrAddChild(KeyValues& parent, std::string_view name) {
+    auto [place, isNew] = children_.try_emplace(&parent);
+    ChildIndex& index = place->second;
+    if (isNew) {
+      for (KeyValues& child : parent.SubKeys()) {
+        index.try_emplace(child.GetNameSymbol(), &child);
+      }
+    }
+    const KeySymbol symbol = ProcessKeyValuesSystem().InternName(name).symbol;
+    if (const auto found = index.find(symbol); found != index.end()) return found->second;
+    KeyValues* child = parent.AddSubKey(std::make_unique<KeyValues>(name));
+    index.emplace(symbol, child);
+    return child;
   }
 
   // Nothing at the end of the text, and for a bare word that begins outside ASCII.
@@ -103,6 +147,7 @@ class Reader {
         token.text += c;
       } else if (!rest_.empty()) {
         const char escaped = Take();
+        if (escaped == '/') token.escapedSlashes.push_back(token.text.size());
         token.text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
         token.hasEscape = true;
       }
@@ -123,45 +168,60 @@ class Reader {
     return c;
   }
 
+  using ChildIndex = std::unordered_map<KeySymbol, KeyValues*>;
+
   std::string_view rest_;
   std::size_t maxTokenBytes_;
+  std::unordered_map<const KeyValues*, ChildIndex> children_;
 };
 
-std::string Quote(std::string_view text) {
+// `escapes` are the characters besides the quote and the backslash that get a backslash.
+std::string Quote(std::string_view text, std::string_view escapes = {}) {
   std::string quoted = text == "{" || text == "}" ? "\"\\" : "\"";
   for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '"' || c == '\\' || escapes.find(c) != escapes.npos) quoted += '\\';
     quoted += c;
   }
   return quoted + '"';
 }
 
+// A '/' in a name is escaped, so that it does not read back as a path.
 std::string QuoteName(const KeyValues& node, int depth) {
   const std::string_view name = BeforeNul(node.GetName());
   // An empty name would end the enclosing section. The path "/" leads to the same key.
-  return Quote(name.empty() && depth > 0 ? "/" : name);
+  if (name.empty() && depth > 0) return Quote("/");
+  return Quote(name, depth > 0 ? "/" : "");
 }
 
-void WriteValue(const KeyValues& key, int depth, std::string& out) {
+// False when the key is left out.
+bool WriteValue(const KeyValues& key, int depth, std::string& out) {
   const KeyValuesType type = key.GetDataType();
-  if (type == KeyValuesType::kPointer) return;
+  if (type == KeyValuesType::kPointer) return false;
   const std::string value = key.PeekString();
-  if (value.empty() && type != KeyValuesType::kWideString) return;
+  if (value.empty() && type != KeyValuesType::kWideString) return false;
   out.append(depth, '\t').append(QuoteName(key, depth)).append("\t\t");
   out.append(Quote(BeforeNul(value))).append("\n");
+  return true;
 }
 
-void WriteSection(const KeyValues& section, int depth, std::string& out) {
+// Below the root, a section of which nothing is written is left out too, as it would read back
+// as an empty key and be left out at the next save.
+bool WriteSection(const KeyValues& section, int depth, std::string& out) {
+  const std::size_t start = out.size();
   out.append(depth, '\t').append(QuoteName(section, depth)).append("\n");
   out.append(depth, '\t').append("{\n");
+  bool wroteEntry = false;
   for (const KeyValues& child : section.SubKeys()) {
-    if (child.GetFirstSubKey()) {
-      WriteSection(child, depth + 1, out);
-    } else {
-      WriteValue(child, depth + 1, out);
-    }
+    const bool wrote = child.GetFirstSubKey() ? WriteSection(child, depth + 1, out)
+                                              : WriteValue(child, depth + 1, out);
+    wroteEntry = wroteEntry || wrote;
+  }
+  if (!wroteEntry && depth > 0) {
+    out.resize(start);
+    return false;
   }
   out.append(depth, '\t').append("}\n");
+  return true;
 }
 
 }  // namespace

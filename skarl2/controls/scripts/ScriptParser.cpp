@@ -16,6 +16,8 @@ constexpr CharacterSet kBreaks("{}()'=");
 constexpr std::string_view kUniqueMark = "%unique%";
 constexpr std::size_t kMaxWordLength = 511;
 constexpr int kMaxFunctionNesting = 64;
+// Files read for one script, counting each include: a few includes of includes multiply fast.
+constexpr int kMaxFileLoads = 1000;
 
 }  // namespace
 
@@ -55,6 +57,12 @@ ScriptParser::ScriptParser(std::string uniqueString) : uniqueString_(std::move(u
 bool ScriptParser::LoadScriptFile(std::string_view name) {
   std::string foldedName = text::ToLower(name);
   if (std::ranges::count(openFiles_, foldedName) > 0) return false;
+  if (fileLoads_ == kMaxFileLoads) {
+    Error("Script file %.*s not loaded: a script reads at most %d files\n",
+          static_cast<int>(name.size()), name.data(), kMaxFileLoads);
+    return false;
+  }
+  ++fileLoads_;
   const std::string path = "testscripts/" + std::string(name);
   std::optional<std::string> script = GetFileSystem()->ReadFile(path);
   if (!script) script = GetFileSystem()->ReadFile(name);

@@ -41,6 +41,7 @@ class ScriptParser {
   std::vector<ScriptFunction> functions_;
   std::vector<std::string> openFiles_;  // In lower case, outermost first.
   int openFunctions_ = 0;
+  int fileLoads_ = 0;
 };
 
 }  // namespace skarl2

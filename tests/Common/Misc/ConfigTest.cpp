@@ -106,6 +106,31 @@ TEST_F(ConfigTest, RedefiningNeedsAnExclamationMark) {
   EXPECT_THROW(Parse("a A=1\na A=3"), CNamedArgsInsertException);
 }
 
+TEST_F(ConfigTest, EveryAliasOfANameIsReplacedAndLookedUpAlike) {
+  // "!x" is an alias of both "x" and "!!x".
+  const auto config = Parse("!!x=1 !x=2 !!x=3\n!!a=1 !a=2\nb=1 !!b=2\nc=1 !!c=2 !c=3");
+  EXPECT_THAT(boxes, testing::IsEmpty());
+  for (const auto& [name, value] : {std::pair{"!!x", "3"}, {"!x", "3"}, {"!!a", "2"}})
+    EXPECT_EQ(config.GetString(name), value) << name;
+  EXPECT_EQ(config.GetString("x"), std::nullopt);
+  EXPECT_EQ(config.GetString("c"), "3");
+
+  // Stored apart, "!!a" and "a" are both aliases of "!a": a cached lookup answers as a fresh one.
+  CNamedArgs args;
+  args.Insert("!!a", "1");
+  args.Insert("a", "2");
+  const auto fresh = [&](const char* name) {
+    CNamedArgs copy;
+    copy.InsertAll(args);
+    return copy.GetValueOrEmpty(name);
+  };
+  for (const char* name : {"!a", "!!a", "a", "!a", "!!!a"})
+    EXPECT_EQ(args.GetValueOrEmpty(name), fresh(name)) << name;
+  args.Erase("!a");
+  EXPECT_EQ(args.GetCount(), 0u);
+  EXPECT_THAT(boxes, testing::IsEmpty());
+}
+
 TEST_F(ConfigTest, TheCurrentFolderComesBeforeTheVariableAndTheBuiltInText) {
   const test::ScopedVariable variable("TOVEK_CLIENT_CONFIG_FILE", "other.cfg");
   EXPECT_EQ(CMainConfigDatabase::Load()->GetString("ActivityLogEnable"), "enable");

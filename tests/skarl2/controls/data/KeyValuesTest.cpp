@@ -144,6 +144,41 @@ std::string Outline(const KeyValues& node) {
   return outline + ")";
 }
 
+TEST(KeyValuesTextTest, WhatIsWrittenReadsBackAsTheSameTree) {
+  // Names that hold '/' or are empty, a chain of empty names, and sections of which nothing is
+  // written.
+  const auto saved = MakeKeyValues("r", "keep", "1");
+  saved->FindOrAddChild("a/b")->FindOrAddChild("/")->SetString({}, "slashes");
+  saved->FindOrAddChild("")->FindOrAddChild("x/")->SetString({}, "empty");
+  KeyValues* deepest = saved.get();
+  for (int i = 0; i < 100; ++i) {
+    deepest = deepest->FindOrAddChild("");
+  }
+  deepest->SetString({}, "deep");
+  saved->FindKey("skipped/only", /*create=*/true)->SetString({}, "");
+  saved->FindKey("skipped/pointer", /*create=*/true)->SetPtr({}, saved.get());
+  saved->SetString("last", "after");
+
+  const std::string text = saved->SaveToText();
+  EXPECT_EQ(text.find("skipped"), std::string::npos);
+  saved->RemoveSubKey(saved->FindKey("skipped"));
+
+  KeyValues loaded("loaded");
+  loaded.LoadFromText(text);
+  EXPECT_EQ(Outline(loaded), Outline(*saved));
+  EXPECT_EQ(loaded.SaveToText(), text);
+}
+
+TEST(KeyValuesTextTest, ASectionWithNothingToWriteIsLeftOut) {
+  KeyValues first("r");
+  first.LoadFromText("r { a { b \"\" } c { d { } } }");
+  const std::string saved = first.SaveToText();
+  EXPECT_EQ(saved, "\"r\"\n{\n}\n");
+  KeyValues second("r");
+  second.LoadFromText(saved);
+  EXPECT_EQ(second.SaveToText(), saved);
+}
+
 TEST(KeyValuesTextTest, ReadsLooseAndMalformedText) {
   const std::pair<std::string, std::string> kCases[] = {
       {"r { a 1 b 2 A 3 } second { c 4 }", "r(a=3;b=2;)"},

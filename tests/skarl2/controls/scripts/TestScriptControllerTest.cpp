@@ -145,6 +145,21 @@ TEST_F(TestScriptTest, BrokenScriptsNameTheLastGoodStatement) {
   }
 }
 
+TEST_F(TestScriptTest, IncludesOfIncludesReadAtMostAThousandFiles) {
+  const auto includes = [](const char* name) {
+    std::string lines;
+    for (int i = 0; i < 100; ++i)
+      lines += std::string("#include ") + name + "\n";
+    return lines;
+  };
+  Write("testscripts/a.txt", includes("common.txt"));
+  Write("testscripts/common.txt", includes("sub/b.txt"));
+  Write("testscripts/sub/b.txt", "exec f");
+  Load(includes("a.txt"));
+  EXPECT_EQ(Read("errorlogs/errorlog00001.txt"),
+            "Script file sub/b.txt not loaded: a script reads at most 1000 files\n");
+}
+
 TEST_F(TestScriptTest, AMissingTargetIsReportedAndTheErrorEndsTheRunOnce) {
   MessageLog root;
   Window().SetParent(&root);

@@ -1,0 +1,27 @@
+// A page for the browser, read and laid out as the browser shows it. It is a local page, which may
+// name files, in an empty folder; a web address would send its images' requests out.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QGuiApplication>
+
+#include "host/runtime/browser/Page.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static QGuiApplication* application = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+    static int argc = 1;
+    static char name[] = "fuzz_pages";
+    static char* argv[] = {name, nullptr};
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)application;
+  const QString source =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  static const QUrl address = QUrl::fromLocalFile(QString::fromStdString(
+      (std::filesystem::temp_directory_path() / "fuzz-pages" / "page.html")));
+  skarl2::runtime::Page page(address, source, {});
+  if (!page.IsTooDeep()) page.size();
+  return 0;
+}
