@@ -10,6 +10,7 @@
 #include "host/os/FileDescriptor.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
+#include "host/os/Tidying.h"
 
 namespace os {
 
@@ -45,7 +46,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 bool ReplaceFile(const fs::path& file, std::string_view content, FileMode mode) {
   MakeFoldersOf(file);
-  std::string draft = file.parent_path() / ".tovek-XXXXXX";
+  std::string draft = DraftTemplate(file.parent_path());
   const FileDescriptor output(mkostemp(draft.data(), O_CLOEXEC));
   if (!Checked(static_cast<bool>(output))) return false;
   if (Checked(output.WriteAll(content) && fchmod(output.Get(), static_cast<mode_t>(mode)) == 0 &&

@@ -1,6 +1,7 @@
 #include "host/os/SqliteFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -27,6 +28,8 @@ int Open(const fs::path& file, const char* schema, SqliteConnection& connection)
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
+  // Its journals take the file's permissions.
+  if (result == SQLITE_OK) chmod(file.c_str(), S_IRUSR | S_IWUSR);
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   if (result == SQLITE_OK) result = CheckPages(opened);
   if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);

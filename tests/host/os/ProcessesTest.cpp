@@ -49,9 +49,23 @@ TEST(NamedMutexTest, HasOneOwnerAtATime) {
     EXPECT_FALSE(waiting.TryLock());
     EXPECT_TRUE(os::NamedMutex("another").TryLock());
   }
+  // The owner has removed the file that `waiting` opened before, which is no lock any more.
   EXPECT_TRUE(waiting.TryLock());
+  EXPECT_FALSE(os::NamedMutex("/a/long/name").TryLock());
   waiting.Unlock();
   EXPECT_TRUE(os::NamedMutex("/a/long/name").TryLock());
+}
+
+TEST(NamedMutexTest, OwnersLeaveNoFiles) {
+  {
+    os::NamedMutex owner("name");
+    os::NamedMutex opened("other");
+    ASSERT_TRUE(owner.TryLock());
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(os::RuntimeFolder()))
+    left.push_back(entry.path().filename());
+  EXPECT_EQ(left.size(), 1u) << "only the lock that nobody took stays";
 }
 
 TEST(MessageWindowTest, GetsItsOwnMessagesAndBroadcastsInOrder) {
