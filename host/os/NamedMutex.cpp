@@ -28,8 +28,9 @@ NamedMutex::NamedMutex(std::string_view name)
 }
 
 NamedMutex::~NamedMutex() {
-  // Before the lock is released, so that nobody takes a lock on a file that is about to go.
-  if (locked_) unlink(path_.c_str());
+  // Under the lock, so that nobody takes a lock on a file that is about to go. One that another
+  // object holds stays.
+  if (locked_ || TryLock()) unlink(path_.c_str());
 }
 
 void NamedMutex::Open() {

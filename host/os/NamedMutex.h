@@ -8,8 +8,8 @@
 namespace os {
 
 // A lock that the user's processes share by name. It is released with this object or its process.
-// Two objects of one name exclude each other, even in one process. The object that holds it
-// removes its file when it goes.
+// Two objects of one name exclude each other, even in one process. Its file goes with the last
+// object that has it open.
 class NamedMutex {
  public:
   // Gives no ownership.

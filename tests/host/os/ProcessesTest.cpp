@@ -56,16 +56,19 @@ TEST(NamedMutexTest, HasOneOwnerAtATime) {
   EXPECT_TRUE(os::NamedMutex("/a/long/name").TryLock());
 }
 
-TEST(NamedMutexTest, OwnersLeaveNoFiles) {
+TEST(NamedMutexTest, TheLastToGoLeavesNoFile) {
   {
     os::NamedMutex owner("name");
-    os::NamedMutex opened("other");
     ASSERT_TRUE(owner.TryLock());
+    os::NamedMutex opened("other");
+    {
+      const os::NamedMutex waiting("name");
+      const os::NamedMutex alsoOpened("other");
+    }
+    EXPECT_FALSE(os::NamedMutex("name").TryLock());
+    EXPECT_TRUE(opened.TryLock());
   }
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(os::RuntimeFolder()))
-    left.push_back(entry.path().filename());
-  EXPECT_EQ(left.size(), 1u) << "only the lock that nobody took stays";
+  EXPECT_TRUE(std::filesystem::is_empty(os::RuntimeFolder()));
 }
 
 TEST(MessageWindowTest, GetsItsOwnMessagesAndBroadcastsInOrder) {
