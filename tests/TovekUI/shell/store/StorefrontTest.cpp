@@ -59,8 +59,8 @@ TEST_F(StorefrontTest, ALocalPageThatCannotBeWrittenSaysWhyUntilItCan) {
     const FileSizeLimit fullDisk(1);
     store = &Open(0);
     EXPECT_TRUE(WaitUntil([&] { return background(*store) == kBlue; }));
-    ExpectComplete(*store, "store-unwritable");
   }
+  ExpectComplete(*store, "store-unwritable");
   Automation().AdvanceClock(1000);
   EXPECT_TRUE(WaitUntil([&] { return background(*store) != kBlue; }));
   EXPECT_THAT(ShownHtml(*store), HasSubstr("<html"));
