@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include <QGuiApplication>
 
@@ -21,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   static const QUrl address = QUrl::fromLocalFile(QString::fromStdString(
       (std::filesystem::temp_directory_path() / "fuzz-pages" / "page.html")));
-  skarl2::runtime::Page page(address, source, {});
-  if (!page.IsTooDeep()) page.size();
+  const std::optional<QString> html = skarl2::runtime::PrepareForLayout(source);
+  if (!html) return 0;
+  skarl2::runtime::PageSource page{
+      .address = address, .markup = std::make_shared<const skarl2::runtime::Markup>(*html)};
+  page.width = 600;
+  if (const auto laidOut = skarl2::runtime::Page::LayOut(std::move(page))) laidOut->size();
   return 0;
 }

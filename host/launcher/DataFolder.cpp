@@ -10,6 +10,7 @@
 #include "host/os/Environment.h"
 #include "host/os/FileDescriptor.h"
 #include "host/os/Folders.h"
+#include "host/os/Tidying.h"
 
 namespace launcher {
 
@@ -26,7 +27,7 @@ std::error_code TryFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return error;
-  std::string name = folder / ".tovek-XXXXXX";
+  std::string name = os::DraftTemplate(folder);
   const os::FileDescriptor probe(mkostemp(name.data(), O_CLOEXEC));
   if (!probe) return LastSystemError();
   unlink(name.c_str());

@@ -9,6 +9,7 @@
 
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
+#include "host/os/Tidying.h"
 
 namespace os {
 
@@ -49,7 +50,7 @@ bool ReplaceFile(const fs::path& file, std::string_view content, FileMode mode) 
 
 FileDraft::FileDraft(fs::path file) : file_(std::move(file)) {
   MakeFoldersOf(file_);
-  draft_ = file_.parent_path() / ".tovek-XXXXXX";
+  draft_ = DraftTemplate(file_.parent_path());
   output_ = FileDescriptor(mkostemp(draft_.data(), O_CLOEXEC));
   failed_ = !Checked(static_cast<bool>(output_));
   if (failed_) draft_.clear();

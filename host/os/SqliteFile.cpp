@@ -1,10 +1,11 @@
 #include "host/os/SqliteFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <string>
 
-#include "host/os/MessageBox.h"
+#include "host/os/DamagedFile.h"
 
 namespace os {
 
@@ -27,22 +28,12 @@ int Open(const fs::path& file, const char* schema, SqliteConnection& connection)
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
+  // Its journals take the file's permissions.
+  if (result == SQLITE_OK) chmod(file.c_str(), S_IRUSR | S_IWUSR);
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   if (result == SQLITE_OK) result = CheckPages(opened);
   if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);
   return result;
-}
-
-// Answers the file's new name; empty when it could not be moved.
-std::string SetAside(const std::string& file) {
-  std::error_code error;
-  std::string kept = file + ".damaged";
-  for (int number = 2; fs::exists(kept, error); ++number)
-    kept = file + ".damaged" + std::to_string(number);
-  fs::rename(file, kept, error);
-  if (error) return {};
-  fs::rename(file + "-wal", kept + "-wal", error);  // The latest changes, if there are any.
-  return kept;
 }
 
 }  // namespace
@@ -55,13 +46,11 @@ int OpenSqliteFile(const fs::path& file, const char* schema, std::string_view co
                    SqliteConnection& connection) {
   const int result = Open(file, schema, connection);
   if (result != SQLITE_NOTADB && result != SQLITE_CORRUPT) return result;
-  const std::string kept = SetAside(file);
-  if (kept.empty()) return result;
   connection.reset();
-  ShowMessageBox({"Tovek - Damaged File", "The file with " + std::string(contents) +
-                                              " is damaged, so Tovek starts a new one.\n"
-                                              "The damaged file has been kept as " +
-                                              kept});
+  const std::optional<fs::path> kept = SetAsideDamagedFile(file, {"-wal"});
+  // A file that stays answers the failure again.
+  if (kept)
+    TellOfDamagedFile("The file with " + std::string(contents), "so Tovek starts a new one", *kept);
   return Open(file, schema, connection);
 }
 

@@ -120,8 +120,26 @@ TEST_F(JourneyTest, DamagedSettingsDoNotKeepTheClientFromRunning) {
     WriteFile(file, std::string(4096, '{'));
   fs::rename("damage", "registry.db");
   Program client(LoggingIn());
-  AwaitWindow(kDamagedFileTitle).Press({"Escape"});
+  // Each box is written out before it shows, and the next one only once it has gone.
+  const auto boxes = [&] {
+    const std::string output = client.GetOutput();
+    std::size_t count = 0;
+    for (std::size_t at = output.find(kDamagedFileTitle); at != std::string::npos;
+         at = output.find(kDamagedFileTitle, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  for (std::size_t box = 1; box <= 3; ++box) {
+    ASSERT_TRUE(Eventually([&] { return boxes() == box; })) << client.GetOutput();
+    AwaitWindow(kDamagedFileTitle).Press({"Escape"});
+  }
   AwaitWindow(kLibraryTitle);
+  EXPECT_EQ(boxes(), 3u);
+  for (const char* file : {"config/DialogConfig.qdf", "config/TovekAppData.qdf", "registry.db"}) {
+    EXPECT_THAT(client.GetOutput(), HasSubstr(file + std::string(".damaged")));
+    EXPECT_EQ(ReadFile(file + std::string(".damaged")).size(), 4096u) << file;
+  }
 
   EXPECT_EQ(Program(Tovek({"tovek://nonsense\" -shutdown \""})).WaitForExit(), 0);
   EXPECT_TRUE(

@@ -26,30 +26,13 @@ const Words kBackupPages = {
     "BackupWizard.BackupSelectGamesPage", "BackupWizard.BackupSelectDirectoryPage",
     "BackupWizard.BackupSelectOptionsPage", "BackupWizard.BackupCompletionPage"};
 
-void Buy(UiScript& script) {
-  const std::string wizard = "PurchaseWizard";
-  script.Await(wizard)
-      .Press(wizard + ".PurchaseSubIntro.AgreeCheck")
-      .Page(wizard, "PurchaseSubIntro")
-      .Page(wizard, "PurchaseSubUserInfo", {{"FirstNameEntry", "Robin"}, {"LastNameEntry", "Ash"}})
-      .Page(wizard, "PurchaseSubCreditCardInfo", {{"CardNumberEntry", kCard}})
-      .Page(wizard, "PurchaseSubCreditCardCVV2", {{"CVV2Entry", "737"}})
-      .Press(wizard + ".PurchaseSubBillingInfo.CheckButton1")
-      .Page(wizard, "PurchaseSubBillingInfo",
-            {{"AddressEntry", "12 Quay Lane"},
-             {"CityEntry", "Port Ash"},
-             {"StateEntry", "OR"},
-             {"PostCodeEntry", "97001"}})
-      .Page(wizard, "PurchaseSubBillingInfoReview");
-}
-
 UiScript WriteScript() {
   UiScript script;
   script.CreateAccount(kName, kFirstPassword)
       .Await("QuarnSurveyWizard")
       .Press("QuarnSurveyWizard.QuarnSurveyOverview.SurveyNoRadio")
       .Press("QuarnSurveyWizard.NextButton");
-  Buy(script);
+  script.Buy(kCard);
   for (const Words& pages : {kAfterTheOrder, kBackupPages}) {
     for (const std::string& page : pages)
       script.Await(page);

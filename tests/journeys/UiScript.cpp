@@ -40,6 +40,23 @@ UiScript& UiScript::CreateAccount(const std::string& name, const std::string& pa
       .Page(wizard, page + "Finished", {}, "FinishButton");
 }
 
+UiScript& UiScript::Buy(const std::string& cardNumber) {
+  const std::string wizard = "PurchaseWizard";
+  return Await(wizard)
+      .Press(wizard + ".PurchaseSubIntro.AgreeCheck")
+      .Page(wizard, "PurchaseSubIntro")
+      .Page(wizard, "PurchaseSubUserInfo", {{"FirstNameEntry", "Robin"}, {"LastNameEntry", "Ash"}})
+      .Page(wizard, "PurchaseSubCreditCardInfo", {{"CardNumberEntry", cardNumber}})
+      .Page(wizard, "PurchaseSubCreditCardCVV2", {{"CVV2Entry", "737"}})
+      .Press(wizard + ".PurchaseSubBillingInfo.CheckButton1")
+      .Page(wizard, "PurchaseSubBillingInfo",
+            {{"AddressEntry", "12 Quay Lane"},
+             {"CityEntry", "Port Ash"},
+             {"StateEntry", "OR"},
+             {"PostCodeEntry", "97001"}})
+      .Page(wizard, "PurchaseSubBillingInfoReview");
+}
+
 Words UiScript::Save() const {
   WriteFile("testscripts/journey.txt", text_);
   return {"-script", "journey.txt"};

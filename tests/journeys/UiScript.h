@@ -23,6 +23,8 @@ class UiScript {
                  const std::string& button = "NextButton");
   // From the first window to the end of the welcome wizard.
   UiScript& CreateAccount(const std::string& name, const std::string& password);
+  // Through the purchase wizard, once it shows, to the order.
+  UiScript& Buy(const std::string& cardNumber);
 
   // Answers the switches that run it.
   Words Save() const;

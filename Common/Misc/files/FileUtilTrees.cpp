@@ -83,7 +83,7 @@ class TreeCopy {
       ThrowSystemError(kCopyFailed, std::make_error_code(std::errc::permission_denied));
     }
     if (IsTaken(target)) {
-      const fs::path spare = SpareName(target.parent_path());
+      const fs::path spare = SpareName(source.parent_path(), target.parent_path());
       CopyFile(source, spare);
       replacements_.push_back({spare, target});
     } else {
@@ -92,12 +92,14 @@ class TreeCopy {
     }
   }
 
-  fs::path SpareName(const fs::path& folder) {
-    fs::path name;
+  // A spare name is free in the destination and names nothing in the source, which the copy
+  // would bring over the spare later.
+  fs::path SpareName(const fs::path& sourceFolder, const fs::path& folder) {
+    std::string name;
     do {
-      name = folder / (".tovek-copy-" + std::to_string(spareNames_++));
-    } while (IsTaken(name));
-    return name;
+      name = ".tovek-copy-" + std::to_string(spareNames_++);
+    } while (IsTaken(folder / name) || IsTaken(sourceFolder / name));
+    return folder / name;
   }
 
   void CopyFile(const fs::path& source, const fs::path& target) {

@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/settings/ChangeContactEmailWizard.h"
 #include "TovekUI/accounts/settings/ChangePasswordWizard.h"
+#include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/EngineQueries.h"
@@ -47,7 +48,8 @@ void CAccountPage::OnResetData() {
 }
 
 void CAccountPage::OnApplyChanges() {
-  ClientValue(kPrivacyValue).SetInt(GetControlInt(kPrivacyCheck));
+  if (!ClientValue(kPrivacyValue).SetInt(GetControlInt(kPrivacyCheck)))
+    CDialogSettings::NoteUnsavedChanges(*this);
 }
 
 void CAccountPage::PerformLayout() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/text/ComboBox.h"
 
@@ -58,6 +59,8 @@ void CSubPanelOptionsConnection::OnResetData() {
 }
 
 void CSubPanelOptionsConnection::OnApplyChanges() {
-  ClientValue("Rate").SetString(hasChoice_ ? GetChoice(*rateCombo_, kSpeedKey)
-                                           : kRateWithoutChoice);
+  if (!ClientValue("Rate").SetString(hasChoice_ ? GetChoice(*rateCombo_, kSpeedKey)
+                                                : kRateWithoutChoice)) {
+    CDialogSettings::NoteUnsavedChanges(*this);
+  }
 }

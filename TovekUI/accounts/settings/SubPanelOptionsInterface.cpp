@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -29,12 +30,11 @@ bool StartsWithDesktop() {
   return !RunValue().GetString().value_or("").empty();
 }
 
-void SetStartsWithDesktop(bool starts) {
-  if (!starts) {
-    RunValue().SetString("");
-  } else if (const std::optional<std::string> executable = ClientValue("TovekExe").GetString()) {
-    RunValue().SetString('"' + text::ReplaceAll(*executable, "/", "\\") + "\" -silent");
-  }
+bool SetStartsWithDesktop(bool starts) {
+  if (!starts) return RunValue().SetString("");
+  const std::optional<std::string> executable = ClientValue("TovekExe").GetString();
+  return !executable ||
+         RunValue().SetString('"' + text::ReplaceAll(*executable, "/", "\\") + "\" -silent");
 }
 
 }  // namespace
@@ -56,9 +56,11 @@ void CSubPanelOptionsInterface::OnResetData() {
 }
 
 void CSubPanelOptionsInterface::OnApplyChanges() {
-  ClientValue(kWindowValue).SetString(GetChoice(*windowCombo_, kWindowKey, kMenuChoice));
-  SetStartsWithDesktop(GetControlInt(kAutoLaunchCheck) != 0);
-  ClientValue(kSkinValue).SetString(GetChoice(*skinCombo_, kSkinKey));
+  const bool window =
+      ClientValue(kWindowValue).SetString(GetChoice(*windowCombo_, kWindowKey, kMenuChoice));
+  const bool desktop = SetStartsWithDesktop(GetControlInt(kAutoLaunchCheck) != 0);
+  const bool skin = ClientValue(kSkinValue).SetString(GetChoice(*skinCombo_, kSkinKey));
+  if (!window || !desktop || !skin) CDialogSettings::NoteUnsavedChanges(*this);
 }
 
 void CSubPanelOptionsInterface::ListWindows() {

@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/root/Quit.h"
@@ -54,7 +55,8 @@ void CSubPanelOptionsLanguage::OnResetData() {
 void CSubPanelOptionsLanguage::OnApplyChanges() {
   const std::string language = GetChoice(*languageCombo_, kShortNameKey);
   if (text::EqualsNoCase(language, GetLanguage())) return;
-  ClientValue("Language").SetString(language);
+  if (!ClientValue("Language").SetString(language))
+    return CDialogSettings::NoteUnsavedChanges(*this);
   GetTovekDoc().MarkLanguageChanged();
   OfferRestart();
 }

@@ -1,5 +1,6 @@
 #include "TovekUI/accounts/settings/SubPanelOptionsMessages.h"
 
+#include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 
@@ -30,6 +31,8 @@ void CSubPanelOptionsMessages::OnResetData() {
 }
 
 void CSubPanelOptionsMessages::OnApplyChanges() {
+  bool saved = true;
   for (const Switch& entry : kSwitches)
-    ClientValue(entry.valueName).SetInt(GetControlInt(entry.checkName));
+    saved = ClientValue(entry.valueName).SetInt(GetControlInt(entry.checkName)) && saved;
+  if (!saved) CDialogSettings::NoteUnsavedChanges(*this);
 }

@@ -6,10 +6,12 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/games/backup/ChunkRecord.h"
 #include "TovekUI/games/backup/PackFile.h"
+#include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/FileCopy.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
+#include "host/os/Registry.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace {
@@ -25,6 +27,8 @@ constexpr unsigned kMostChunksInFlight = 4;
 constexpr char kRestoreProgram[] = "tovek/cached/tovekbackup.exe";
 constexpr char kRestoreProgramEntry[] = "tovekbackup_internal.exe";
 constexpr char kManifest[] = "backupinfo.txt";
+constexpr char kUnfinishedFolder[] = "UnfinishedBackupFolder";  // Until its disks are named.
+constexpr char kTemporaryDisks[] = "~backuptemp_disk*.tmp";
 
 constexpr std::string_view kCannotRead = "#Tovek_BackupFailed_Read";
 constexpr std::string_view kCannotWrite = "#Tovek_BackupFailed_Write";
@@ -44,9 +48,23 @@ CBackupWriter::~CBackupWriter() {
   std::error_code ignored;
   for (const std::filesystem::path& disk : disks_)
     std::filesystem::remove(disk, ignored);
+  ClientValue(kUnfinishedFolder).SetString("");
+}
+
+// Before the runtime is up, so by way of the registry itself.
+void CBackupWriter::RemoveLeftovers() {
+  std::error_code ignored;
+  std::filesystem::remove(kManifest, ignored);  // In the current folder, where it was written.
+  const std::string value = ClientValue(kUnfinishedFolder).GetPath();
+  const std::string folder = os::registry::GetString(value).value_or("");
+  if (folder.empty()) return;
+  for (const std::filesystem::directory_entry& disk : os::FindFiles(kTemporaryDisks, folder))
+    std::filesystem::remove(disk.path(), ignored);
+  os::registry::SetString(value, "");
 }
 
 void CBackupWriter::Start() {
+  ClientValue(kUnfinishedFolder).SetString(plan_.folder);
   ListCaches();
   WriteRestoreProgram();
   WriteManifest();
@@ -177,6 +195,7 @@ void CBackupWriter::GiveFinalNames() {
     disk = path;
   }
   finished_ = true;
+  ClientValue(kUnfinishedFolder).SetString("");
 }
 
 const std::filesystem::path& CBackupWriter::AddDisk() {

@@ -27,6 +27,9 @@ class CBackupWriter {
   CBackupWriter& operator=(const CBackupWriter&) = delete;
   ~CBackupWriter();
 
+  // What the writer of a client that was killed left: its temporary disks and the manifest.
+  static void RemoveLeftovers();
+
   // Both throw `BackupFailure`, after which the writer is good for nothing more.
   void Start();
   void WriteChunk();

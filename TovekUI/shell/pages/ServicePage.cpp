@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/pages/LocalPages.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr char kProtocol[] = "tovek";
 constexpr char kPathId[] = "PLATFORM";
 constexpr double kSecondsBetweenChecks = 1;
+// Says why a local page is missing.
+constexpr char kUnwritablePage[] = "Tovek/cached/unwritable_english.html";
 
 }  // namespace
 
@@ -31,6 +34,7 @@ void ServicePage::OpenURL(std::string_view url, bool force) {
   address_ = url;
   forced_ = force;
   localHtml_.clear();
+  showsUnwritable_ = false;
   if (IsLocalPageAddress(address_)) return ShowLocalPageIfChanged();
   HTML::OpenURL(address_, force);
 }
@@ -52,9 +56,17 @@ void ServicePage::ShowLocalPageIfChanged() {
   IFileSystem& files = *GetFileSystem();
   const std::string file = "Pages/" + std::string(GetName()) + ".html";
   const bool written = files.WriteFile(file, localHtml_, kPathId, FileAccess::kOwnerOnly);
-  const auto path = written ? files.GetLocalPath(file, kPathId) : std::nullopt;
-  // The browser answers the local address itself with its error page.
-  HTML::OpenURL(path ? MakeFileAddress(*path) : address_, forced_);
+  if (const auto path = written ? files.GetLocalPath(file, kPathId) : std::nullopt) {
+    showsUnwritable_ = false;
+    return HTML::OpenURL(MakeFileAddress(*path), forced_);
+  }
+  localHtml_.clear();  // Written at the next check, once there is room.
+  if (std::exchange(showsUnwritable_, true)) return;
+  std::optional<std::string> page =
+      files.GetLocalPath("Tovek/cached/unwritable_" + GetLanguage() + ".html");
+  if (!page) page = files.GetLocalPath(kUnwritablePage);
+  // Without a page the browser answers the local address itself with its error page.
+  HTML::OpenURL(page ? MakeFileAddress(*page) : address_, forced_);
 }
 
 void ServicePage::OnCustomURL(std::string_view request) {

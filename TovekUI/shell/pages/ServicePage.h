@@ -29,5 +29,6 @@ class ServicePage : public skarl2::HTML {
   std::string address_;
   std::string localHtml_;  // What shows for a local address.
   bool forced_ = false;
+  bool showsUnwritable_ = false;  // The local page could not be written.
   double nextCheckTime_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/games/backup/BackupWriter.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/startup/MainLoop.h"
@@ -16,6 +17,7 @@
 #include "host/os/Folders.h"
 #include "host/os/Library.h"
 #include "host/os/Registry.h"
+#include "host/os/Tidying.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ TOVEK_EXPORT int TovekDllMain(int argumentCount, char** arguments) {
   os::NamedMutex instance(instanceName);
   const os::NamedMutex wait(CTovekStartup::kWaitMutexName);
   if (!wait.IsOpen() || !instance.TryLock()) return kDone;
+  os::TidyDataFolder();
+  CBackupWriter::RemoveLeftovers();
 
   common::GetMiniDumpWriter().SetMiniDumpBaseDir(os::DataFolder());
   RunClient();

@@ -122,12 +122,14 @@ class KeyValues {
   void Clear();
 
   // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
-  // text is read as far as it goes.
-  void LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
+  // text is read as far as it goes, and answers false.
+  bool LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
   // Leaves out empty strings, pointers, colours, keys without value or children, and sections that
   // hold only such keys. A '/' in a name is escaped, so the name reads back whole.
   std::string SaveToText() const;
-  // False when the file cannot be read; the node is then unchanged.
+  // False when the file cannot be read; the node is then unchanged. A damaged file in the data
+  // folder is kept under another name, the user is told, and the next file of that name that the
+  // search paths find is read in its place, such as the one that the client came with.
   bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {});
   // False when the file cannot be written whole; an older file is then unchanged.
   bool SaveToFile(IFileSystem& files, std::string_view name, std::string_view pathId = {}) const;

@@ -16,6 +16,9 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "host/os/DamagedFile.h"
+#include "host/os/Folders.h"
+#include "host/os/Paths.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"
@@ -33,14 +36,21 @@ class Reader {
   Reader(std::string_view text, std::size_t maxTokenBytes)
       : rest_(BeforeNul(text)), maxTokenBytes_(maxTokenBytes) {}
 
-  void ReadRoot(KeyValues& root) {
+  // False when the text held less than a whole section. A blank text holds an empty one.
+  bool ReadRoot(KeyValues& root) {
     if (const auto name = ReadToken()) {
       root.SetName(name->text);
     } else if (rest_.empty()) {
       root.SetName({});
+      return true;
     }
     const auto opener = ReadToken();
-    if (opener && !opener->hasEscape && opener->text.starts_with('{')) ReadSection(root, 0);
+    if (opener && !opener->hasEscape && opener->text.starts_with('{')) {
+      ReadSection(root, 0);
+    } else {
+      Damaged();
+    }
+    return whole_;
   }
 
  private:
@@ -72,26 +82,30 @@ class Reader {
 
   void ReadSection(KeyValues& section, std::ptrdiff_t depth) {
     while (const auto name = ReadToken()) {
-      if (name->text.empty() || name->IsBrace("}")) return;
+      if (name->IsBrace("}")) return;
+      if (name->text.empty()) return Damaged();
       const std::vector<std::string> path = PathNames(*name);
       const auto keyDepth = depth + static_cast<std::ptrdiff_t>(path.size());
       if (keyDepth > KeyValues::kMaxDepth) {
         rest_ = {};
-        return;
+        return Damaged();
       }
       KeyValues* key = &section;
       for (const std::string& step : path) {
         key = FindOrAddChild(*key, step);
       }
       const auto value = ReadToken();
-      if (!value || value->IsBrace("}")) return;
+      if (!value || value->IsBrace("}")) return Damaged();
       if (value->IsBrace("{")) {
         ReadSection(*key, keyDepth);
       } else {
         key->SetString({}, value->text);
       }
     }
+    Damaged();  // The text has ended, or makes no sense from here.
   }
+
+  void Damaged() { whole_ = false; }
 
   // As KeyValues::FindOrAddChild, through an index of each section's children: a file may give a
   // section many thousands of keys.
@@ -122,7 +136,9 @@ class Reader {
       ReadBare(token);
       if (token.text.empty()) return std::nullopt;
     }
-    token.text.resize(text::Truncate(token.text, maxTokenBytes_).size());
+    const std::size_t fits = text::Truncate(token.text, maxTokenBytes_).size();
+    if (fits < token.text.size()) Damaged();
+    token.text.resize(fits);
     return token;
   }
 
@@ -173,6 +189,7 @@ class Reader {
   std::string_view rest_;
   std::size_t maxTokenBytes_;
   std::unordered_map<const KeyValues*, ChildIndex> children_;
+  bool whole_ = true;
 };
 
 // `escapes` are the characters besides the quote and the backslash that get a backslash.
@@ -226,8 +243,8 @@ bool WriteSection(const KeyValues& section, int depth, std::string& out) {
 
 }  // namespace
 
-void KeyValues::LoadFromText(std::string_view text, std::size_t maxTokenBytes) {
-  Reader(text, maxTokenBytes).ReadRoot(*this);
+bool KeyValues::LoadFromText(std::string_view text, std::size_t maxTokenBytes) {
+  return Reader(text, maxTokenBytes).ReadRoot(*this);
 }
 
 std::string KeyValues::SaveToText() const {
@@ -237,9 +254,26 @@ std::string KeyValues::SaveToText() const {
 }
 
 bool KeyValues::LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId) {
-  const std::optional<std::string> text = files.ReadFile(name, pathId);
-  if (text) LoadFromText(*text);
-  return text.has_value();
+  for (;;) {
+    const std::optional<std::string> text = files.ReadFile(name, pathId);
+    if (!text) return false;
+    const std::optional<std::string> path = files.GetLocalPath(name, pathId);
+    // The client's own files cannot be mended, so they are read as far as they go.
+    if (KeyValues(GetName()).LoadFromText(*text) || !path ||
+        !os::IsInsideFolder(*path, os::DataFolder())) {
+      LoadFromText(*text);
+      return true;
+    }
+    const std::optional<std::filesystem::path> kept = os::SetAsideDamagedFile(*path);
+    if (!kept) {
+      LoadFromText(*text);
+      return true;
+    }
+    os::TellOfDamagedFile("The file " + *path,
+                          files.FileExists(name, pathId) ? "so Tovek uses the one it came with"
+                                                         : "so Tovek starts without it",
+                          *kept);
+  }
 }
 
 bool KeyValues::SaveToFile(IFileSystem& files, std::string_view name,

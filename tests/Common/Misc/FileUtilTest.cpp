@@ -224,6 +224,21 @@ TEST_F(MoveTreeTest, ACopyRecordsOnlyWhatIsNewAndCountsNoBytesAsAll) {
             "The destination lies inside the source");
 }
 
+TEST_F(MoveTreeTest, AcrossDrivesNoSourceNameIsTakenForASpare) {
+  // "#" comes before "." in the listing, so "#a" waits under a spare name first.
+  WriteFile(source / "#a", "new #a");
+  WriteFile(otherDrive / "#a", "old #a");
+  for (const char* folder : {"", "sub/"}) {
+    WriteFile(source / folder / ".tovek-copy-0", "mine");
+    WriteFile(source / folder / ".tovek-copy-1/inside", "inside");
+  }
+  WriteFile(otherDrive / "sub/large", "old large");
+  Snapshot expected = Look(source);
+  expected["kept"] = "kept";
+  EXPECT_EQ(Move(otherDrive), "nothing was thrown");
+  EXPECT_TRUE(Look(otherDrive) == expected);
+}
+
 TEST_F(MoveTreeTest, AcrossDrivesAFailureMidwayChangesNothing) {
   mkfifo((source / "sub/pipe").c_str(), S_IRWXU);
   const Snapshot sourceBefore = Look(source);

@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/Library.h"
+#include "host/os/MessageBox.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "tests/support/PrivateHome.h"
 
@@ -70,6 +71,46 @@ TEST_F(FileSystemTest, HostileKeyValuesSurviveASaveIntoNewFolders) {
 
   EXPECT_FALSE(loaded.LoadFromFile(files, "deep", "CONFIG"));
   EXPECT_FALSE(saved.SaveToFile(files, "deep/er/Users.qdf/below", "CONFIG"));
+}
+
+TEST_F(FileSystemTest, ADamagedFileIsKeptAsideAndTheShippedOneReadInItsPlace) {
+  std::vector<std::string> boxes;
+  const os::MessageBoxHandler before = os::SetMessageBoxHandler([&](const os::SystemBox& box) {
+    boxes.push_back(box.title + ": " + box.text);
+    return os::BoxAnswer::kOk;
+  });
+  const std::string shipped = test::ReadFile(test::ClientFolder() / kShippedFile);
+  KeyValues expected("Scheme");
+  ASSERT_TRUE(expected.LoadFromText(shipped));
+  const std::string damages[] = {shipped.substr(0, shipped.size() / 2),
+                                 std::string("\x7f"
+                                             "ELF\x02\x01\x01\0\0\0",
+                                             10) +
+                                     shipped,
+                                 "Scheme { " + std::string(100000, '{'),
+                                 "Scheme { a \"" + std::string(1 << 20, 'x') + "\" }"};
+  for (const std::string& damage : damages) {
+    test::WriteFile(kShippedFile, damage);
+    KeyValues loaded("Scheme");
+    EXPECT_TRUE(loaded.LoadFromFile(files, kShippedFile));
+    EXPECT_EQ(loaded.SaveToText(), expected.SaveToText());
+    EXPECT_EQ(test::ReadFile(std::string(kShippedFile) + ".damaged"), damage);
+    std::filesystem::remove(std::string(kShippedFile) + ".damaged");
+  }
+  EXPECT_THAT(boxes, testing::Each(testing::AllOf(
+                         testing::StartsWith("Tovek - Damaged File: The file " +
+                                             (test::DataFolder() / kShippedFile).native() +
+                                             " is damaged, so Tovek uses the one it came with."),
+                         testing::EndsWith(".res.damaged"))));
+  EXPECT_EQ(boxes.size(), std::size(damages));
+
+  test::WriteFile("config/Users.qdf", "Users { \"alice\" {");
+  KeyValues users("Users");
+  EXPECT_FALSE(users.LoadFromFile(files, "Users.qdf", "CONFIG"));
+  EXPECT_THAT(boxes.back(),
+              testing::HasSubstr("Users.qdf is damaged, so Tovek starts without it."));
+  EXPECT_TRUE(std::filesystem::exists("config/Users.qdf.damaged"));
+  os::SetMessageBoxHandler(before);
 }
 
 // Only one of two such names could ever be found.

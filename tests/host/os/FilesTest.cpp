@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -7,7 +9,9 @@
 #include "host/os/Folders.h"
 #include "host/os/LastError.h"
 #include "host/os/Library.h"
+#include "host/os/NamedMutex.h"
 #include "host/os/Paths.h"
+#include "host/os/Tidying.h"
 #include "tests/support/PrivateHome.h"
 
 namespace {
@@ -84,6 +88,59 @@ TEST(FilesTest, AFailedReadSaysWhy) {
 TEST(FilesTest, DiskSpaceIsThatOfTheNearestFolderThatExists) {
   EXPECT_GT(os::GetDiskSpace(".").totalBytes, 0u);
   EXPECT_EQ(os::GetDiskSpace("not\\there\\yet").totalBytes, os::GetDiskSpace(".").totalBytes);
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+fs::perms PermissionsOf(const fs::path& path) {
+  return fs::symlink_status(path).permissions();
+}
+
+TEST(TidyingTest, WhatTheDeadLeftGoesAndTheDataFolderIsTheOwnersAlone) {
+  const fs::path data = os::DataFolder();
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string live = std::to_string(getppid());
+  const fs::path run = os::RuntimeFolder();
+  for (const fs::path& file :
+       {data / "registry.db", data / "Service/service.db", data / "config/TovekAppData.qdf",
+        data / "mine/run.sh", data / (".tovek-" + dead + "-a1B2c3"), data / ".tovek-Zz9y8X",
+        data / ("config/.tovek-" + dead + "-qwerty"), data / (".tovek-" + live + "-a1B2c3"),
+        data / ".tovek-copy-0", run / ("SkarlSurface." + dead + "-1.window"),
+        run / ("SkarlSurface." + live + "-2.window")}) {
+    ASSERT_TRUE(os::ReplaceFile(file, "", os::FileMode::kShared));
+  }
+  fs::permissions(data / "mine/run.sh", fs::perms(0755));
+  for (const fs::path& folder : {data, data / "Service", data / "mine"})
+    fs::permissions(folder, fs::perms(0755));
+  fs::create_symlink("/tmp", data / "outside");
+  os::NamedMutex held("held");
+  ASSERT_TRUE(held.TryLock());
+  const std::string heldLock = os::FindFiles("*.lock", run).front().path().filename();
+  { const os::NamedMutex left("left"); }  // As a process that was killed leaves it.
+
+  os::TidyDataFolder();
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    left.push_back(entry.path().lexically_relative(data));
+    if (!entry.is_symlink() && entry.path().filename() != "run.sh") {
+      EXPECT_EQ(PermissionsOf(entry) & fs::perms::all,
+                entry.is_directory() ? fs::perms::owner_all
+                                     : fs::perms::owner_read | fs::perms::owner_write)
+          << entry.path();
+    }
+  }
+  std::ranges::sort(left);
+  EXPECT_THAT(left, ElementsAre(".tovek-" + live + "-a1B2c3", ".tovek-copy-0", "Service",
+                                "Service/service.db", "config", "config/TovekAppData.qdf", "mine",
+                                "mine/run.sh", "outside", "registry.db", "run", "run/" + heldLock,
+                                "run/SkarlSurface." + live + "-2.window"));
+  EXPECT_EQ(PermissionsOf(data / "mine/run.sh"), fs::perms::owner_all);
+  EXPECT_EQ(PermissionsOf("/tmp") & fs::perms::others_all, fs::perms::others_all);
 }
 
 TEST(FoldersTest, TheDesktopFollowsTheUsersSetting) {

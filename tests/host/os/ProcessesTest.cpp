@@ -52,9 +52,26 @@ TEST(NamedMutexTest, HasOneOwnerAtATime) {
     EXPECT_FALSE(waiting.TryLock());
     EXPECT_TRUE(os::NamedMutex("another").TryLock());
   }
+  // The owner has removed the file that `waiting` opened before, which is no lock any more.
   EXPECT_TRUE(waiting.TryLock());
+  EXPECT_FALSE(os::NamedMutex("/a/long/name").TryLock());
   waiting.Unlock();
   EXPECT_TRUE(os::NamedMutex("/a/long/name").TryLock());
+}
+
+TEST(NamedMutexTest, TheLastToGoLeavesNoFile) {
+  {
+    os::NamedMutex owner("name");
+    ASSERT_TRUE(owner.TryLock());
+    os::NamedMutex opened("other");
+    {
+      const os::NamedMutex waiting("name");
+      const os::NamedMutex alsoOpened("other");
+    }
+    EXPECT_FALSE(os::NamedMutex("name").TryLock());
+    EXPECT_TRUE(opened.TryLock());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(os::RuntimeFolder()));
 }
 
 TEST(MessageWindowTest, GetsItsOwnMessagesAndBroadcastsInOrder) {

@@ -47,6 +47,10 @@ TOVEK_EXPORT ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t 
   return Write(SYS_pwrite64, file, bytes, size, offset);
 }
 
+TOVEK_EXPORT ssize_t pwrite(int file, const void* bytes, size_t size, off_t offset) {
+  return Write(SYS_pwrite64, file, bytes, size, offset);
+}
+
 TOVEK_EXPORT int rename(const char* from, const char* to) noexcept {
   if (IsFatalStep(to)) raise(SIGKILL);
   return renameat(AT_FDCWD, from, AT_FDCWD, to);

@@ -6,6 +6,7 @@
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "tests/TovekUI/accounts/settings/SettingsTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace test {
 namespace {
@@ -183,6 +184,30 @@ TEST_F(OptionPagesTest, StartingWithTheDesktopMakesAndRemovesAnAutostartEntry) {
   PressOK();
   EXPECT_EQ(run.GetString(), "");
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(OptionPagesTest, OnAFullDiskTheSettingsStayOpenAsTheUserLeftThemAndSaySo) {
+  const RegistryValue run(
+      R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run\Tovek)");
+  ClientValue("TovekExe").SetString("/opt/tovek");
+  PropertyPage& page = Open(kInterface);
+  Click(page, "AutoLaunchCheck");
+  {
+    const FileSizeLimit fullDisk(1);
+    PressOK();
+    Settle();
+  }
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_SettingsNotSaved_Info"));
+  ASSERT_TRUE(Dialog());
+  ExpectComplete(*Dialog(), "settings-not-saved");
+  EXPECT_EQ(page.GetControlInt("AutoLaunchCheck"), 1);
+  EXPECT_EQ(run.GetString().value_or(""), "");
+
+  PressOK();
+  Settle();
+  EXPECT_EQ(ShownBox(), nullptr);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(run.GetString(), R"("\opt\tovek" -silent)");
 }
 
 using OfflineSettingsTest = LoggedOutClientTest;

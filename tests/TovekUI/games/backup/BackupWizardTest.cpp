@@ -14,6 +14,7 @@
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "tests/TovekUI/games/backup/BackupReader.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {
@@ -35,24 +36,6 @@ std::string RandomBytes(std::size_t count) {
   std::ranges::generate(bytes, random);
   return bytes;
 }
-
-// Writes fail beyond that size of a file, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{bytes, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, usualHandler_);
-  }
-
- private:
-  rlimit usual_{};
-  void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class BackupWizardTest : public ClientTest {
  protected:

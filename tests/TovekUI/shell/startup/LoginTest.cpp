@@ -1,5 +1,6 @@
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "host/os/MessageBox.h"
 #include "skarl2/controls/text/TextEntry.h"
 #include "skarl2/controls/windows/ProgressBox.h"
 #include "tests/support/client/ShellTest.h"
@@ -36,6 +37,26 @@ TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneLoadsTheClient) {
   EXPECT_TRUE(StartupSucceeds());
   EXPECT_TRUE(GetTovekDoc().IsPasswordRemembered());
   EXPECT_TRUE(GetTovekDoc().IsGame(sample::kFreeGame));
+}
+
+TEST_F(LoginTest, AHalfLayoutInTheDataFolderGivesWayToTheShippedOne) {
+  constexpr char kLayout[] = "Public/TovekLoginDialog.res";
+  const std::string shipped = ReadFile(ClientFolder() / kLayout);
+  WriteFile(kLayout, shipped.substr(0, shipped.size() / 2));
+  std::vector<std::string> boxes;
+  const os::MessageBoxHandler before = os::SetMessageBoxHandler([&](const os::SystemBox& box) {
+    boxes.push_back(box.text);
+    return os::BoxAnswer::kOk;
+  });
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  os::SetMessageBoxHandler(before);
+  ExpectComplete(*LoginDialog(), "login-after-damaged-layout");
+  EXPECT_TRUE(FindControl(*LoginDialog(), "LoginButton").IsVisible());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0], testing::HasSubstr("TovekLoginDialog.res is damaged, so Tovek uses the one "
+                                           "it came with."));
+  EXPECT_EQ(ReadFile(std::string(kLayout) + ".damaged").size(), shipped.size() / 2);
 }
 
 TEST_F(LoginTest, EveryFailureSaysWhyAndLetsTheUserTryAgain) {

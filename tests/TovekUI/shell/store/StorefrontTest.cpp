@@ -8,6 +8,7 @@
 #include "TovekUI/shell/store/SponsorBanner.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "tests/TovekUI/shell/store/Pages.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace test {
 namespace {
@@ -45,6 +46,24 @@ TEST_F(StorefrontTest, TheAddressTellsWhatTheAccountHas) {
 
   ClientValue("Language").SetString(std::string(500, 'x'));
   EXPECT_THAT(PageOf(Open(0)).GetAddress(), testing::EndsWith("&i=0,40,500&ver=1"));
+}
+
+TEST_F(StorefrontTest, ALocalPageThatCannotBeWrittenSaysWhyUntilItCan) {
+  constexpr Color kBlue = {0, 0, 255, 255};
+  const auto background = [](Panel& window) {
+    return Automation().GetPixel(PageOf(window).GetRuntimePanel(), {200, 50});
+  };
+  WriteFile("Tovek/cached/unwritable_english.html", "<body bgcolor=blue>Full</body>");
+  CStorefrontDialog* store = nullptr;
+  {
+    const FileSizeLimit fullDisk(1);
+    store = &Open(0);
+    EXPECT_TRUE(WaitUntil([&] { return background(*store) == kBlue; }));
+  }
+  ExpectComplete(*store, "store-unwritable");
+  Automation().AdvanceClock(1000);
+  EXPECT_TRUE(WaitUntil([&] { return background(*store) != kBlue; }));
+  EXPECT_THAT(ShownHtml(*store), HasSubstr("<html"));
 }
 
 TEST_F(StorefrontTest, AGamesPageCanBeReachedAndLeftByKeyboard) {

@@ -199,6 +199,29 @@ TEST(KeyValuesTextTest, ReadsLooseAndMalformedText) {
   }
 }
 
+TEST(KeyValuesTextTest, SaysWhetherTheTextWasWhole) {
+  const std::pair<std::string, bool> kCases[] = {
+      {"r { a 1 s { b \"\\}\" } }", true},
+      {"r { a 1 }\0garbage", true},
+      {" \n", true},
+      {"r { a 1 s { b 2 }", false},
+      {"r { a 1 s", false},
+      {"r { a }", false},
+      {"r", false},
+      {"r { a 1 \xe9\x01\x02 }", false},
+      {"r { a \"" + std::string(600, 'x') + "\" }", false},
+      {"r { a/b { } }", true},
+      {"r { " + std::string(4 * KeyValues::kMaxDepth, '{') + " }", false},
+  };
+  for (const auto& [text, whole] : kCases) {
+    EXPECT_EQ(KeyValues("r").LoadFromText(text), whole) << text;
+  }
+  std::string deep = "r ";
+  for (int i = 0; i < KeyValues::kMaxDepth + 1; ++i)
+    deep += "a { ";
+  EXPECT_FALSE(KeyValues("r").LoadFromText(deep + std::string(KeyValues::kMaxDepth + 1, '}')));
+}
+
 TEST(KeyValuesTextTest, NestingStopsAtTheDepthLimit) {
   std::string text;
   for (int i = 0; i < 100000; ++i) {
