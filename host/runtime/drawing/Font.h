@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -43,8 +44,14 @@ class Font {
   QFont face_;
   int tall_ = 0;
   int baseline_ = 0;
+  // Most text is in the first few characters, which are found without a search.
+  static constexpr char32_t kCommonCharacters = 256;
+  static constexpr int kNotMeasured = -1;
+
   std::unordered_map<char32_t, int> advances_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::array<int, kCommonCharacters> commonAdvances_;
+  std::array<const Glyph*, kCommonCharacters> commonGlyphs_{};  // Into `glyphs_`.
   double glyphPixelRatio_ = 1;
 };
 

@@ -192,11 +192,10 @@ void WindowStack::Paint(RuntimePanel popup) {
   const QSize size = QSize(bounds.wide, bounds.tall) * scale;
   if (pixels.size() != size) pixels = QImage(size, QImage::Format_RGB32);
   pixels.setDevicePixelRatio(scale);
-  pixels.fill(Qt::black);
 
   window->dirty = false;
   beingPainted_ = popup;
-  runtime_.canvas.Begin(pixels);
+  runtime_.canvas.Begin(pixels, {0, 0, 0, 255});
   runtime_.tree.PaintTraverse(popup, true, true);
   runtime_.canvas.End();
   beingPainted_ = kNoPanel;
