@@ -1,9 +1,12 @@
 // The staged client as a process on a desktop of its own, against a bare Qt program.
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -29,8 +32,6 @@ constexpr double kMemoryLimit = 2;
 constexpr double kIdlePercentLimit = 0.3;
 constexpr double kIdleWakeUpLimit = 1;
 
-// In both centred windows, and clear of the mouse cursor.
-constexpr skarl2::Point kProbe = {500, 330};
 constexpr auto kProbeInterval = 250us;
 constexpr auto kQuietTime = 500ms;
 constexpr auto kIdleTime = 10s;
@@ -80,17 +81,34 @@ class Machine : private test::PrivateHome {
 // A program whose window has been showing for a moment.
 class RestingProgram : public Program {
  public:
-  explicit RestingProgram(const Subject& subject) : Program(subject.arguments) {
-    const Words search = {"search", "--onlyvisible", "--name", '^' + subject.title + '$'};
-    if (!Eventually([&] { return Xdotool(search); }))
+  explicit RestingProgram(const Subject& subject)
+      : Program(subject.arguments),
+        search_{"search", "--onlyvisible", "--name", '^' + subject.title + '$'} {
+    if (!Eventually([&] { return Xdotool(search_); }))
       throw std::runtime_error("No window is titled " + subject.title + '\n' + GetOutput());
     std::this_thread::sleep_for(kQuietTime);
   }
+
+  // The middle of its window, a little above, clear of the mouse cursor.
+  skarl2::Point FindProbe() const {
+    Words ask = search_;
+    ask.insert(ask.end(), {"getwindowgeometry", "--shell"});
+    std::istringstream shell(AskXdotool(ask));
+    std::map<std::string, int> values;
+    for (std::string line; std::getline(shell, line);) {
+      if (const auto equals = line.find('='); equals != std::string::npos)
+        values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] * 2 / 5};
+  }
+
+ private:
+  Words search_;
 };
 
-void AwaitProbe(skarl2::Color color) {
+void AwaitProbe(skarl2::Point probe, skarl2::Color color) {
   const auto end = std::chrono::steady_clock::now() + 60s;
-  while (ScreenPixel(kProbe) != color) {
+  while (ScreenPixel(probe) != color) {
     if (std::chrono::steady_clock::now() > end) throw std::runtime_error("The screen is stuck");
     std::this_thread::sleep_for(kProbeInterval);
   }
@@ -101,17 +119,19 @@ void AwaitProbe(skarl2::Color color) {
 template <Subject (*subject)()>
 double TimeStart(int) {
   const Machine machine;
-  const skarl2::Color empty = ScreenPixel(kProbe);
   std::optional<RestingProgram> rehearsal(subject());
-  const skarl2::Color painted = ScreenPixel(kProbe);
-  if (painted == empty) throw std::logic_error("The window misses the probe");
+  const skarl2::Point probe = rehearsal->FindProbe();
+  const skarl2::Color painted = ScreenPixel(probe);
   rehearsal.reset();
-  AwaitProbe(empty);
+  const auto screen = [&] { return ScreenPixel(probe); };
+  if (!Eventually([&] { return screen() != painted; }))
+    throw std::logic_error("The window has left its picture behind");
+  const skarl2::Color empty = screen();
 
   std::optional<Program> program(subject().arguments);
-  const double seconds = TimeByWallClock([&] { AwaitProbe(painted); });
+  const double seconds = TimeByWallClock([&] { AwaitProbe(probe, painted); });
   program.reset();
-  AwaitProbe(empty);
+  AwaitProbe(probe, empty);
   return seconds;
 }
 

@@ -78,6 +78,7 @@ Memory GetMemory(const std::string& process) {
   Memory memory;
   int privatePages = 0;
   std::string key;
+  std::getline(rollup, key);  // The range of addresses that it sums up.
   for (int kilobytes = 0; rollup >> key >> kilobytes; rollup.ignore(1 << 10, '\n')) {
     if (key == "Rss:") memory.resident = kilobytes;
     if (key == "Pss:") memory.proportional = kilobytes;
