@@ -1,20 +1,20 @@
 #include "host/runtime/browser/Page.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/extras/Extras.h"
 
 namespace skarl2::runtime {
 
@@ -130,18 +130,12 @@ QImage Page::Render(Rect view, double pixelRatio) const {
 }
 
 void Page::OfferPrinting() const {
-  auto* dialog = new QPrintDialog;
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // The window that asked for it may come to the front again, and must not bury it.
-  dialog->setModal(true);
-  dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* onPaper = new Page(address_, markup_.html, {.font = style_.font});
-  onPaper->setParent(dialog);
+  Extras* extras = GetExtras();
+  if (!extras) return;
+  auto onPaper = std::make_unique<Page>(address_, markup_.html, PageStyle{.font = style_.font});
   for (const auto& [name, content] : resources_)
     onPaper->resources_[name] = content;
-  QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), onPaper,
-                   [onPaper](QPrinter* printer) { onPaper->print(printer); });
-  dialog->show();
+  extras->OfferPrinting(std::move(onPaper));
 }
 
 void Page::ReadMarkup() {
