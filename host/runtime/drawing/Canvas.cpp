@@ -81,11 +81,6 @@ void BlendCoverage(const QImage& coverage, QPoint from, Color color, Rows pixels
 
 }  // namespace
 
-std::size_t Canvas::TintKeyHash::operator()(const TintKey& key) const {
-  return std::hash<qint64>()(key.coverage) ^ (std::size_t(key.color) << 1) ^
-         (std::size_t(key.below) << 7);
-}
-
 Canvas::Canvas() = default;
 
 Canvas::~Canvas() = default;
@@ -245,17 +240,20 @@ void Canvas::DrawGlyph(Point cell, const Glyph& glyph, Color color) {
 }
 
 const QImage& Canvas::GetTinted(const Glyph& glyph, Color color, QRgb below) {
-  // Enough for the texts of many windows in a few colours.
-  constexpr std::size_t kMaxTinted = 4096;
-  const TintKey key = {glyph.coverage.cacheKey(), qRgba(color.r, color.g, color.b, color.a), below};
-  if (const auto found = tinted_.find(key); found != tinted_.end()) return found->second;
-  if (tinted_.size() >= kMaxTinted) tinted_.clear();
-  QImage tinted(glyph.coverage.size(), QImage::Format_RGB32);
-  tinted.fill(below);
+  // Enough for a few colours of text on a few backgrounds.
+  constexpr std::size_t kMaxTints = 6;
+  const QRgb tint = qRgba(color.r, color.g, color.b, color.a);
+  std::vector<Glyph::Tint>& tints = glyph.tints;
+  for (const Glyph::Tint& each : tints) {
+    if (each.color == tint && each.below == below) return each.pixels;
+  }
+  if (tints.size() >= kMaxTints) tints.erase(tints.begin());
+  QImage pixels(glyph.coverage.size(), QImage::Format_RGB32);
+  pixels.fill(below);
   BlendCoverage(glyph.coverage, {}, color,
-                {reinterpret_cast<QRgb*>(tinted.bits()), tinted.bytesPerLine()},
-                {tinted.width(), tinted.height()});
-  return tinted_.emplace(key, std::move(tinted)).first->second;
+                {reinterpret_cast<QRgb*>(pixels.bits()), pixels.bytesPerLine()},
+                {pixels.width(), pixels.height()});
+  return tints.emplace_back(tint, below, std::move(pixels)).pixels;
 }
 
 QRgb* Canvas::Row(int y) const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <QImage>
@@ -47,16 +46,6 @@ class Canvas {
   void DrawGlyph(Point cell, const Glyph& glyph, Color color);
 
  private:
-  struct TintKey {
-    qint64 coverage;
-    QRgb color;
-    QRgb below;
-    bool operator==(const TintKey&) const = default;
-  };
-  struct TintKeyHash {
-    std::size_t operator()(const TintKey& key) const;
-  };
-
   struct OpaqueFill {
     Rect area;  // In the target's pixels.
     QRgb pixel;
@@ -81,7 +70,6 @@ class Canvas {
   // Fills that are yet to be done, in order, unless others cover them first.
   static constexpr std::size_t kMaxWaitingFills = 16;
   std::vector<OpaqueFill> waitingFills_;
-  std::unordered_map<TintKey, QImage, TintKeyHash> tinted_;
   double pixelRatio_ = 1;
   std::vector<Context> contexts_;
   // Whether the painter is set up for the innermost context, and then whether it smooths.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -21,8 +22,16 @@ struct FontStyle {
 // A character's picture: its coverage, in the screen's own pixels, and where that lies from the
 // top left corner of the character's cell.
 struct Glyph {
+  // The glyph's pixels in a colour on a plain background, as drawn lately.
+  struct Tint {
+    QRgb color;  // With its opacity.
+    QRgb below;
+    QImage pixels;
+  };
+
   QImage coverage;
   QPoint offset;
+  mutable std::vector<Tint> tints;
 };
 
 // One face at one size. It measures and renders each character once; those that the face lacks come
