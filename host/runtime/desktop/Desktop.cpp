@@ -90,8 +90,9 @@ bool Desktop::IsHeadless() const {
 void Desktop::TakeEvents(Millis wait) {
   if (!qApp) return;
   if (!runtime_.clock.IsManual()) WatchForSessionEnd();
+  // A window that a handler has closed must not be watched any longer.
+  WatchWindowMessages();
   if (wait > Millis(0)) {
-    WatchWindowMessages();
     QTimer alarm;
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
