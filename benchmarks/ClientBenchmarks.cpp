@@ -1,10 +1,16 @@
 // The staged client as a process on a desktop of its own, against a bare Qt program.
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "Interfaces/Text.h"
 #include "benchmarks/Ratio.h"
 #include "benchmarks/ScreenWatch.h"
 #include "benchmarks/Stage.h"
@@ -23,10 +29,9 @@ using test::ScriptedEngine;
 
 constexpr double kStartLimit = 2;
 constexpr double kMemoryLimit = 2;
-constexpr double kIdlePercentLimit = 1;
+constexpr double kIdlePercentLimit = 0.3;
+constexpr double kIdleWakeUpLimit = 1;
 
-// In both centred windows, and clear of the mouse cursor.
-constexpr skarl2::Point kProbe = {500, 330};
 constexpr auto kProbeInterval = 250us;
 constexpr auto kQuietTime = 500ms;
 constexpr auto kIdleTime = 10s;
@@ -39,10 +44,6 @@ struct Subject {
 
 Subject BareWindow() {
   return {{TOVEK_BARE_WINDOW}, "Bare window"};
-}
-
-Subject LogInWindow() {
-  return {{test::ClientFolder() / "tovek"}, "Log in to Tovek"};
 }
 
 Subject Library() {
@@ -80,51 +81,78 @@ class Machine : private test::PrivateHome {
 // A program whose window has been showing for a moment.
 class RestingProgram : public Program {
  public:
-  explicit RestingProgram(const Subject& subject) : Program(subject.arguments) {
-    const Words search = {"search", "--onlyvisible", "--name", '^' + subject.title + '$'};
-    if (!Eventually([&] { return Xdotool(search); }))
+  explicit RestingProgram(const Subject& subject)
+      : Program(subject.arguments),
+        search_{"search", "--onlyvisible", "--name", '^' + subject.title + '$'} {
+    if (!Eventually([&] { return Xdotool(search_); }))
       throw std::runtime_error("No window is titled " + subject.title + '\n' + GetOutput());
     std::this_thread::sleep_for(kQuietTime);
   }
+
+  // The middle of its window, a little above, clear of the mouse cursor.
+  skarl2::Point FindProbe() const {
+    Words ask = search_;
+    ask.insert(ask.end(), {"getwindowgeometry", "--shell"});
+    std::istringstream shell(AskXdotool(ask));
+    std::map<std::string, int> values;
+    for (std::string line; std::getline(shell, line);) {
+      if (const auto equals = line.find('='); equals != std::string::npos)
+        values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] * 2 / 5};
+  }
+
+ private:
+  Words search_;
 };
 
-void AwaitProbe(skarl2::Color color) {
+void AwaitProbe(skarl2::Point probe, skarl2::Color color) {
   const auto end = std::chrono::steady_clock::now() + 60s;
-  while (ScreenPixel(kProbe) != color) {
+  while (ScreenPixel(probe) != color) {
     if (std::chrono::steady_clock::now() > end) throw std::runtime_error("The screen is stuck");
     std::this_thread::sleep_for(kProbeInterval);
   }
 }
 
-// Until the window's pixels are on the screen. A start before it tells their colour.
+// From the start of the process until the window's pixels are on the screen. A start before it
+// tells their colour, and everything that the program finds at its start is there before.
 template <Subject (*subject)()>
 double TimeStart(int) {
   const Machine machine;
-  const skarl2::Color empty = ScreenPixel(kProbe);
   std::optional<RestingProgram> rehearsal(subject());
-  const skarl2::Color painted = ScreenPixel(kProbe);
-  if (painted == empty) throw std::logic_error("The window misses the probe");
+  const skarl2::Point probe = rehearsal->FindProbe();
+  const skarl2::Color painted = ScreenPixel(probe);
   rehearsal.reset();
-  AwaitProbe(empty);
+  const auto screen = [&] { return ScreenPixel(probe); };
+  if (!Eventually([&] { return screen() != painted; }))
+    throw std::logic_error("The window has left its picture behind");
+  const skarl2::Color empty = screen();
 
   std::optional<Program> program(subject().arguments);
-  const double seconds = TimeByWallClock([&] { AwaitProbe(painted); });
+  const double seconds = TimeByWallClock([&] { AwaitProbe(probe, painted); });
   program.reset();
-  AwaitProbe(empty);
+  AwaitProbe(probe, empty);
   return seconds;
 }
 
-int GetResidentKilobytes(const Subject& subject) {
+Memory GetMemoryAtRest(const Subject& subject) {
   const Machine machine;
   const RestingProgram program(subject);
-  return GetMemoryKilobytes(std::to_string(program.GetProcessId()), "VmRSS");
+  return GetMemory(std::to_string(program.GetProcessId()));
 }
 
 void MeasureMemory(Figures& figures) {
-  const int ours = GetResidentKilobytes(Library());
-  const int bare = GetResidentKilobytes(BareWindow());
-  figures.Add("", static_cast<double>(ours) / bare, kMemoryLimit);
-  figures.Note(std::to_string(ours) + " KiB resident against " + std::to_string(bare));
+  const Memory ours = GetMemoryAtRest(Library());
+  const Memory bare = GetMemoryAtRest(BareWindow());
+  const auto add = [&](const std::string& suffix, int Memory::*kilobytes) {
+    figures.Add(suffix, static_cast<double>(ours.*kilobytes) / bare.*kilobytes, kMemoryLimit);
+  };
+  add("/Resident", &Memory::resident);
+  add("/Proportional", &Memory::proportional);
+  add("/Unique", &Memory::unique);
+  figures.Note(text::Format("KiB resident, proportional, unique: %d %d %d against %d %d %d",
+                            ours.resident, ours.proportional, ours.unique, bare.resident,
+                            bare.proportional, bare.unique));
 }
 
 // Of all its threads.
@@ -136,6 +164,21 @@ std::chrono::duration<double> GetProcessorTime(const Program& program) {
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+// The times that any of the program's threads has gone to sleep, to be woken again.
+long CountSleeps(const Program& program) {
+  long sleeps = 0;
+  const auto tasks =
+      std::filesystem::path("/proc") / std::to_string(program.GetProcessId()) / "task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream status(task.path() / "status");
+    for (std::string key; status >> key;) {
+      long count = 0;
+      if (key == "voluntary_ctxt_switches:" && status >> count) sleeps += count;
+    }
+  }
+  return sleeps;
+}
+
 template <Subject (*subject)(), int moreGames = 0>
 void MeasureIdling(Figures& figures) {
   const Machine machine;
@@ -144,13 +187,17 @@ void MeasureIdling(Figures& figures) {
   const RestingProgram client(subject());
   if (screen.TakeCount() == 0) throw std::logic_error("The watch has not seen the window");
   const auto before = GetProcessorTime(client);
+  const long sleepsBefore = CountSleeps(client);
   std::this_thread::sleep_for(kIdleTime);
+  const long wakeUps = CountSleeps(client) - sleepsBefore;
   figures.Add("/PercentOfCore", 100 * (GetProcessorTime(client) - before) / kIdleTime,
               kIdlePercentLimit);
+  figures.Add("/WakeUpsPerSecond", wakeUps / std::chrono::duration<double>(kIdleTime).count(),
+              kIdleWakeUpLimit);
   figures.Add("/Repaints", screen.TakeCount(), 0);
 }
 
-const Ratio kStart("ClientStart", kStartLimit, {TimeStart<LogInWindow>, 1, "ours"},
+const Ratio kStart("ClientStart", kStartLimit, {TimeStart<Library>, 1, "ours"},
                    {TimeStart<BareWindow>, 1, "Qt"});
 
 const Survey kSurveys[] = {

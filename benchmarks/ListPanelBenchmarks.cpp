@@ -1,8 +1,13 @@
-// ListPanel against QTreeWidget, on a table of four text columns.
+// ListPanel against QTreeWidget and against a QTreeView over a model of its own, on a table of four
+// text columns with rows 20 pixels tall.
 
+#include <algorithm>
 #include <array>
 
+#include <QAbstractTableModel>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "benchmarks/Ratio.h"
@@ -18,8 +23,9 @@ using namespace skarl2;
 constexpr std::array kColumns = {"name", "maker", "kind", "note"};
 constexpr int kColumnCount = kColumns.size();
 constexpr int kColumnWidth = 190;
-constexpr int kRows = 10'000;
-constexpr int kPages = 100;
+constexpr int kRowHeight = 20;
+// A page for every hundred rows.
+constexpr int kRowsPerPage = 100;
 
 using Rows = std::vector<std::array<std::string, kColumnCount>>;
 
@@ -77,42 +83,102 @@ class OurTable {
   ListPanel& list_ = stage_.Show<ListPanel>();
 };
 
+// Rows as tall as ours, which are as tall as their font's lines and a gap.
+class UniformRows : public QStyledItemDelegate {
+ public:
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+  }
+};
+
+// What a Qt program that shows many rows would use instead of QTreeWidget.
+class RowModel : public QAbstractTableModel {
+ public:
+  void Fill(const Rows& rows) {
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
+    for (const auto& row : rows) {
+      auto& cells = rows_.emplace_back();
+      for (int column = 0; column < kColumnCount; ++column)
+        cells[column] = QString::fromStdString(row[column]);
+    }
+    endInsertRows();
+  }
+
+  // QAbstractTableModel:
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : int(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kColumnCount;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return rows_[index.row()][index.column()];
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return QString(kColumns[section]);
+  }
+  void sort(int column, Qt::SortOrder) override {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::ranges::stable_sort(
+        rows_, [column](const auto& a, const auto& b) { return a[column] < b[column]; });
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+
+ private:
+  std::vector<std::array<QString, kColumnCount>> rows_;
+};
+
+template <typename View>
 class PeerTable {
  public:
   PeerTable() {
-    tree_.setUniformRowHeights(true);
-    tree_.setRootIsDecorated(false);
-    tree_.setHeaderLabels({kColumns.begin(), kColumns.end()});
-    for (int column = 0; column < kColumnCount; ++column) {
-      tree_.setColumnWidth(column, kColumnWidth);
+    view_.setItemDelegate(&rows_);
+    view_.setUniformRowHeights(true);
+    view_.setRootIsDecorated(false);
+    if constexpr (std::is_same_v<View, QTreeWidget>) {
+      view_.setHeaderLabels({kColumns.begin(), kColumns.end()});
+    } else {
+      view_.setModel(&model_);
     }
-    ShowPeer(tree_);
+    for (int column = 0; column < kColumnCount; ++column) {
+      view_.setColumnWidth(column, kColumnWidth);
+    }
+    ShowPeer(view_);
   }
 
   void Fill(const Rows& rows) {
-    QList<QTreeWidgetItem*> items;
-    for (const auto& row : rows) {
-      QStringList cells;
-      for (const std::string& cell : row)
-        cells += QString::fromStdString(cell);
-      items += new QTreeWidgetItem(cells);
+    if constexpr (std::is_same_v<View, QTreeWidget>) {
+      QList<QTreeWidgetItem*> items;
+      for (const auto& row : rows) {
+        QStringList cells;
+        for (const std::string& cell : row)
+          cells += QString::fromStdString(cell);
+        items += new QTreeWidgetItem(cells);
+      }
+      view_.addTopLevelItems(items);
+    } else {
+      model_.Fill(rows);
     }
-    tree_.addTopLevelItems(items);
   }
 
   void SortAndPaint(int column) {
-    tree_.sortItems(column, Qt::AscendingOrder);
-    tree_.doItemsLayout();
+    view_.sortByColumn(column, Qt::AscendingOrder);
+    view_.doItemsLayout();
     PaintPeer();
   }
 
   void ScrollAndPaint() {
-    tree_.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
+    view_.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
     PaintPeer();
   }
 
  private:
-  QTreeWidget tree_;
+  UniformRows rows_;
+  RowModel model_;
+  View view_;
 };
 
 template <typename Table>
@@ -139,12 +205,11 @@ double SortAgain(int count) {
   return Time([&] { table.SortAndPaint(1); });
 }
 
-// A hundred pages of the full table, and as large a share of a shorter one.
 template <typename Table>
 double Scroll(int count) {
   FilledTable<Table> table(count);
   return Time([&] {
-    for (int page = 0; page < kPages * count / kRows; ++page)
+    for (int page = 0; page < count / kRowsPerPage; ++page)
       table.ScrollAndPaint();
   });
 }
@@ -154,15 +219,25 @@ double SelectAll(int count) {
   return Time([&] { table.SelectAllAndPaint(); });
 }
 
-const Ratio kRatios[] = {
-    Ratio::ToPeer("ListFill", 1.0, FillSortAndPaint<OurTable>, FillSortAndPaint<PeerTable>),
-    Ratio::ToPeer("ListSort", 0.5, SortAgain<OurTable>, SortAgain<PeerTable>),
-    Ratio::ToPeer("ListScroll", 0.5, Scroll<OurTable>, Scroll<PeerTable>),
-    Ratio::OfGrowth("ListFill", FillSortAndPaint<OurTable>),
-    Ratio::OfGrowth("ListSort", SortAgain<OurTable>),
-    Ratio::OfGrowth("ListScroll", Scroll<OurTable>),
-    Ratio::OfGrowth("ListSelectAll", SelectAll),
+using Widget = PeerTable<QTreeWidget>;
+using View = PeerTable<QTreeView>;
+
+const AgainstPeers kPeerRatios[] = {
+    {"ListFill",
+     0.5,
+     FillSortAndPaint<OurTable>,
+     {{"QTreeWidget", FillSortAndPaint<Widget>}, {"QTreeView", FillSortAndPaint<View>}}},
+    {"ListSort",
+     0.25,
+     SortAgain<OurTable>,
+     {{"QTreeWidget", SortAgain<Widget>}, {"QTreeView", SortAgain<View>}}},
+    {"ListScroll",
+     0.2,
+     Scroll<OurTable>,
+     {{"QTreeWidget", Scroll<Widget>}, {"QTreeView", Scroll<View>}}},
 };
+
+const Ratio kGrowth = Ratio::OfGrowth("ListSelectAll", SelectAll);
 
 }  // namespace
 }  // namespace bench

@@ -11,10 +11,10 @@
 namespace bench {
 namespace {
 
-constexpr int kRepetitions = 7;
-constexpr int kFewItems = 1'000;
-constexpr int kManyItems = 10'000;
-constexpr double kGrowthLimit = 15;
+constexpr int kRepetitions = 5;
+constexpr int kFewItems = 10'000;
+constexpr int kManyItems = 100'000;
+constexpr double kGrowthLimit = 11;
 
 struct Comparison {
   std::string name;
@@ -37,11 +37,11 @@ struct Figure {
 std::vector<Figure> figures;
 
 std::string Register(const std::string& group, const Side& side) {
+  std::string name = group + '/' + side.name;
   const auto run = [side](benchmark::State& state) {
     while (state.KeepRunning())
       state.SetIterationTime(side.work(side.count));
   };
-  std::string name = group + '/' + side.name;
   benchmark::RegisterBenchmark(name.c_str(), run)
       ->UseManualTime()
       ->Iterations(1)
@@ -73,16 +73,42 @@ int GetMemoryKilobytes(const std::string& process, const std::string& key) {
   return kilobytes;
 }
 
+Memory GetMemory(const std::string& process) {
+  std::ifstream rollup("/proc/" + process + "/smaps_rollup");
+  Memory memory;
+  int privatePages = 0;
+  std::string key;
+  std::getline(rollup, key);  // The range of addresses that it sums up.
+  for (int kilobytes = 0; rollup >> key >> kilobytes; rollup.ignore(1 << 10, '\n')) {
+    if (key == "Rss:") memory.resident = kilobytes;
+    if (key == "Pss:") memory.proportional = kilobytes;
+    if (key == "Private_Clean:" || key == "Private_Dirty:") privatePages += kilobytes;
+  }
+  memory.unique = privatePages;
+  return memory;
+}
+
 Ratio::Ratio(const std::string& name, double limit, const Side& measured, const Side& reference) {
   Comparisons().push_back({name, limit, Register(name, measured), Register(name, reference)});
 }
 
-Ratio Ratio::ToPeer(const std::string& name, double limit, Work ours, Work peer) {
-  return {name, limit, {ours, kManyItems, "ours"}, {peer, kManyItems, "Qt"}};
-}
-
 Ratio Ratio::OfGrowth(const std::string& name, Work work) {
   return {"Growth/" + name, kGrowthLimit, {work, kManyItems}, {work, kFewItems}};
+}
+
+AgainstPeers::AgainstPeers(const std::string& name, double limit, Work ours,
+                           const std::vector<Peer>& peers) {
+  std::map<int, std::string> ourRuns;
+  for (const int count : {kFewItems, kManyItems}) {
+    const std::string items = std::to_string(count);
+    ourRuns[count] = Register(name, {ours, count, "ours/" + items});
+    for (const auto& [peer, work] : peers) {
+      Comparisons().push_back({name + '/' + peer + '/' + items, limit, ourRuns[count],
+                               Register(name, {work, count, peer + '/' + items})});
+    }
+  }
+  Comparisons().push_back(
+      {"Growth/" + name, kGrowthLimit, ourRuns[kManyItems], ourRuns[kFewItems]});
 }
 
 void Figures::Add(const std::string& suffix, double value, double limit) {

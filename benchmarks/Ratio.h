@@ -22,10 +22,25 @@ double TimeByWallClock(const std::function<void()>& action);
 // A line of the status of a process, which is an id or "self".
 int GetMemoryKilobytes(const std::string& process, const std::string& key);
 
+// The kilobytes that a process has in memory: all its pages, its share of the pages that it has in
+// common with other processes, and the pages that are its alone.
+struct Memory {
+  int resident = 0;
+  int proportional = 0;
+  int unique = 0;
+};
+Memory GetMemory(const std::string& process);
+
 struct Side {
   Work work;
   int count;
   std::string name = std::to_string(count);
+};
+
+// One of Qt's ways to do the same work.
+struct Peer {
+  std::string name;
+  Work work;
 };
 
 // Registers a benchmark; define one at namespace scope.
@@ -34,10 +49,14 @@ class Ratio {
   // The first side should take at most `limit` times as long as the second.
   Ratio(const std::string& name, double limit, const Side& measured, const Side& reference);
 
-  // Our control against one of Qt's, on 10,000 items.
-  static Ratio ToPeer(const std::string& name, double limit, Work ours, Work peer);
-  // Work on 10,000 items should take at most 15 times as long as on 1,000.
+  // Work on 100,000 items should take at most 11 times as long as on 10,000.
   static Ratio OfGrowth(const std::string& name, Work work);
+};
+
+// Registers our control against each of Qt's, on 10,000 and on 100,000 items, and the growth of
+// ours between the two; define one at namespace scope.
+struct AgainstPeers {
+  AgainstPeers(const std::string& name, double limit, Work ours, const std::vector<Peer>& peers);
 };
 
 // What a survey has found.

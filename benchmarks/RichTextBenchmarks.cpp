@@ -1,6 +1,7 @@
 // RichText against QPlainTextEdit, as a log without a size limit.
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Stage.h"
@@ -28,16 +29,17 @@ double AppendPeer(int count) {
   log.setUndoRedoEnabled(false);
   ShowPeer(log);
   return Time([&] {
+    // One edit block lays the document out once.
+    QTextCursor block(log.document());
+    block.beginEditBlock();
     for (const std::string& line : lines)
       log.appendPlainText(QString::fromStdString(line));
+    block.endEditBlock();
     PaintPeer();
   });
 }
 
-const Ratio kRatios[] = {
-    Ratio::ToPeer("RichTextAppend", 0.5, AppendOurs, AppendPeer),
-    Ratio::OfGrowth("RichTextAppend", AppendOurs),
-};
+const AgainstPeers kRatios("RichTextAppend", 0.2, AppendOurs, {{"QPlainTextEdit", AppendPeer}});
 
 }  // namespace
 }  // namespace bench

@@ -55,6 +55,8 @@ void ShowPeer(QWidget& widget) {
   // The scheme's "Default".
   QFont font("Inter");
   font.setPixelSize(13);
+  // Ours draws character by character, as text without shaping.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   widget.setFont(font);
   widget.resize(kWindowSize.wide, kWindowSize.tall);
   widget.show();

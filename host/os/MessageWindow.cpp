@@ -121,6 +121,14 @@ void DispatchWindowMessages() {
   }
 }
 
+std::vector<int> GetWindowMessageDescriptors() {
+  std::vector<int> descriptors;
+  for (const MessageWindow* window : Windows()) {
+    if (window->IsOpen()) descriptors.push_back(window->socket_.Get());
+  }
+  return descriptors;
+}
+
 bool PostToWindow(std::string_view className, const WindowMessage& message) {
   return std::ranges::any_of(FindWindows(className),
                              [&](const fs::path& window) { return Send(window, message); });

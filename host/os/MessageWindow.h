@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "host/os/FileDescriptor.h"
 
@@ -33,6 +34,7 @@ class MessageWindow {
 
  private:
   friend void DispatchWindowMessages();
+  friend std::vector<int> GetWindowMessageDescriptors();
 
   Handler handler_;
   std::filesystem::path address_;
@@ -41,6 +43,9 @@ class MessageWindow {
 
 // Hands the waiting messages to this process's windows. The runtime calls it in every frame.
 void DispatchWindowMessages();
+// What becomes readable when a message waits for one of this process's windows, so that a thread
+// can sleep until then.
+std::vector<int> GetWindowMessageDescriptors();
 
 // False when no window of that class exists in any process.
 bool PostToWindow(std::string_view className, const WindowMessage& message);

@@ -2,19 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QObject>
 
 #include "Interfaces/Text.h"
 #include "host/os/Paths.h"
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/extras/Extras.h"
 
 namespace skarl2::runtime {
 
 namespace {
 
 constexpr qint64 kMaxContentBytes = 8 << 20;
-constexpr int kTransferTimeoutMillis = 20'000;
 
 QString FindFile(const QString& path) {
   return ToQt(os::ResolvePath(path.toStdString()).native());
@@ -47,32 +46,20 @@ bool IsWebAddress(const QUrl& address) {
   return address.scheme() == u"http" || address.scheme() == u"https";
 }
 
-Fetcher::Fetcher() = default;
+Fetcher::Fetcher() : transfers_(std::make_unique<QObject>()) {}
 
-Fetcher::~Fetcher() {
-  if (!network_) return;
-  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-    reply->disconnect(network_.get());
-}
+Fetcher::~Fetcher() = default;
 
 void Fetcher::Fetch(const QUrl& address, Receiver receiver) {
   if (!IsWebAddress(address)) {
     receiver(address, ReadLocalFile(address));
     return;
   }
-  if (!network_) {
-    network_ = std::make_unique<QNetworkAccessManager>();
-    network_->setAutoDeleteReplies(true);
-    network_->setTransferTimeout(kTransferTimeoutMillis);
+  if (Extras* extras = GetExtras()) {
+    extras->Get(address, *transfers_, kMaxContentBytes, std::move(receiver));
+  } else {
+    receiver(address, std::nullopt);
   }
-  QNetworkReply* reply = network_->get(QNetworkRequest(address));
-  QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply] {
-    if (reply->bytesAvailable() > kMaxContentBytes) reply->abort();
-  });
-  QObject::connect(reply, &QNetworkReply::finished, network_.get(), [reply, receiver] {
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    receiver(reply->url(), failed ? std::nullopt : std::optional(reply->readAll()));
-  });
 }
 
 }  // namespace skarl2::runtime

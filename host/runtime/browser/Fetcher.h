@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QUrl>
 
-class QNetworkAccessManager;
+class QObject;
 
 namespace skarl2::runtime {
 
@@ -30,7 +30,7 @@ class Fetcher {
   void Fetch(const QUrl& address, Receiver receiver);
 
  private:
-  std::unique_ptr<QNetworkAccessManager> network_;  // Made on first use.
+  std::unique_ptr<QObject> transfers_;  // Their owner.
 };
 
 }  // namespace skarl2::runtime

@@ -1,20 +1,20 @@
 #include "host/runtime/browser/Page.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/extras/Extras.h"
 
 namespace skarl2::runtime {
 
@@ -133,18 +133,11 @@ QImage Page::Render(Rect view, double pixelRatio) const {
 }
 
 void Page::OfferPrinting() const {
-  auto* dialog = new QPrintDialog;
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // The window that asked for it may come to the front again, and must not bury it.
-  dialog->setModal(true);
-  dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+  Extras* extras = GetExtras();
+  if (!extras) return;
   PageSource paper = source_;
   paper.style = {.font = source_.style.font};
-  auto* onPaper = new Page(std::move(paper));
-  onPaper->setParent(dialog);
-  QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), onPaper,
-                   [onPaper](QPrinter* printer) { onPaper->print(printer); });
-  dialog->show();
+  extras->OfferPrinting(std::unique_ptr<Page>(new Page(std::move(paper))));
 }
 
 void Page::FindAnchors() {

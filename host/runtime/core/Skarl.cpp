@@ -14,13 +14,14 @@ namespace skarl2::runtime {
 namespace {
 
 // Input ends a sleep at once. Without it, frames come at the busy pace for a while after something
-// has happened, and otherwise just often enough for those who poll. They slow down further once
-// nothing has happened or been painted for some time.
+// has happened or been painted, and then ever more seldom: each waits as long as it has been quiet,
+// up to the next message or timed tick. Those who poll with every frame are served at least that
+// often.
 constexpr Millis kBusyFrameInterval{10};
-constexpr Millis kIdleFrameInterval{50};
-constexpr Millis kRestingFrameInterval{125};
 constexpr Millis kBusyPeriod{100};
-constexpr Millis kIdlePeriod{1000};
+constexpr Millis kLongestPollInterval{4000};
+// Messages from other processes and signals end a sleep too; this only bounds it.
+constexpr Millis kLongestSleep{60'000};
 
 // Panels that answer each other for ever must not keep the frame from painting.
 constexpr int kMaxMessagesPerDelivery = 100'000;
@@ -42,10 +43,12 @@ void Skarl::DeliverMessages() {
   do {
     while (IsMessageDue() && budget-- > 0) {
       PostedMessage message = std::move(messages_.extract(messages_.begin()).mapped());
-      // The root is told the state of the tray icon all day long.
-      if (message.target != runtime_.windows.GetRoot()) NoteActivity();
       // A timer, like a tick, often finds nothing to do, and asks for the painting that it needs.
-      if (!message.delayed) runtime_.windows.NoteChange(message.target);
+      // The root is told the state of the tray icon all day long.
+      if (!message.delayed) {
+        if (message.target != runtime_.windows.GetRoot()) NoteActivity();
+        runtime_.windows.NoteChange(message.target);
+      }
       Send(message.target, std::move(message.content), message.sender);
     }
   } while (runtime_.input.UpdateFocus() && budget-- > 0);
@@ -166,8 +169,10 @@ Millis Skarl::FrameInterval() const {
   const Millis lastFrame = runtime_.clock.FrameStart();
   if (lastFrame - lastActivity_ < kBusyPeriod || runtime_.windows.NeedsPaint())
     return kBusyFrameInterval;
-  const bool resting = lastFrame - std::max(lastActivity_, lastPaint_) >= kIdlePeriod;
-  return resting ? kRestingFrameInterval : kIdleFrameInterval;
+  const bool polled = std::ranges::any_of(
+      ticks_, [](const auto& each) { return each.second.interval == Millis(0); });
+  const Millis quiet = lastFrame - std::max(lastActivity_, lastPaint_);
+  return std::clamp(quiet, kBusyFrameInterval, polled ? kLongestPollInterval : kLongestSleep);
 }
 
 Millis Skarl::NextFrameTime() const {

@@ -1,7 +1,10 @@
 #include "host/runtime/desktop/Desktop.h"
 
 #include <signal.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "host/runtime/Runtime.h"
@@ -26,13 +30,26 @@ constexpr char kBroadcastWindowClass[] = "SkarlSurface";
 constexpr Millis kFocusHandoverTime{80};
 
 constinit std::atomic<bool> sessionEnding = false;
+// Becomes readable when a signal has come, and so ends a sleep.
+constinit int signalled = -1;
 
 // A second signal ends the process as usual, in case the first does not.
 void WatchForSessionEnd() {
   static bool watching = false;
   if (std::exchange(watching, true)) return;
+  signalled = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (signalled >= 0) {
+    auto* wakeUp = new QSocketNotifier(signalled, QSocketNotifier::Read, qApp);
+    QObject::connect(wakeUp, &QSocketNotifier::activated, [] {
+      eventfd_t count = 0;
+      eventfd_read(signalled, &count);
+    });
+  }
   struct sigaction action = {};
-  action.sa_handler = [](int) { sessionEnding = true; };
+  action.sa_handler = [](int) {
+    sessionEnding = true;
+    if (signalled >= 0) eventfd_write(signalled, 1);
+  };
   action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     struct sigaction before = {};
@@ -54,6 +71,10 @@ void StartQt() {
 
 }  // namespace
 
+Desktop::Desktop(Runtime& runtime) : runtime_(runtime) {}
+
+Desktop::~Desktop() = default;
+
 void Desktop::Connect() {
   if (!qApp) StartQt();
   if (broadcasts_) return;
@@ -69,6 +90,8 @@ bool Desktop::IsHeadless() const {
 void Desktop::TakeEvents(Millis wait) {
   if (!qApp) return;
   if (!runtime_.clock.IsManual()) WatchForSessionEnd();
+  // A window that a handler has closed must not be watched any longer.
+  WatchWindowMessages();
   if (wait > Millis(0)) {
     QTimer alarm;
     alarm.setSingleShot(true);
@@ -140,6 +163,17 @@ void Desktop::WatchKeyboardFocus() {
   if (now - *keyboardLostAt_ < kFocusHandoverTime) return;
   hasKeyboard_ = false;
   runtime_.input.Queue(WindowFocus{kNoPanel});
+}
+
+void Desktop::WatchWindowMessages() {
+  const std::vector<int> sockets = os::GetWindowMessageDescriptors();
+  std::erase_if(messageWatches_, [&](const auto& watch) {
+    return std::ranges::find(sockets, watch.first) == sockets.end();
+  });
+  for (const int socket : sockets) {
+    auto& watch = messageWatches_[socket];
+    if (!watch) watch = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+  }
 }
 
 void Desktop::TellRoot(std::string_view message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "host/os/MessageWindow.h"
 #include "host/runtime/core/Clock.h"
 
+class QSocketNotifier;
+
 namespace skarl2::runtime {
 
 struct Runtime;
@@ -18,7 +21,8 @@ struct Runtime;
 // platform it is headless: windows are only painted, and all input comes from automation.
 class Desktop {
  public:
-  explicit Desktop(Runtime& runtime) : runtime_(runtime) {}
+  explicit Desktop(Runtime& runtime);
+  ~Desktop();
 
   // Starts Qt, once for the process.
   void Connect();
@@ -47,10 +51,13 @@ class Desktop {
   };
 
   void WatchKeyboardFocus();
+  // Lets a message for any of our message windows end a sleep, as an event does.
+  void WatchWindowMessages();
   void TellRoot(std::string_view message);
 
   Runtime& runtime_;
   std::optional<os::MessageWindow> broadcasts_;
+  std::map<int, std::unique_ptr<QSocketNotifier>> messageWatches_;  // By descriptor.
   std::optional<Screen> screen_;
   std::u16string headlessClipboard_;
   bool hasKeyboard_ = false;

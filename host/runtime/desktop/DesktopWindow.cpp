@@ -87,13 +87,23 @@ void DesktopWindow::UpdateMinimized() {
 }
 
 void DesktopWindow::Flush() {
-  if (!isExposed() || window_.pixels.isNull()) return;
+  if (!isExposed()) return;
   const QRect area(QPoint(), size());
+  // Once the store has the picture, the window need not keep it.
+  if (window_.pixels.isNull()) {
+    if (store_.size() == size()) {
+      store_.flush(area);
+    } else {
+      window_.dirty = true;
+    }
+    return;
+  }
   store_.resize(size());
   store_.beginPaint(area);
   QPainter(store_.paintDevice()).drawImage(0, 0, window_.pixels);
   store_.endPaint();
   store_.flush(area);
+  window_.pixels = {};
 }
 
 void DesktopWindow::OnExpose() {

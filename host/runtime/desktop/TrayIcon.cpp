@@ -16,7 +16,8 @@ constexpr char kLeftClick[] = "WM_LBUTTONDOWN";
 constexpr char kDoubleClick[] = "LBUTTONDBLCLK";
 constexpr char kRightClick[] = "CONTEXTMENU";
 
-constexpr Millis kTrayWatchInterval{3000};
+// Each look at the tray asks the desktop and waits for its answer, so it is seldom.
+constexpr Millis kTrayWatchInterval{10'000};
 
 }  // namespace
 
@@ -73,8 +74,10 @@ TrayIcon::TrayIcon(Runtime& runtime) : runtime_(runtime) {
 TrayIcon::~TrayIcon() = default;
 
 void TrayIcon::Set(const QImage& icon, RuntimePanel receiver, std::string_view tooltip) {
-  icon_ = icon;
   receiver_ = receiver;
+  // The client tells the icon again and again, and the desktop need only hear of a change.
+  if (placed_ && icon == icon_ && tooltip == tooltip_) return;
+  icon_ = icon;
   tooltip_ = tooltip;
   if (!runtime_.desktop.IsHeadless()) Place();
 }
@@ -87,6 +90,7 @@ void TrayIcon::Report(std::string_view event) {
 }
 
 void TrayIcon::Place() {
+  placed_ = true;
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     standIn_.reset();
     if (!trayItem_) MakeTrayItem();

@@ -37,6 +37,7 @@ class TrayIcon {
   QImage icon_;
   RuntimePanel receiver_ = kNoPanel;
   std::string tooltip_;
+  bool placed_ = false;
   std::unique_ptr<QSystemTrayIcon> trayItem_;
   std::unique_ptr<StandIn> standIn_;
   QTimer trayWatch_;

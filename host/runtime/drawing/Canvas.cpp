@@ -1,8 +1,10 @@
 #include "host/runtime/drawing/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPainter>
+#include <QtMath>
 
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/drawing/Conversions.h"
@@ -14,9 +16,67 @@ namespace {
 
 constexpr int kOpaque = 255;
 
-QRgb Blend(QRgb below, Color color, int opacity) {
-  const auto mix = [&](int from, int to) { return from + (to - from) * opacity / kOpaque; };
-  return qRgb(mix(qRed(below), color.r), mix(qGreen(below), color.g), mix(qBlue(below), color.b));
+// The quotient by 255 of a product of two bytes, without dividing.
+constexpr int DivideByOpaque(int product) {
+  return (product + 1 + (product >> 8)) >> 8;
+}
+
+// Mixes a share `opacity` of the colour into the pixel, two channels at a time, each rounded.
+QRgb Blend(QRgb below, QRgb color, uint opacity) {
+  constexpr uint kRedBlue = 0xff00ff, kGreen = 0x00ff00;
+  const uint rest = kOpaque - opacity;
+  uint redBlue = (color & kRedBlue) * opacity + (below & kRedBlue) * rest;
+  uint green = (color & kGreen) * opacity + (below & kGreen) * rest;
+  redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue) + 0x800080) >> 8) & kRedBlue;
+  green = ((green + ((green >> 8) & kGreen) + 0x8000) >> 8) & kGreen;
+  return 0xff000000 | redBlue | green;
+}
+
+// Whether the one reaches across the whole width of the other.
+bool Spans(Rect one, Rect other) {
+  return one.x <= other.x && one.Right() >= other.Right();
+}
+
+// What lies outside the rows of a rectangle that reaches across all of another; all of that one
+// otherwise.
+std::vector<Rect> RowsOutside(Rect rect, Rect rows) {
+  if (!Spans(rows, rect) || Intersection(rect, rows).IsEmpty()) return {rect};
+  std::vector<Rect> outside;
+  if (rows.y > rect.y) outside.push_back({rect.x, rect.y, rect.wide, rows.y - rect.y});
+  if (rows.Bottom() < rect.Bottom())
+    outside.push_back({rect.x, rows.Bottom(), rect.wide, rect.Bottom() - rows.Bottom()});
+  return outside;
+}
+
+// Rows of pixels in memory.
+struct Rows {
+  QRgb* first;
+  qsizetype bytesApart;
+
+  QRgb* operator[](int y) const {
+    return reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(first) + y * bytesApart);
+  }
+};
+
+// Blends the colour into the pixels as far as the coverage, from that point on, covers them.
+void BlendCoverage(const QImage& coverage, QPoint from, Color color, Rows pixels, Size size) {
+  const QRgb solid = qRgb(color.r, color.g, color.b);
+  const auto draw = [&](auto opacityOf) {
+    for (int y = 0; y < size.tall; ++y) {
+      const uchar* covered = coverage.constScanLine(from.y() + y) + from.x();
+      QRgb* row = pixels[y];
+      for (int x = 0; x < size.wide; ++x) {
+        if (covered[x] == 0) continue;
+        const uint opacity = opacityOf(covered[x]);
+        row[x] = opacity == kOpaque ? solid : Blend(row[x], solid, opacity);
+      }
+    }
+  };
+  if (color.a == kOpaque) {
+    draw([](uint covered) { return covered; });
+  } else {
+    draw([&](uint covered) { return DivideByOpaque(covered * color.a); });
+  }
 }
 
 }  // namespace
@@ -25,21 +85,34 @@ Canvas::Canvas() = default;
 
 Canvas::~Canvas() = default;
 
-void Canvas::Begin(QImage& target) {
+void Canvas::Begin(QImage& target, Color background) {
   target_ = &target;
   pixelRatio_ = target.devicePixelRatio();
+  pixels_ = target.bits();  // Before the painter, which would share the pixels otherwise.
+  rowBytes_ = target.bytesPerLine();
   painter_ = std::make_unique<QPainter>(&target);
   contexts_.clear();
+  prepared_.reset();
+  waitingFills_.clear();
+  WaitToFill(FromQt(target.rect()), qRgb(background.r, background.g, background.b));
 }
 
 void Canvas::End() {
+  FillWaiting();
   painter_.reset();
   target_ = nullptr;
+  pixels_ = nullptr;
   contexts_.clear();
+}
+
+void Canvas::Push(const Context& context) {
+  contexts_.push_back(context);
+  prepared_.reset();
 }
 
 void Canvas::Pop() {
   if (!contexts_.empty()) contexts_.pop_back();
+  prepared_.reset();
 }
 
 const Canvas::Context* Canvas::GetContext() const {
@@ -50,16 +123,46 @@ const Canvas::Context* Canvas::GetContext() const {
 void Canvas::Fill(Rect rect, Color color, int radius) {
   const Context* context = GetContext();
   if (!context || color.a == 0) return;
-  if (Intersection(Moved(rect, context->origin), context->clip).IsEmpty()) return;
-  QPainter* painter = Prepare(radius > 0);
+  const Rect area = Intersection(Moved(rect, context->origin), context->clip);
+  if (area.IsEmpty()) return;
+  const bool direct = color.a == kOpaque && pixelRatio_ == 1;
+  // Most of what is filled is a plain opaque rectangle, whose pixels need no painter. Panels often
+  // fill over the whole of what was filled just before, which then need not be filled at all.
+  if (radius <= 0 && direct) {
+    const Rect inside = Intersection(area, FromQt(target_->rect()));
+    if (inside.IsEmpty()) return;
+    WaitToFill(inside, qRgb(color.r, color.g, color.b));
+    return;
+  }
   if (radius <= 0) {
-    painter->fillRect(ToQt(rect), ToQt(color));
+    Prepare(false)->fillRect(ToQt(rect), ToQt(color));
     return;
   }
   const qreal rounding = std::min<qreal>(radius, std::min(rect.wide, rect.tall) / 2.0);
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(ToQt(color));
-  painter->drawRoundedRect(ToQt(rect), rounding, rounding);
+  const int corners = qCeil(rounding);
+  const auto fillRounded = [&](QPainter* painter, Rect shape) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ToQt(color));
+    painter->drawRoundedRect(ToQt(shape), rounding, rounding);
+  };
+  if (!direct || rect.tall <= 2 * corners) {
+    fillRounded(Prepare(true), rect);
+    return;
+  }
+  // Only the rows of the corners need the painter, and they look the same on a shorter shape.
+  const Rect top = {rect.x, rect.y, rect.wide, corners};
+  const Rect bottom = {rect.x, rect.Bottom() - corners, rect.wide, corners};
+  for (const auto& [rows, shape] : {std::pair(top, Rect{top.x, top.y, top.wide, 2 * corners}),
+                                    std::pair(bottom, Rect{bottom.x, bottom.Bottom() - 2 * corners,
+                                                           bottom.wide, 2 * corners})}) {
+    const Rect reach = Intersection(Moved(rows, context->origin), context->clip);
+    if (reach.IsEmpty()) continue;
+    QPainter* painter = Prepare(true, reach);
+    painter->setClipRect(ToQt(Moved(reach, Point() - context->origin)));
+    fillRounded(painter, shape);
+    prepared_.reset();
+  }
+  Fill({rect.x, rect.y + corners, rect.wide, rect.tall - 2 * corners}, color);
 }
 
 void Canvas::Outline(Rect rect, Color color, int width, int radius) {
@@ -106,21 +209,111 @@ void Canvas::DrawGlyph(Point cell, const Glyph& glyph, Color color) {
   const QRect clip(toPixels(TopLeft(context->clip)),
                    QSize(context->clip.wide, context->clip.tall) * pixelRatio_);
   const Rect area = FromQt(place & clip & target_->rect());
+  if (area.IsEmpty()) return;
+  if (pixelRatio_ == 1) {
+    FillWaitingWithin(area);
+  } else {
+    FillWaiting();
+  }
+  const QPoint inGlyph = QPoint(area.x, area.y) - place.topLeft();
+  const QRgb below = Row(area.y)[area.x];
+  QRgb differences = 0;
   for (int y = area.y; y < area.Bottom(); ++y) {
-    const uchar* coverage = glyph.coverage.constScanLine(y - place.y()) + (area.x - place.x());
-    QRgb* pixels = reinterpret_cast<QRgb*>(target_->scanLine(y)) + area.x;
-    for (int x = 0; x < area.wide; ++x) {
-      if (coverage[x] != 0) pixels[x] = Blend(pixels[x], color, coverage[x] * color.a / kOpaque);
-    }
+    const QRgb* row = Row(y) + area.x;
+    for (int x = 0; x < area.wide; ++x)
+      differences |= row[x] ^ below;
+  }
+  const bool onPlainGround = differences == 0;
+  if (!onPlainGround) {
+    BlendCoverage(glyph.coverage, inGlyph, color, {Row(area.y) + area.x, rowBytes_},
+                  {area.wide, area.tall});
+    return;
+  }
+  // Text lies mostly on a plain background, so its pixels there are made once and copied.
+  const QImage& tinted = GetTinted(glyph, color, below);
+  for (int y = 0; y < area.tall; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(tinted.constScanLine(inGlyph.y() + y));
+    QRgb* to = Row(area.y + y) + area.x;
+    for (int x = 0; x < area.wide; ++x)
+      to[x] = from[inGlyph.x() + x];
   }
 }
 
-QPainter* Canvas::Prepare(bool smooth) {
+const QImage& Canvas::GetTinted(const Glyph& glyph, Color color, QRgb below) {
+  // Enough for a few colours of text on a few backgrounds.
+  constexpr std::size_t kMaxTints = 6;
+  const QRgb tint = qRgba(color.r, color.g, color.b, color.a);
+  std::vector<Glyph::Tint>& tints = glyph.tints;
+  for (const Glyph::Tint& each : tints) {
+    if (each.color == tint && each.below == below) return each.pixels;
+  }
+  if (tints.size() >= kMaxTints) tints.erase(tints.begin());
+  QImage pixels(glyph.coverage.size(), QImage::Format_RGB32);
+  pixels.fill(below);
+  BlendCoverage(glyph.coverage, {}, color,
+                {reinterpret_cast<QRgb*>(pixels.bits()), pixels.bytesPerLine()},
+                {pixels.width(), pixels.height()});
+  return tints.emplace_back(tint, below, std::move(pixels)).pixels;
+}
+
+QRgb* Canvas::Row(int y) const {
+  return reinterpret_cast<QRgb*>(pixels_ + y * rowBytes_);
+}
+
+void Canvas::WaitToFill(Rect area, QRgb pixel) {
+  // The rows that the new fill covers of earlier ones need not be filled.
+  std::vector<OpaqueFill> kept;
+  for (const OpaqueFill& each : waitingFills_) {
+    for (const Rect rest : RowsOutside(each.area, area))
+      kept.push_back({rest, each.pixel});
+  }
+  kept.push_back({area, pixel});
+  waitingFills_ = std::move(kept);
+  if (waitingFills_.size() > kMaxWaitingFills) FillWaiting();
+}
+
+void Canvas::FillWaiting() {
+  for (const auto& [area, pixel] : std::exchange(waitingFills_, {})) {
+    for (int y = area.y; y < area.Bottom(); ++y)
+      std::fill_n(Row(y) + area.x, area.wide, pixel);
+  }
+}
+
+void Canvas::FillWaitingWithin(Rect reach) {
+  // Rows across the whole of each fill that they meet can be filled on their own.
+  const bool byRows = std::ranges::all_of(waitingFills_, [&](const OpaqueFill& each) {
+    return Intersection(each.area, reach).IsEmpty() || Spans(reach, each.area);
+  });
+  if (!byRows) {
+    FillWaiting();
+    return;
+  }
+  std::vector<OpaqueFill> kept;
+  for (const auto& [area, pixel] : waitingFills_) {
+    const Rect overlap = Intersection(area, reach);
+    for (int y = overlap.y; y < overlap.Bottom(); ++y)
+      std::fill_n(Row(y) + overlap.x, overlap.wide, pixel);
+    for (const Rect rest : RowsOutside(area, reach))
+      kept.push_back({rest, pixel});
+  }
+  waitingFills_ = std::move(kept);
+}
+
+QPainter* Canvas::Prepare(bool smooth, std::optional<Rect> reach) {
   const Context* context = GetContext();
   if (!context) return nullptr;
-  painter_->setRenderHint(QPainter::Antialiasing, smooth);
-  painter_->setTransform(QTransform::fromTranslate(context->origin.x, context->origin.y));
-  painter_->setClipRect(ToQt(Moved(context->clip, Point() - context->origin)));
+  if (reach && pixelRatio_ == 1) {
+    FillWaitingWithin(*reach);
+  } else {
+    FillWaiting();
+  }
+  if (prepared_ != smooth) painter_->setRenderHint(QPainter::Antialiasing, smooth);
+  // The painter keeps its place and clip until the context changes.
+  if (!prepared_) {
+    painter_->setTransform(QTransform::fromTranslate(context->origin.x, context->origin.y));
+    painter_->setClipRect(ToQt(Moved(context->clip, Point() - context->origin)));
+  }
+  prepared_ = smooth;
   return painter_.get();
 }
 

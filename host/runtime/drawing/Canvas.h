@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,10 +29,10 @@ class Canvas {
   Canvas();
   ~Canvas();
 
-  // The target has the format RGB32.
-  void Begin(QImage& target);
+  // The target has the format RGB32, and starts out in the background colour.
+  void Begin(QImage& target, Color background);
   void End();
-  void Push(const Context& context) { contexts_.push_back(context); }
+  void Push(const Context& context);
   void Pop();
   // Null when nothing that is drawn would show.
   const Context* GetContext() const;
@@ -45,13 +46,34 @@ class Canvas {
   void DrawGlyph(Point cell, const Glyph& glyph, Color color);
 
  private:
-  // The painter, set up for the innermost context; null when nothing would show.
-  QPainter* Prepare(bool smooth);
+  struct OpaqueFill {
+    Rect area;  // In the target's pixels.
+    QRgb pixel;
+  };
+
+  QRgb* Row(int y) const;
+  // A glyph's pixels in a colour on a background.
+  const QImage& GetTinted(const Glyph& glyph, Color color, QRgb below);
+  // Waits for what is drawn next, which may cover the area.
+  void WaitToFill(Rect area, QRgb pixel);
+  void FillWaiting();
+  // So much of the waiting fills as lies within, or all of them.
+  void FillWaitingWithin(Rect reach);
+  // The painter, set up for the innermost context; null when nothing would show. What it is to draw
+  // stays within `reach`, in the target's pixels, when that is given.
+  QPainter* Prepare(bool smooth, std::optional<Rect> reach = std::nullopt);
 
   std::unique_ptr<QPainter> painter_;
   QImage* target_ = nullptr;
+  uchar* pixels_ = nullptr;
+  qsizetype rowBytes_ = 0;
+  // Fills that are yet to be done, in order, unless others cover them first.
+  static constexpr std::size_t kMaxWaitingFills = 16;
+  std::vector<OpaqueFill> waitingFills_;
   double pixelRatio_ = 1;
   std::vector<Context> contexts_;
+  // Whether the painter is set up for the innermost context, and then whether it smooths.
+  std::optional<bool> prepared_;
 };
 
 }  // namespace skarl2::runtime

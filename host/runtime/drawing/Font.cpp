@@ -37,6 +37,7 @@ Glyph Cropped(const QImage& picture, QPoint offset) {
 
 Font::Font(const FontStyle& style)
     : style_(style), symbols_(text::EqualsNoCase(style.family, kSymbolFontFamily)) {
+  commonAdvances_.fill(kNotMeasured);
   style_.size = std::clamp(style.size, 1, kMaxFontSize);
   tall_ = std::min(style.tall, 2 * kMaxFontSize);
   if (symbols_) {
@@ -58,14 +59,23 @@ Font::Font(const FontStyle& style)
 
 int Font::GetAdvance(char32_t character) {
   if (symbols_) return character == U' ' ? style_.size / 4 : style_.size;
+  const bool common = character < kCommonCharacters;
+  if (common && commonAdvances_[character] != kNotMeasured) return commonAdvances_[character];
   const auto [entry, added] = advances_.try_emplace(character);
   if (added) entry->second = qRound(QFontMetricsF(face_).horizontalAdvance(AsText(character)));
+  if (common) commonAdvances_[character] = entry->second;
   return entry->second;
 }
 
 const Glyph& Font::GetGlyph(char32_t character, double pixelRatio) {
-  if (std::exchange(glyphPixelRatio_, pixelRatio) != pixelRatio) glyphs_.clear();
+  if (std::exchange(glyphPixelRatio_, pixelRatio) != pixelRatio) {
+    glyphs_.clear();
+    commonGlyphs_.fill(nullptr);
+  }
+  const bool common = character < kCommonCharacters;
+  if (common && commonGlyphs_[character]) return *commonGlyphs_[character];
   const auto [entry, added] = glyphs_.try_emplace(character);
+  if (common) commonGlyphs_[character] = &entry->second;
   if (!added) return entry->second;
 
   // Accents, italics and tails reach beyond the cell.

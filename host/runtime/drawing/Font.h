@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -20,8 +22,16 @@ struct FontStyle {
 // A character's picture: its coverage, in the screen's own pixels, and where that lies from the
 // top left corner of the character's cell.
 struct Glyph {
+  // The glyph's pixels in a colour on a plain background, as drawn lately.
+  struct Tint {
+    QRgb color;  // With its opacity.
+    QRgb below;
+    QImage pixels;
+  };
+
   QImage coverage;
   QPoint offset;
+  mutable std::vector<Tint> tints;
 };
 
 // One face at one size. It measures and renders each character once; those that the face lacks come
@@ -43,8 +53,14 @@ class Font {
   QFont face_;
   int tall_ = 0;
   int baseline_ = 0;
+  // Most text is in the first few characters, which are found without a search.
+  static constexpr char32_t kCommonCharacters = 256;
+  static constexpr int kNotMeasured = -1;
+
   std::unordered_map<char32_t, int> advances_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::array<int, kCommonCharacters> commonAdvances_;
+  std::array<const Glyph*, kCommonCharacters> commonGlyphs_{};  // Into `glyphs_`.
   double glyphPixelRatio_ = 1;
 };
 

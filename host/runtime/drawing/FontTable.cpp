@@ -5,12 +5,12 @@
 namespace skarl2::runtime {
 
 FontHandle FontTable::Add(const FontStyle& style) {
-  fonts_.emplace_back(style);
+  fonts_.push_back(std::make_unique<Font>(style));
   return static_cast<FontHandle>(fonts_.size());
 }
 
 Font* FontTable::Find(FontHandle font) {
-  return font != kNoFont && font <= fonts_.size() ? &fonts_[font - 1] : nullptr;
+  return font != kNoFont && font <= fonts_.size() ? fonts_[font - 1].get() : nullptr;
 }
 
 int FontTable::GetTall(FontHandle handle) {
@@ -21,8 +21,11 @@ int FontTable::GetTall(FontHandle handle) {
 
 int FontTable::GetWidth(FontHandle handle, char16_t character) {
   Font* font = Find(handle);
-  const QChar::Category category = QChar::category(character);
-  if (!font || category == QChar::Other_Control || QChar::isHighSurrogate(character)) return 0;
+  if (!font) return 0;
+  if (IsPlainAscii(character))
+    return fixedWidth_ ? IAutomation::kFixedCharacterSize.wide : font->GetAdvance(character);
+  if (QChar::category(character) == QChar::Other_Control || QChar::isHighSurrogate(character))
+    return 0;
   if (fixedWidth_) return IAutomation::kFixedCharacterSize.wide;
   return QChar::isLowSurrogate(character) ? font->GetTall() : font->GetAdvance(character);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "Interfaces/runtime/Handles.h"
 #include "host/runtime/drawing/Font.h"
 
 namespace skarl2::runtime {
+
+// Most text is made of these, none of which is a control character or half of a pair.
+constexpr bool IsPlainAscii(char16_t character) {
+  return character >= u' ' && character < u'\x7f';
+}
 
 // The fonts of all schemes by handle, and their measures as panels see them.
 class FontTable {
@@ -21,7 +27,7 @@ class FontTable {
   void UseFixedWidth(bool fixed) { fixedWidth_ = fixed; }
 
  private:
-  std::deque<Font> fonts_;
+  std::vector<std::unique_ptr<Font>> fonts_;
   bool fixedWidth_ = false;
 };
 

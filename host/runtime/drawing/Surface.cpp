@@ -139,7 +139,7 @@ void Surface::DrawUnicodeChar(char16_t character) {
 
   Font* font = runtime_.fonts.Find(textFont_);
   if (!font || !canvas.GetContext() || textColor_.a == 0 ||
-      QChar::category(character) == QChar::Other_Control)
+      (!IsPlainAscii(character) && QChar::category(character) == QChar::Other_Control))
     return;
   if (transcript_) NoteInTranscript(character, cell, width);
   const bool endsPair = QChar::isHighSurrogate(before) && QChar::isLowSurrogate(character);

@@ -1,5 +1,7 @@
 #include "host/runtime/windows/WindowStack.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +17,27 @@ namespace {
 
 // No screen is larger, and a layout file must not be able to ask for gigabytes of pixels.
 constexpr int kMaxWindowExtent = 8192;
+
+// Its memory goes back to the system as soon as the picture goes, so that a window that is only
+// shown costs none.
+QImage MakePicture(QSize size) {
+  const qsizetype rowBytes = qsizetype(size.width()) * sizeof(QRgb);
+  const std::size_t bytes = std::max<std::size_t>(rowBytes * size.height(), 1);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return {};
+  const auto release = [](void* info) {
+    const auto* mapping = static_cast<std::pair<void*, std::size_t>*>(info);
+    munmap(mapping->first, mapping->second);
+    delete mapping;
+  };
+  return {static_cast<uchar*>(memory),
+          size.width(),
+          size.height(),
+          rowBytes,
+          QImage::Format_RGB32,
+          release,
+          new std::pair(memory, bytes)};
+}
 
 Rect WindowBounds(Rect panelBounds) {
   return Intersection(panelBounds,
@@ -175,7 +198,7 @@ void WindowStack::Present() {
     popups.push_back(window->panel);
   for (RuntimePanel popup : popups) {
     const Window* before = Find(popup);
-    const bool repaint = before && IsShown(*before) && (before->dirty || before->pixels.isNull());
+    const bool repaint = before && IsShown(*before) && before->dirty;
     if (repaint) Paint(popup);
     if (Window* window = Find(popup)) UpdateDesktopWindow(*window, repaint);
   }
@@ -190,13 +213,12 @@ void WindowStack::Paint(RuntimePanel popup) {
   QImage pixels = std::move(window->pixels);
   const qreal scale = runtime_.desktop.GetPixelRatio();
   const QSize size = QSize(bounds.wide, bounds.tall) * scale;
-  if (pixels.size() != size) pixels = QImage(size, QImage::Format_RGB32);
+  if (pixels.size() != size) pixels = MakePicture(size);
   pixels.setDevicePixelRatio(scale);
-  pixels.fill(Qt::black);
 
   window->dirty = false;
   beingPainted_ = popup;
-  runtime_.canvas.Begin(pixels);
+  runtime_.canvas.Begin(pixels, {0, 0, 0, 255});
   runtime_.tree.PaintTraverse(popup, true, true);
   runtime_.canvas.End();
   beingPainted_ = kNoPanel;
@@ -255,6 +277,7 @@ void WindowStack::UpdateDesktopWindow(Window& window, bool repainted) {
     PassKeyboardOn(window);
     window.desktopWindow.reset();
     window.pixels = {};
+    window.dirty = true;
     return;
   }
   if (runtime_.desktop.IsHeadless()) return;

@@ -102,5 +102,75 @@ TEST_F(DrawingTest, AnImageIsScaledAndTintedAndAMissingOneIsEmpty) {
   EXPECT_THAT(Automation().TakeMissingResources(), ElementsAre("absent"));
 }
 
+// Opaque fills take a way of their own to the pixels, and fills that are covered at once are left
+// out; a colour that is nearly opaque goes through the painter all the way.
+TEST_F(DrawingTest, OpaqueFillsLookAsThePainterDrawsThem) {
+  const auto paint = [&](std::uint8_t alpha) {
+    window_.onPaint = [alpha](ISurface& surface) {
+      const auto fill = [&](Color color, Rect rect, int radius = 0) {
+        color.a = alpha;
+        surface.DrawSetColor(color);
+        if (radius > 0) {
+          surface.DrawRoundedRect(rect.x, rect.y, rect.Right(), rect.Bottom(), radius);
+        } else {
+          surface.DrawFilledRect(rect.x, rect.y, rect.Right(), rect.Bottom());
+        }
+      };
+      fill({90, 90, 90}, {0, 0, 100, 100});
+      fill({0, 0, 200}, {5, 5, 90, 90}, 8);
+      fill({0, 160, 0}, {0, 40, 100, 10});
+      fill({200, 0, 0}, {20, 60, 60, 30}, 6);
+      fill({250, 250, 250}, {30, 10, 20, 20});
+      fill({0, 200, 200}, {60, 12, 30, 8}, 5);
+      fill({200, 200, 0}, {-10, 95, 200, 20});
+    };
+    std::vector<Color> pixels;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x)
+        pixels.push_back(PixelAt({x, y}));
+    }
+    window_.onPaint = {};
+    return pixels;
+  };
+  const std::vector<Color> direct = paint(255), painted = paint(254);
+  for (std::size_t pixel = 0; pixel < direct.size(); ++pixel) {
+    for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+      ASSERT_NEAR(direct[pixel].*channel, painted[pixel].*channel, 3)
+          << "at " << pixel % 100 << ", " << pixel / 100;
+    }
+  }
+}
+
+// Text on a plain background is copied from pictures made before, and must look as it would
+// have been drawn anew.
+TEST_F(DrawingTest, TextOnAPlainBackgroundLooksAsOnAnyOther) {
+  constexpr Point kSpeck = {24, 9};
+  window_.onPaint = [&](ISurface& surface) {
+    surface.DrawSetColor({20, 40, 60, 255});
+    surface.DrawFilledRect(0, 0, 100, 100);
+    // Specks that differ from the background only a little, under the first letter.
+    surface.DrawSetColor({20, 40, 61, 255});
+    for (const int above : {0, 25})
+      surface.DrawFilledRect(kSpeck.x, above + kSpeck.y, kSpeck.x + 1, above + kSpeck.y + 1);
+    surface.DrawSetTextFont(Font("Default"));
+    for (const auto& [y, color] : {std::pair(0, kWhite),
+                                   {50, kWhite},
+                                   {25, Color{250, 200, 0, 180}},
+                                   {75, Color{250, 200, 0, 180}}}) {
+      surface.DrawSetTextColor(color);
+      surface.DrawSetTextPos(20, y);
+      surface.DrawPrintText(u"Wag");
+    }
+  };
+  for (const int above : {0, 25}) {
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        if (Point{x, y} == kSpeck) continue;
+        ASSERT_EQ(PixelAt({x, above + y}), PixelAt({x, above + 50 + y})) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test
