@@ -13,12 +13,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;
-  static const fs::path folder = [] {
-    const fs::path made =
-        fs::temp_directory_path() / ("fuzz-catalogue-" + std::to_string(getpid()));
-    fs::create_directories(made / "Apps");
-    return made;
-  }();
+  // The folder goes with the process.
+  static const struct TemporaryFolder {
+    TemporaryFolder() { fs::create_directories(path / "Apps"); }
+    ~TemporaryFolder() { fs::remove_all(path); }
+    fs::path path = fs::temp_directory_path() / ("fuzz-catalogue-" + std::to_string(getpid()));
+  } made;
+  const fs::path& folder = made.path;
   for (const char* name : {"Service.qdf", "Subscriptions.qdf", "Apps/app.qdf"}) {
     std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
