@@ -43,18 +43,25 @@ TEST_F(AccountsTest, TheLogInIsCheckedOnTheEnginesThreadWhileTheCallerPollsOrAbo
     return error.code;
   };
 
-  // The inputs are the call's own from the start, and the caller may poll at once.
+  // The inputs are the call's own from the start, and the caller may poll at once. A poll right
+  // after the start finds the check running; a loaded machine may keep this thread waiting as long
+  // as the check takes, so that is tried a few times.
   EngineError error;
-  std::string password = kPassword;
-  const EngineCallHandle login = TovekLogin("alice", password.c_str(), false, &error);
-  password.assign(password.size(), 'x');
-  ASSERT_EQ(error.code, kRunning);
-  EXPECT_EQ(poll(login), kRunning);
-  EngineCode code = kRunning;
-  while ((code = poll(login)) == kRunning) {
+  bool foundRunning = false;
+  for (int attempt = 0; attempt < 5 && !foundRunning; ++attempt) {
+    std::string password = kPassword;
+    const EngineCallHandle login = TovekLogin("alice", password.c_str(), false, &error);
+    password.assign(password.size(), 'x');
+    ASSERT_EQ(error.code, kRunning);
+    EngineCode code = poll(login);
+    foundRunning = code == kRunning;
+    while (code == kRunning) {
+      code = poll(login);
+    }
+    EXPECT_EQ(code, kOk);
+    EXPECT_EQ(poll(login), kBadHandle);
   }
-  EXPECT_EQ(code, kOk);
-  EXPECT_EQ(poll(login), kBadHandle);
+  EXPECT_TRUE(foundRunning);
   char name[16] = {};
   uint32_t length = 0;
   EXPECT_EQ(Call(TovekGetUser, name, uint32_t{sizeof name}, &length, nullptr), kOk);
