@@ -2,10 +2,10 @@
 
 #include "Interfaces/debug/Debug.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 using skarl2::GetSkarl;
@@ -122,7 +122,7 @@ void CSubPanelWelcomeCreatingAccount::PollSubscription() {
 
 void CSubPanelWelcomeCreatingAccount::FinishCreation() {
   PostMessage(this, skarl2::MakeKeyValues("AllowProgress"), kPageTurnDelaySeconds);
-  GetTovekStartup().MountAndStartCacheLoading();
+  GetClient().MountAndStartCacheLoading();
   PostActionSignal(skarl2::MakeKeyValues("LoginSuccess"));
   UpdateButtons();
 }

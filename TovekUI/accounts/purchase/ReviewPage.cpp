@@ -8,6 +8,7 @@
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
@@ -85,7 +86,7 @@ bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
   for (const CGameInfo& game : GetTovekDoc().GetGames()) {
     if (FindSubscription()->ContainsApp(game.GetAppId()) && game.IsPreRelease() &&
         game.CanPreload()) {
-      GetDialogManager().OpenPreloadDialog(game.GetAppId());
+      GetClient().OpenPreloadDialog(game.GetAppId());
       break;
     }
   }

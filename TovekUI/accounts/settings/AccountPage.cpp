@@ -5,6 +5,7 @@
 #include "TovekUI/accounts/settings/ChangePasswordWizard.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/PlainText.h"
@@ -12,8 +13,6 @@
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/login/ConfirmPasswordDialog.h"
-#include "TovekUI/shell/modules/ModuleLoader.h"
-#include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
@@ -89,7 +88,7 @@ bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {
 }
 
 void CAccountPage::AskToLogOut() {
-  if (RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
+  if (GetClient().RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
   auto* box = new skarl2::QueryBox("#Tovek_LogoutDialogTitle", "#Tovek_LogoutDialogMsg");
   box->AddActionSignalTarget(this);
   box->SetOKCommand(MakeKeyValues("Command", "command", kLogOutConfirmed));
@@ -104,8 +103,8 @@ void CAccountPage::LogOut() {
     return ShowBoxWithVariable("#Tovek_LogoutDialogTitle", "#Tovek_LogoutFailed", "reason",
                                error.description);
   }
-  GetModuleLoader().RequestRestart();
-  PostQuit();
+  GetClient().GetModuleLoader().RequestRestart();
+  GetClient().Quit();
 }
 
 void CAccountPage::OpenEmailWizard() {

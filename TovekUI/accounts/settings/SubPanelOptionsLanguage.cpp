@@ -2,9 +2,9 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
@@ -70,5 +70,5 @@ void CSubPanelOptionsLanguage::OfferRestart() {
 }
 
 void CSubPanelOptionsLanguage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, kRestartCommand)) PostQuitAndRestart();
+  if (text::EqualsNoCase(command, kRestartCommand)) GetClient().QuitAndRestart();
 }

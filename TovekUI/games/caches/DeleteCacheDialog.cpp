@@ -3,10 +3,10 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
 
 using namespace skarl2;
 
@@ -35,5 +35,5 @@ void CDeleteCacheDialog::StopAndDelete() {
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
   preloadDialog_.ResetProgress();
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
 }

@@ -6,12 +6,11 @@
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
@@ -108,7 +107,7 @@ void CPreloadAppDialog::OnCommand(std::string_view command) {
   } else if (text::EqualsNoCase(command, "CancelPreloading")) {
     new CDeleteCacheDialog(*this, appId_);
   } else if (text::EqualsNoCase(command, "PurchaseNow")) {
-    GetDialogManager().OpenStorefront(appId_);
+    GetClient().OpenStorefront(appId_);
   } else {
     Frame::OnCommand(command);
   }
@@ -136,7 +135,7 @@ void CPreloadAppDialog::StartPreloading() {
     game->ResetCacheSizes();
     GetUsageStatsReporter().StartCacheTimer(appId_);
   }
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   if (result.Failed()) ExplainFailure(result);
   nextUpdateTime_ = 0;
   lastPercent_ = kNoPercent;  // A download that goes on after a pause is not a stalled one.
@@ -145,8 +144,8 @@ void CPreloadAppDialog::StartPreloading() {
 
 void CPreloadAppDialog::ExplainFailure(const EngineError& error) {
   if (error.NeedsCacheWork()) {
-    return GetTovekStartup().RunCacheWork(appId_, /*activate=*/true,
-                                          error.code == EngineCode::kCacheNeedsDecryption);
+    return GetClient().RunCacheWork(appId_, /*activate=*/true,
+                                    error.code == EngineCode::kCacheNeedsDecryption);
   }
   const char* reason = "#Tovek_UnableToPreload";
   if (error.code == EngineCode::kNotSubscribed) reason = "#Tovek_UnableToPreload_NotSubscribed";
@@ -159,7 +158,7 @@ void CPreloadAppDialog::PausePreloading() {
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->ResetCacheSizes();
   GetUsageStatsReporter().StopCacheTimer(appId_);
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   ReloadLayout();
 }
 

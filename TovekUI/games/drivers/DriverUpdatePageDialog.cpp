@@ -3,8 +3,8 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shell/document/GameInfo.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
@@ -101,6 +101,6 @@ void CDriverUpdatePageDialog::UploadDriverInfo() {
 
 void CDriverUpdatePageDialog::ContinueLaunch() {
   GetVideoDriverManager().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
-  GetGamesUIModule().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
+  GetClient().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
   Close();
 }

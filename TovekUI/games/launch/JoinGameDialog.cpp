@@ -6,12 +6,10 @@
 #include "Interfaces/debug/Debug.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/news/ProductMarketingManager.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "TovekUI/shell/store/SponsorBanner.h"
@@ -69,7 +67,7 @@ void CJoinGameDialog::OnCommand(std::string_view command) {
   } else if (text::EqualsNoCase(command, "FlushCache")) {
     FlushCache();
   } else if (text::EqualsNoCase(command, "UpdateNews")) {
-    GetProductMarketingManager().ShowAppPage(appId_);
+    GetClient().ShowAppNews(appId_);
   } else if (text::EqualsNoCase(command, "Cancel")) {
     Close();
   } else {
@@ -99,7 +97,7 @@ void CJoinGameDialog::BeginWait() {
 
   if (ReportEngineError(error, kReportWithRelogin)) {
     startTime_ = static_cast<float>(GetSystem()->GetCurrentTime());
-    if (IServerBrowser* browser = GetGamesUIModule().GetServerBrowser()) browser->OnGamePreparing();
+    if (IServerBrowser* browser = GetClient().GetServerBrowser()) browser->OnGamePreparing();
     GetContentProvider().SetProviderId(appId_);
   } else if (CloseIfReported(error)) {
     if (error.code != EngineCode::kCacheMissing) {
@@ -182,7 +180,7 @@ void CJoinGameDialog::AbortCalls() {
 
 // The reporter sends the launch again after a new log-in, but forgets it with every report.
 void CJoinGameDialog::LeaveLaunchWithReporter() {
-  GetEngineErrorReporter().SetPendingCommand(GetGamesUIModule().GetMainPanel(),
+  GetEngineErrorReporter().SetPendingCommand(GetClient().GetGamesPanel(),
                                              CGamesDialog::MakeLaunchMessage(appId_, launchText_));
 }
 
@@ -211,9 +209,9 @@ void CJoinGameDialog::OnTovekError(const EngineError& error) {
     ShowContentServersBusyBox(error, gameName_);
   } else if (error.NeedsCacheWork()) {
     const bool decrypt = error.code == EngineCode::kCacheNeedsDecryption;
-    GetTovekStartup().RunCacheWork(appId_, /*activate=*/true, decrypt,
-                                   GetGamesUIModule().GetGamesDialog(),
-                                   CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+    GetClient().RunCacheWork(appId_, /*activate=*/true, decrypt,
+                             skarl2::Panel::FromRuntimePanel(GetClient().GetGamesPanel()),
+                             CGamesDialog::MakeLaunchMessage(appId_, launchText_));
   } else if (error.code != EngineCode::kOffline) {
     Error("CJoinGameDialog::OnTovekError() : launch game failed, with tovek error:\n%s\n",
           error.description);

@@ -5,16 +5,12 @@
 #include "TovekUI/games/library/DesktopShortcut.h"
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/ModuleLoader.h"
-#include "TovekUI/shell/news/ProductMarketingManager.h"
-#include "TovekUI/shell/root/Quit.h"
-#include "TovekUI/shell/root/TovekRootDialog.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
@@ -115,34 +111,29 @@ void CGamesDialog::OnKeyCodeTyped(KeyCode code) {
   if (code != KeyCode::kEnter) Frame::OnKeyCodeTyped(code);
 }
 
-void CGamesDialog::ActivateModuleOrRootDialog(std::string_view moduleName) {
-  if (GetModuleLoader().ActivateModuleByName(moduleName)) return;
-  if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
-  rootDialog_->Activate();
-}
-
 void CGamesDialog::OnNotifyTrayIconDblClicked() {
-  ActivateModuleOrRootDialog(ClientValue("TovekDefaultDialog").GetString().value_or(""));
+  GetClient().ActivateModuleOrRootDialog(
+      ClientValue("TovekDefaultDialog").GetString().value_or(""));
 }
 
 void CGamesDialog::OnShowSettingsPage() {
-  ActivateModuleOrRootDialog("#App_Settings");
+  GetClient().ActivateModuleOrRootDialog("#App_Settings");
 }
 
 void CGamesDialog::OnShutdownRequest() {
-  GetTovekStartup().SuspendModulesForGame();
+  GetClient().SuspendModulesForGame();
 }
 
 void CGamesDialog::OnOpenSubscriptionDialog(int appId) {
-  GetDialogManager().OpenStorefront(appId);
+  GetClient().OpenStorefront(appId);
 }
 
 void CGamesDialog::OnOpenPreDownloadDialog(int appId) {
-  GetDialogManager().OpenPreloadDialog(appId);
+  GetClient().OpenPreloadDialog(appId);
 }
 
 void CGamesDialog::OnBackupGame(int appId) {
-  GetTovekStartup().OpenBackupWizard(appId);
+  GetClient().OpenBackupWizard(appId);
 }
 
 void CGamesDialog::OnGameProperties(int appId) {
@@ -153,7 +144,7 @@ void CGamesDialog::OnGameProperties(int appId) {
 }
 
 void CGamesDialog::OnUpdateNews(int appId) {
-  GetProductMarketingManager().ShowAppPage(appId);
+  GetClient().ShowAppNews(appId);
 }
 
 void CGamesDialog::OnGameManual(std::string_view url) {
@@ -175,12 +166,12 @@ void CGamesDialog::OnInvalidTovekTicket() {
 }
 
 void CGamesDialog::OnRestartTovek() {
-  GetModuleLoader().RequestRestart();
-  PostQuit();
+  GetClient().GetModuleLoader().RequestRestart();
+  GetClient().Quit();
 }
 
 void CGamesDialog::OnExitTovek() {
-  PostQuit();
+  GetClient().Quit();
 }
 
 void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
@@ -188,7 +179,7 @@ void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
     return subscription.IsPending() && !subscription.IsPreorder();
   };
   if (std::ranges::none_of(GetTovekDoc().GetSubscriptions(), awaitsPayment)) return;
-  GetTovekStartup().StartAccountRefresh();
+  GetClient().StartAccountRefresh();
   if (repeat) {
     PostMessage(this, MakeKeyValues("RefreshAccountInfoIfPending", "repeat", true),
                 kAccountRefreshSeconds);
@@ -196,6 +187,6 @@ void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
 }
 
 void CGamesDialog::OnBrowseGames() {
-  GetDialogManager().OpenStorefront(0);
+  GetClient().OpenStorefront(0);
   browseButton_->SetAsDefaultButton(false);
 }

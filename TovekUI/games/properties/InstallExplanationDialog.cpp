@@ -1,6 +1,7 @@
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
@@ -42,6 +43,6 @@ void CInstallExplanationDialog::Activate() {
 }
 
 void CInstallExplanationDialog::OnInstallApp() {
-  GetDialogManager().OpenInstallWizard(appId_);
+  GetClient().OpenInstallWizard(appId_);
   Close();
 }

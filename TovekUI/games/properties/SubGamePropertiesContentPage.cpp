@@ -5,14 +5,13 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/login/ConfirmPasswordDialog.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/store/ContentProvider.h"
 #include "skarl2/controls/buttons/Button.h"
@@ -83,13 +82,13 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
 
 void CSubGamePropertiesContentPage::OnCommand(std::string_view command) {
   if (text::EqualsNoCase(command, "PlayGame")) {
-    GetGamesUIModule().LaunchApp(appId_);
+    GetClient().LaunchApp(appId_);
     dialog_.OnCommand("Close");
   } else if (text::EqualsNoCase(command, "LaunchOptions")) {
     if (!launchOptionsDialog_) launchOptionsDialog_ = new CGameLaunchOptionsDialog(appId_);
     launchOptionsDialog_->Activate();
   } else if (text::EqualsNoCase(command, "Backup")) {
-    GetTovekStartup().OpenBackupWizard(appId_);
+    GetClient().OpenBackupWizard(appId_);
   } else {
     PropertyPage::OnCommand(command);
   }
@@ -171,8 +170,8 @@ void CSubGamePropertiesContentPage::OnLoadingChanged() {
 
 void CSubGamePropertiesContentPage::OnLoadingChangeFailed(const EngineError& error) {
   if (error.NeedsCacheWork()) {
-    return GetTovekStartup().RunCacheWork(appId_, /*activate=*/true,
-                                          error.code == EngineCode::kCacheNeedsDecryption);
+    return GetClient().RunCacheWork(appId_, /*activate=*/true,
+                                    error.code == EngineCode::kCacheNeedsDecryption);
   }
   OnResetData();
   if (ReportEngineError(error)) return;
@@ -269,5 +268,5 @@ void CSubGamePropertiesContentPage::OnDeleteCacheFullyConfirmed() {
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
   OnResetData();
   RequestFocusNext();  // The button that had it is disabled now.
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
 }

@@ -7,11 +7,11 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/engine/Engine.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/document/Elements.h"
 #include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/Environment.h"
 
 namespace {
@@ -43,7 +43,7 @@ void CTovekDoc::LoadOfflineState() {
 }
 
 bool CTovekDoc::RefreshAfterLogin() {
-  GetTovekStartup().WaitForAccountRefresh();
+  GetClient().WaitForAccountRefresh();
   RefreshSubscriptions();
   RefreshMessages();
   const std::optional<std::string> user = GetLoggedInUser();

@@ -2,7 +2,7 @@
 
 #include "Interfaces/debug/Debug.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/login/RefreshLoginDialog.h"
+#include "TovekUI/shared/Client.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {
@@ -97,11 +97,10 @@ void CEngineErrorReporter::SetPendingCommand(skarl2::RuntimePanel target,
 }
 
 void CEngineErrorReporter::OpenRefreshLoginDialog() {
-  if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
-  if (pendingTarget_ && pendingCommand_)
-    refreshLoginDialog_->SetPendingCommand(pendingTarget_.GetRuntimePanel(), *pendingCommand_);
+  const skarl2::RuntimePanel target = pendingTarget_.GetRuntimePanel();
+  const skarl2::KeyValues* command = pendingTarget_ ? pendingCommand_.get() : nullptr;
   pendingTarget_ = {};
-  refreshLoginDialog_->ShowTicketExpired();
+  GetClient().AskForPasswordAgain(target, command);
 }
 
 CEngineErrorReporter& GetEngineErrorReporter() {

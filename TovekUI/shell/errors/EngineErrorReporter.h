@@ -4,8 +4,6 @@
 #include "skarl2/controls/core/PanelHandle.h"
 #include "skarl2/controls/data/KeyValues.h"
 
-class CRefreshLoginDialog;
-
 // The reactions to an engine error that not every caller wants.
 enum ReportFlags : unsigned {
   kReportPlain = 0,
@@ -26,12 +24,11 @@ class CEngineErrorReporter {
   // Leaves a message to be posted after a re-log-in. Most reports drop it, so leave it before each.
   void SetPendingCommand(skarl2::RuntimePanel target, skarl2::KeyValuesPtr command);
 
-  // Opens the one re-log-in dialog, and hands it the pending command.
+  // Asks for the password again in the one re-log-in dialog, and hands it the pending command.
   void OpenRefreshLoginDialog();
 
  private:
   bool shown_ = false;
-  skarl2::HandleTo<CRefreshLoginDialog> refreshLoginDialog_;
   skarl2::PanelHandle pendingTarget_;
   skarl2::KeyValuesPtr pendingCommand_;
 };
