@@ -19,6 +19,8 @@ class IClient {
   virtual void OpenPreloadDialog(int appId) = 0;
   virtual void OpenBackupWizard(int appId) = 0;
   virtual void ShowAppNews(int appId) = 0;
+  // For an address that begins with "tovek://".
+  virtual void DispatchURL(std::string_view url) = 0;
 
   // Repairs or decrypts an app's caches in the one cache-work dialog, which posts the command to
   // the target when it is done.

@@ -2,9 +2,9 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 using skarl2::MakeKeyValues;
 

@@ -1,11 +1,11 @@
 #include "TovekUI/accounts/creation/CreatingAccountPage.h"
 
 #include "Interfaces/debug/Debug.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 using skarl2::GetSkarl;

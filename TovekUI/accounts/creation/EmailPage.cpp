@@ -4,7 +4,7 @@
 #include "TovekUI/accounts/shared/AccountRules.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "TovekUI/accounts/creation/NameCollisionPage.h"
 #include "TovekUI/accounts/creation/PrintDetailsPage.h"
 #include "TovekUI/accounts/creation/SecretQuestionPage.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "skarl2/controls/images/ImagePanel.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/text/ComboBox.h"
 
@@ -90,7 +89,7 @@ void CPurchaseSubBillingInfo::StoreCosts(std::string_view country) {
   const int cost = data.GetInt(kCost);
   const float rate = GetTaxRate(country);
   const int tax = ComputeTax(cost, rate);
-  const int shipping = CDialogManager::GetShippingCost(GetSubscriptionId(), country);
+  const int shipping = GetShippingCost(GetSubscriptionId(), country);
   data.SetInt(kShippingCost, shipping);
   data.SetInt(kTax, tax);
   data.SetInt(kTotalCost, cost + tax + shipping);

@@ -10,6 +10,9 @@
 
 bool IsUnitedStates(std::string_view country);
 
+// For the subscription's goods to that country: 0 when nothing is shipped or the id is unknown.
+int GetShippingCost(int subscriptionId, std::string_view country);  // In cents.
+
 // In cents. The service checks the figure, so its rounding is fixed: an exact half cent goes down.
 int ComputeTax(int costInCents, float ratePercent);
 

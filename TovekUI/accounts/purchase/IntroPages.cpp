@@ -2,9 +2,9 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/text/RichText.h"

@@ -7,11 +7,10 @@
 #include "TovekUI/accounts/purchase/Cards.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
@@ -98,7 +97,7 @@ void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
     continueDespiteWarning_ = true;
     ConfirmNext();
   } else if (text::EqualsNoCase(command, "print")) {
-    CDialogManager::PrintReceipt(GetSubscriptionId(), this);
+    PrintReceipt(GetSubscriptionId(), this);
   } else {
     CPurchasePage::OnCommand(command);
   }

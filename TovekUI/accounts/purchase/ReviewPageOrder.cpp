@@ -9,13 +9,12 @@
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/purchase/ReviewPage.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/windows/ProgressBox.h"
@@ -164,7 +163,7 @@ bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,
   } else {
     EnterFailedState();
   }
-  LoadReceiptPage(*this, subscriptionId, CDialogManager::GetReceiptLayout(subscriptionId, receipt));
+  LoadReceiptPage(*this, subscriptionId, GetReceiptLayout(subscriptionId, receipt));
   if (receipt.status == ReceiptStatus::kAccountOutOfDate) GetClient().StartAccountRefresh();
   return true;
 }

@@ -3,7 +3,6 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
 #include "TovekUI/shared/HtmlTemplate.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
 #include "skarl2/controls/buttons/Button.h"
 
 namespace {
@@ -29,7 +28,7 @@ void CReceiptSubPage::ShowReceipt(int subscriptionId, std::string_view layout) {
 
 void CReceiptSubPage::OnCommand(std::string_view command) {
   if (text::EqualsNoCase(command, "print")) {
-    CDialogManager::PrintReceipt(subscriptionId_, this);
+    PrintReceipt(subscriptionId_, this);
   } else {
     EditablePanel::OnCommand(command);
   }

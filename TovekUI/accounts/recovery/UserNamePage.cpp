@@ -1,8 +1,8 @@
 #include "TovekUI/accounts/recovery/UserNamePage.h"
 
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {

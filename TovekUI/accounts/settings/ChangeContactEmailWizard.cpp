@@ -3,11 +3,11 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SlowRequest.h"
 #include "TovekUI/shared/WizardPage.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 

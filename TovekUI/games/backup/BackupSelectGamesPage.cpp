@@ -1,7 +1,7 @@
 #include "TovekUI/games/backup/BackupSelectGamesPage.h"
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 

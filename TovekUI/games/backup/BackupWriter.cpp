@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/backup/ChunkRecord.h"
 #include "TovekUI/games/backup/PackFile.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/FileCopy.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"

@@ -1,12 +1,12 @@
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/Client.h"
-#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 using namespace skarl2;
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/Client.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
@@ -163,11 +164,11 @@ void CPreloadAppDialog::PausePreloading() {
 }
 
 void CPreloadAppDialog::FollowStatus() {
-  if (CDialogManager::GetAppStatusCode(appId_) != status_) ReloadLayout();
+  if (GetAppStatusCode(appId_) != status_) ReloadLayout();
 }
 
 void CPreloadAppDialog::ReloadLayout() {
-  status_ = CDialogManager::GetAppStatusCode(appId_);
+  status_ = GetAppStatusCode(appId_);
   const StatusLook* look = FindLook(status_);
   if (!look) return;
 

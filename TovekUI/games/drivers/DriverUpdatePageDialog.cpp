@@ -1,10 +1,10 @@
 #include "TovekUI/games/drivers/DriverUpdatePageDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameInfo.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
 #include "TovekUI/shared/Client.h"
-#include "TovekUI/shell/document/GameInfo.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"

@@ -1,8 +1,8 @@
 #include "TovekUI/games/install/InstallSubComplete.h"
 
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Client.h"
-#include "TovekUI/shared/GameNames.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 

@@ -1,14 +1,14 @@
 // The checks that every request to launch a game goes through.
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/Paths.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 
@@ -39,7 +39,7 @@ bool CGamesDialog::LaunchGame(int appId, std::string_view arguments, bool checkV
   } else if (game->CanPreload()) {
     GetClient().OpenPreloadDialog(appId);
   } else if (!game->IsSubscribed() || game->IsPreRelease()) {
-    if (!CDialogManager::CanBuyApp(appId)) return false;
+    if (!CanBuyApp(appId)) return false;
     OnOpenSubscriptionDialog(appId);
   } else if (!game->HasLocalCache()) {
     GetClient().RequestInstall(appId);

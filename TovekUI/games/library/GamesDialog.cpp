@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/DesktopShortcut.h"
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"

@@ -1,8 +1,8 @@
 // The context menu of a row of the library.
 
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/menus/MenuPlacement.h"
@@ -91,7 +91,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
 }
 
 void CGamesDialog::AddUnownedGameItems(const CGameInfo& game) {
-  if (CDialogManager::CanBuyApp(game.GetAppId())) {
+  if (CanBuyApp(game.GetAppId())) {
     AddMenuItem("Purchase", game.IsPreRelease() ? "#Tovek_Games_PreOrder" : "#Tovek_Games_Purchase",
                 MakeGameMessage("OpenSubscriptionDialog", game), IsOnline());
   }
@@ -106,7 +106,7 @@ void CGamesDialog::AddUpdateNewsItem(const CGameInfo& game) {
 
 void CGamesDialog::AddDownloadItem(const CGameInfo& game) {
   if (!game.CanPreload()) return;
-  AddMenuItem("Download", GetDownloadText(CDialogManager::GetAppStatusCode(game.GetAppId())),
+  AddMenuItem("Download", GetDownloadText(GetAppStatusCode(game.GetAppId())),
               MakeGameMessage("OpenPreDownloadDialog", game), IsOnline());
 }
 

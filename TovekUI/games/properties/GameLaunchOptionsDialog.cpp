@@ -1,7 +1,7 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/document/GameNames.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/text/TextEntry.h"
 

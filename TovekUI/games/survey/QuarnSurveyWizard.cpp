@@ -1,9 +1,9 @@
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/survey/SurveyPages.h"
 #include "TovekUI/games/survey/SurveySummarizeData.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 using namespace skarl2;
 

@@ -5,7 +5,7 @@
 #include "TovekUI/games/survey/SurveyReport.h"
 #include "TovekUI/games/survey/SurveySummary.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/text/TextEntry.h"
 

@@ -1,9 +1,9 @@
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/CheckButton.h"

@@ -2,9 +2,9 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/CheckButton.h"

@@ -1,8 +1,8 @@
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 namespace {
 

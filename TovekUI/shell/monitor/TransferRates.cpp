@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Interfaces/engine/Engine.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 
 namespace {
 

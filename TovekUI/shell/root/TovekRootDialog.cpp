@@ -1,8 +1,8 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 

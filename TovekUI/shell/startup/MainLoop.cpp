@@ -3,11 +3,11 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/module/ClientEntry.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/PlatformMainPanel.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "host/os/Environment.h"
 #include "host/os/MessageBox.h"
 

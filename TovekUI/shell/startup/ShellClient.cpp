@@ -23,6 +23,7 @@ class ShellClient final : public IClient {
   void OpenPreloadDialog(int appId) override { GetDialogManager().OpenPreloadDialog(appId); }
   void OpenBackupWizard(int appId) override { GetTovekStartup().OpenBackupWizard(appId); }
   void ShowAppNews(int appId) override { GetProductMarketingManager().ShowAppPage(appId); }
+  void DispatchURL(std::string_view url) override { GetTovekStartup().DispatchURL(url); }
 
   void RunCacheWork(int appId, bool activate, bool decrypt, skarl2::Panel* target,
                     skarl2::KeyValuesPtr command) override {

@@ -6,11 +6,11 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/news/ProductMarketingManager.h"

@@ -3,9 +3,9 @@
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shared/pages/LocalPages.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
 #include "TovekUI/shell/news/ProductMarketingDialog.h"
-#include "TovekUI/shell/pages/LocalPages.h"
-#include "TovekUI/shell/store/SponsorBanner.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "tests/TovekUI/shell/store/Pages.h"
 

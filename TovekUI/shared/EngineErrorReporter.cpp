@@ -1,4 +1,4 @@
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 
 #include "Interfaces/debug/Debug.h"
 #include "TovekUI/shared/Boxes.h"

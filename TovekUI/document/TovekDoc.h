@@ -9,10 +9,10 @@
 
 #include "Interfaces/engine/EngineRecords.h"
 #include "Interfaces/engine/PurchaseRecords.h"
-#include "TovekUI/shell/document/AppRecord.h"
-#include "TovekUI/shell/document/GameInfo.h"
-#include "TovekUI/shell/document/RememberedUsers.h"
-#include "TovekUI/shell/document/SubscriptionInfo.h"
+#include "TovekUI/document/AppRecord.h"
+#include "TovekUI/document/GameInfo.h"
+#include "TovekUI/document/RememberedUsers.h"
+#include "TovekUI/document/SubscriptionInfo.h"
 
 // A page for the accounts that meet its conditions; an id of 0 is no condition.
 struct MessageOfTheDay {

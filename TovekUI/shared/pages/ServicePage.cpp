@@ -1,11 +1,11 @@
-#include "TovekUI/shell/pages/ServicePage.h"
+#include "TovekUI/shared/pages/ServicePage.h"
 
 #include <utility>
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/pages/LocalPages.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shared/pages/LocalPages.h"
 
 using namespace skarl2;
 
@@ -58,5 +58,5 @@ void ServicePage::ShowLocalPageIfChanged() {
 }
 
 void ServicePage::OnCustomURL(std::string_view request) {
-  GetTovekStartup().DispatchURL(std::string(kProtocol) + "://" + std::string(request));
+  GetClient().DispatchURL(std::string(kProtocol) + "://" + std::string(request));
 }

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 
 #include "skarl2/controls/labels/Label.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "TovekUI/shell/pages/ServicePage.h"
+#include "TovekUI/shared/pages/ServicePage.h"
 
 // The banner page that the engine names for the app, which is remembered; otherwise the one named
 // last, or the default page.

@@ -4,8 +4,8 @@
 
 #include "Common/Misc/config/StringConversion.h"
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/document/Elements.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/Elements.h"
+#include "TovekUI/document/TovekDoc.h"
 
 namespace {
 

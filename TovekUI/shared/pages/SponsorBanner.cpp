@@ -1,9 +1,9 @@
-#include "TovekUI/shell/store/SponsorBanner.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
 
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/pages/LocalPages.h"
+#include "TovekUI/shared/pages/LocalPages.h"
 
 std::string GetSponsorURL(int appId) {
   const RegistryValue lastNamed = ClientValue("LastContentProviderURL");

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/document/RememberedUsers.h"
+#include "TovekUI/document/RememberedUsers.h"
 
 #include "Interfaces/Text.h"
 #include "TovekUI/shared/SafeNames.h"

@@ -1,6 +1,6 @@
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/module/IAppInformation.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 
 namespace {
 

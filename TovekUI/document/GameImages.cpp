@@ -1,6 +1,6 @@
-#include "TovekUI/shared/GameImages.h"
+#include "TovekUI/document/GameImages.h"
 
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
 #include "skarl2/controls/images/ImageList.h"
 

@@ -1,15 +1,15 @@
-#include "TovekUI/shell/document/GameInfo.h"
+#include "TovekUI/document/GameInfo.h"
 
 #include <utility>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/engine/Engine.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/ClientConfig.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/Paths.h"
 #include "skarl2/controls/core/Toolkit.h"
 

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/pages/PageParts.h"
+#include "TovekUI/shared/pages/PageParts.h"
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"

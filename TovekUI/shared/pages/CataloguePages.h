@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "TovekUI/shell/pages/PageParts.h"
+#include "TovekUI/shared/pages/PageParts.h"
 
 class CGameInfo;
 class CSubscriptionInfo;

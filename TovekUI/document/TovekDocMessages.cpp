@@ -1,8 +1,8 @@
 // What the service attaches to the client's own app: messages of the day and the store's address.
 
-#include "TovekUI/shell/document/Elements.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/pages/LocalPages.h"
+#include "TovekUI/document/Elements.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/pages/LocalPages.h"
 
 namespace {
 

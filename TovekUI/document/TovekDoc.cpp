@@ -1,17 +1,17 @@
 // Filling the document from the engine, and finding things in it.
 
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 
 #include <algorithm>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/engine/Engine.h"
+#include "TovekUI/document/Elements.h"
 #include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/Elements.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "host/os/Environment.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 
 #include <algorithm>
 #include <ctime>
@@ -9,9 +9,9 @@
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/engine/Engine.h"
 #include "OrrickProto/Client/FindTovekServers/FindTovekServers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 
 namespace {
 

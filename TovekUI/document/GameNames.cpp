@@ -1,7 +1,7 @@
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/document/GameNames.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
 #include "skarl2/controls/labels/LabelText.h"
 

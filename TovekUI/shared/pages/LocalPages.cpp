@@ -1,8 +1,8 @@
-#include "TovekUI/shell/pages/LocalPages.h"
+#include "TovekUI/shared/pages/LocalPages.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/pages/CataloguePages.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/pages/CataloguePages.h"
 
 namespace {
 

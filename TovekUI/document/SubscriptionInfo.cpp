@@ -1,13 +1,13 @@
-#include "TovekUI/shell/document/SubscriptionInfo.h"
+#include "TovekUI/document/SubscriptionInfo.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "Interfaces/engine/Engine.h"
+#include "TovekUI/document/Elements.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
-#include "TovekUI/shell/document/Elements.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 bool CSubscriptionInfo::Fill(int id, const EngineSubscriptionStats& stats) {
   *this = {};

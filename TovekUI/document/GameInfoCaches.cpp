@@ -5,13 +5,13 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
+#include "TovekUI/document/Elements.h"
+#include "TovekUI/document/GameInfo.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/Elements.h"
-#include "TovekUI/shell/document/GameInfo.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/ConfirmPasswordDialog.h"
 
 #include "Interfaces/engine/Engine.h"
 #include "skarl2/controls/buttons/Button.h"

@@ -1,4 +1,4 @@
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 
 #include <chrono>
 #include <thread>

@@ -1,13 +1,13 @@
-#include "TovekUI/shell/pages/CataloguePages.h"
+#include "TovekUI/shared/pages/CataloguePages.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {
@@ -37,9 +37,9 @@ std::vector<const CGameInfo*> GetGamesOf(const CSubscriptionInfo& offer) {
 }
 
 bool IsOnSale(const CSubscriptionInfo& offer) {
-  return CDialogManager::IsCardPurchasable(offer.GetId()) && !offer.IsSubscribed() &&
+  return IsCardPurchasable(offer.GetId()) && !offer.IsSubscribed() &&
          !GetTovekDoc().IsCyberCafeAccount() &&
-         (offer.RequiresShipping() || !CDialogManager::AreAllAppsOwned(offer.GetId()));
+         (offer.RequiresShipping() || !AreAllAppsOwned(offer.GetId()));
 }
 
 // Null when the game cannot be bought.

@@ -1,10 +1,10 @@
-#include "TovekUI/shell/document/AppRecord.h"
+#include "TovekUI/document/AppRecord.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 bool CAppRecord::Fill(int appId, const EngineAppStats& stats) {
   *this = {};
