@@ -47,6 +47,7 @@ class IClient {
   virtual void WaitForAccountRefresh() = 0;
   // Blocks until the client's content is mounted and its cache has begun to load.
   virtual void MountAndStartCacheLoading() = 0;
+  virtual void OpenCreateAccountWizard() = 0;
   virtual void OpenForgotPasswordWizard() = 0;
   // Asks for the password again, and then posts a copy of the command, if any, to the target.
   virtual void AskForPasswordAgain(skarl2::RuntimePanel target,

@@ -3,16 +3,16 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/document/GameNames.h"
 #include "TovekUI/document/TovekDoc.h"
-#include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 
 using namespace skarl2;
 
-CDeleteCacheDialog::CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int appId)
+CDeleteCacheDialog::CDeleteCacheDialog(Panel& preloadDialog, int appId,
+                                       std::function<void()> onDeleted)
     : CChoiceDialog(&preloadDialog, "DeleteCache", "#Tovek_CancelPreloading"),
-      preloadDialog_(preloadDialog),
+      onDeleted_(std::move(onDeleted)),
       appId_(appId) {
   AddDialogButton("OKButton", "#skarl_OK", "Quit");
   AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
@@ -34,6 +34,6 @@ void CDeleteCacheDialog::StopAndDelete() {
   const BusyCursor busy;
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
-  preloadDialog_.ResetProgress();
+  onDeleted_();
   GetClient().RefreshGamesList();
 }

@@ -106,7 +106,7 @@ void CPreloadAppDialog::OnCommand(std::string_view command) {
   } else if (text::EqualsNoCase(command, "PausePreloading")) {
     PausePreloading();
   } else if (text::EqualsNoCase(command, "CancelPreloading")) {
-    new CDeleteCacheDialog(*this, appId_);
+    new CDeleteCacheDialog(*this, appId_, [this] { ResetProgress(); });
   } else if (text::EqualsNoCase(command, "PurchaseNow")) {
     GetClient().OpenStorefront(appId_);
   } else {

@@ -3,7 +3,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/document/GameInfo.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
-#include "TovekUI/games/drivers/VideoDriverManager.h"
+#include "TovekUI/games/drivers/IVideoDriverManager.h"
 #include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/labels/LabelText.h"
@@ -64,7 +64,7 @@ void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGame
   SetDialogVariable("game", AsLabelText(game.GetName()));
   const bool isUnknown = kind == DriverWarningKind::kUnknown;
   uploadButton_->SetVisible(isUnknown);
-  uploadButton_->SetEnabled(isUnknown && GetVideoDriverManager().NeedsDriverInfoUpload(appId_));
+  uploadButton_->SetEnabled(isUnknown && VideoDriverChecks().NeedsDriverInfoUpload(appId_));
   suppressBox_->SetSelected(false);  // A tick left from before was meant for another warning.
   helpLink_->SetURL(helpAddress);
   ShowAdapter();
@@ -93,14 +93,14 @@ void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
 }
 
 void CDriverUpdatePageDialog::UploadDriverInfo() {
-  IVideoDriverManager& manager = GetVideoDriverManager();
+  IVideoDriverManager& manager = VideoDriverChecks();
   if (manager.NeedsDriverInfoUpload(appId_) && DriverInfoUploader::Send(appId_, adapter_)) {
     manager.SetDriverInfoUploaded(appId_, true);
   }
 }
 
 void CDriverUpdatePageDialog::ContinueLaunch() {
-  GetVideoDriverManager().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
+  VideoDriverChecks().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
   GetClient().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
   Close();
 }

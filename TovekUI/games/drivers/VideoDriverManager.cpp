@@ -87,6 +87,10 @@ CVideoDriverManager& GetVideoDriverManager() {
   return manager;
 }
 
+IVideoDriverManager& VideoDriverChecks() {
+  return GetVideoDriverManager();
+}
+
 bool CVideoDriverManager::CheckVideoDriver(const CGameInfo& game, std::string_view arguments) {
   if (!CheckDirectX(game)) return false;
   if (!ProbeOnce()) return true;

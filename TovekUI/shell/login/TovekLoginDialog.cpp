@@ -4,9 +4,9 @@
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/root/Quit.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/text/TextEntry.h"
 
@@ -143,7 +143,7 @@ void CTovekLoginDialog::OnForgotPasswordWizardFailure() {
 
 void CTovekLoginDialog::OnCreateNewAccount() {
   GetTovekDoc().SetCreatingNewAccount(true);
-  GetTovekStartup().OpenCreateAccountWizard();
+  GetClient().OpenCreateAccountWizard();
   Close();
   MarkForDeletion();
 }

@@ -54,6 +54,7 @@ class ShellClient final : public IClient {
   void StartAccountRefresh() override { GetTovekStartup().StartAccountRefresh(); }
   void WaitForAccountRefresh() override { GetTovekStartup().WaitForAccountRefresh(); }
   void MountAndStartCacheLoading() override { GetTovekStartup().MountAndStartCacheLoading(); }
+  void OpenCreateAccountWizard() override { GetTovekStartup().OpenCreateAccountWizard(); }
   void OpenForgotPasswordWizard() override { GetTovekStartup().OpenForgotPasswordWizard(); }
   void AskForPasswordAgain(skarl2::RuntimePanel target, const skarl2::KeyValues* command) override {
     if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
