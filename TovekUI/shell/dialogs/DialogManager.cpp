@@ -10,6 +10,8 @@
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shell/login/RefreshLoginDialog.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/windows/Frame.h"
 
@@ -102,4 +104,16 @@ void CDialogManager::OpenStorefront(int gameId) {
 
 void CDialogManager::RefreshStorefront() {
   if (storefront_) storefront_->LoadPage(CStorefrontDialog::kPacksPage);
+}
+
+void CDialogManager::ActivateRootDialog() {
+  if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
+  rootDialog_->Activate();
+}
+
+void CDialogManager::AskForPasswordAgain(skarl2::RuntimePanel target,
+                                         const skarl2::KeyValues* command) {
+  if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
+  if (command) refreshLoginDialog_->SetPendingCommand(target, *command);
+  refreshLoginDialog_->ShowTicketExpired();
 }

@@ -7,11 +7,13 @@
 
 class CPreloadAppDialog;
 class CPurchaseReceiptDialog;
+class CRefreshLoginDialog;
 class CStorefrontDialog;
 
 namespace skarl2 {
 class Frame;
-}
+class KeyValues;
+}  // namespace skarl2
 
 // Opens the dialogs of which the client shows one at a time, after checking that the request makes
 // sense for the account and the game. An unknown id opens nothing.
@@ -30,12 +32,19 @@ class CDialogManager {
   // the receipt dialog.
   void OnSubscriptionReceipt(int subscriptionId);
 
+  // The one root dialog, and the one re-log-in dialog, which posts a copy of the command, if any,
+  // to the target after the log-in.
+  void ActivateRootDialog();
+  void AskForPasswordAgain(skarl2::RuntimePanel target, const skarl2::KeyValues* command);
+
  private:
   // The two wizards share the acquisition session, so an open one comes forward in place of
   // another.
   bool ActivateOpenWizard();
 
   skarl2::HandleTo<CPurchaseReceiptDialog> receiptDialog_;
+  skarl2::HandleTo<skarl2::Frame> rootDialog_;
+  skarl2::HandleTo<CRefreshLoginDialog> refreshLoginDialog_;
   skarl2::HandleTo<skarl2::Frame> installWizard_;
   skarl2::HandleTo<CStorefrontDialog> storefront_;
   PerAppDialogList<CPreloadAppDialog> preloadDialogs_;

@@ -1,13 +1,12 @@
-// The shell's side of what the dialogs may ask of the client.
+// The shell's side of what the dialogs may ask of the client. It keeps no state of its own, so that
+// each of the singletons that it calls can be renewed alone.
 
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/login/RefreshLoginDialog.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/root/Quit.h"
-#include "TovekUI/shell/root/TovekRootDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 
 namespace {
@@ -45,9 +44,8 @@ class ShellClient final : public IClient {
 
   ISkarlModuleLoader& GetModuleLoader() override { return ::GetModuleLoader(); }
   void ActivateModuleOrRootDialog(std::string_view moduleName) override {
-    if (::GetModuleLoader().ActivateModuleByName(moduleName)) return;
-    if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
-    rootDialog_->Activate();
+    if (!::GetModuleLoader().ActivateModuleByName(moduleName))
+      GetDialogManager().ActivateRootDialog();
   }
   void SuspendModulesForGame() override { GetTovekStartup().SuspendModulesForGame(); }
 
@@ -57,18 +55,12 @@ class ShellClient final : public IClient {
   void OpenCreateAccountWizard() override { GetTovekStartup().OpenCreateAccountWizard(); }
   void OpenForgotPasswordWizard() override { GetTovekStartup().OpenForgotPasswordWizard(); }
   void AskForPasswordAgain(skarl2::RuntimePanel target, const skarl2::KeyValues* command) override {
-    if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
-    if (command) refreshLoginDialog_->SetPendingCommand(target, *command);
-    refreshLoginDialog_->ShowTicketExpired();
+    GetDialogManager().AskForPasswordAgain(target, command);
   }
 
   void Quit() override { PostQuit(); }
   void QuitAndRestart() override { PostQuitAndRestart(); }
   bool RefuseWhileGameRuns() override { return ::RefuseWhileGameRuns(); }
-
- private:
-  skarl2::HandleTo<skarl2::Frame> rootDialog_;
-  skarl2::HandleTo<CRefreshLoginDialog> refreshLoginDialog_;
 };
 
 ShellClient client;
