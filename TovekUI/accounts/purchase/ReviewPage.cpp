@@ -11,6 +11,7 @@
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
@@ -93,14 +94,16 @@ bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
 }
 
 void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "ContinueProcess")) {
-    continueDespiteWarning_ = true;
-    ConfirmNext();
-  } else if (text::EqualsNoCase(command, "print")) {
-    PrintReceipt(GetSubscriptionId(), this);
-  } else {
-    CPurchasePage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CPurchaseSubBillingInfoReview> kCommands[] = {
+      {"ContinueProcess",
+       [](CPurchaseSubBillingInfoReview& page) {
+         page.continueDespiteWarning_ = true;
+         page.ConfirmNext();
+       }},
+      {"print",
+       [](CPurchaseSubBillingInfoReview& page) { PrintReceipt(page.GetSubscriptionId(), &page); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CPurchasePage::OnCommand(command);
 }
 
 bool CPurchaseSubBillingInfoReview::IsPreorder() const {

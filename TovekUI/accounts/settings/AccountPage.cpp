@@ -14,6 +14,7 @@
 #include "TovekUI/shared/PlainText.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
 using skarl2::MakeKeyValues;
@@ -58,21 +59,21 @@ void CAccountPage::PerformLayout() {
 }
 
 void CAccountPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Logout")) {
-    AskToLogOut();
-  } else if (text::EqualsNoCase(command, kLogOutConfirmed)) {
-    LogOut();
-  } else if (text::EqualsNoCase(command, "ChangePassword")) {
-    if (MayActAtOnce(kChangePasswordConfirmed)) OnCommand(kChangePasswordConfirmed);
-  } else if (text::EqualsNoCase(command, kChangePasswordConfirmed)) {
-    (new CChangePasswordWizard)->Start();
-  } else if (text::EqualsNoCase(command, "ChangeContactEmail")) {
-    if (MayActAtOnce(kChangeEmailConfirmed)) OpenEmailWizard();
-  } else if (text::EqualsNoCase(command, kChangeEmailConfirmed)) {
-    OpenEmailWizard();
-  } else {
-    PropertyPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CAccountPage> kCommands[] = {
+      {"Logout", [](CAccountPage& page) { page.AskToLogOut(); }},
+      {kLogOutConfirmed, [](CAccountPage& page) { page.LogOut(); }},
+      {"ChangePassword",
+       [](CAccountPage& page) {
+         if (page.MayActAtOnce(kChangePasswordConfirmed)) page.OnCommand(kChangePasswordConfirmed);
+       }},
+      {kChangePasswordConfirmed, [](CAccountPage&) { (new CChangePasswordWizard)->Start(); }},
+      {"ChangeContactEmail",
+       [](CAccountPage& page) {
+         if (page.MayActAtOnce(kChangeEmailConfirmed)) page.OpenEmailWizard();
+       }},
+      {kChangeEmailConfirmed, [](CAccountPage& page) { page.OpenEmailWizard(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
 }
 
 bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {

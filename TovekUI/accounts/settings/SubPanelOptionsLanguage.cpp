@@ -5,6 +5,7 @@
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
@@ -70,5 +71,9 @@ void CSubPanelOptionsLanguage::OfferRestart() {
 }
 
 void CSubPanelOptionsLanguage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, kRestartCommand)) GetClient().QuitAndRestart();
+  static constexpr skarl2::Command<CSubPanelOptionsLanguage> kCommands[] = {
+      {kRestartCommand, [](CSubPanelOptionsLanguage&) { GetClient().QuitAndRestart(); }},
+  };
+  // The page's base takes nothing that a button here could send.
+  if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);
 }

@@ -5,6 +5,7 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
 #include "host/os/Paths.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 
@@ -53,11 +54,10 @@ std::int64_t CBackupSelectDirectoryPage::GetFreeMegabytes() const {
 }
 
 void CBackupSelectDirectoryPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Browse")) {
-    Browse();
-  } else {
-    CBackupPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CBackupSelectDirectoryPage> kCommands[] = {
+      {"Browse", [](CBackupSelectDirectoryPage& page) { page.Browse(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CBackupPage::OnCommand(command);
 }
 
 void CBackupSelectDirectoryPage::Browse() {

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/BusyCursor.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "skarl2/controls/core/Commands.h"
 
 using namespace skarl2;
 
@@ -22,12 +23,14 @@ CDeleteCacheDialog::CDeleteCacheDialog(Panel& preloadDialog, int appId,
 }
 
 void CDeleteCacheDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Quit")) {
-    StopAndDelete();
-    Close();
-  } else {
-    CChoiceDialog::OnCommand(command);
-  }
+  static constexpr Command<CDeleteCacheDialog> kCommands[] = {
+      {"Quit",
+       [](CDeleteCacheDialog& dialog) {
+         dialog.StopAndDelete();
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CChoiceDialog::OnCommand(command);
 }
 
 void CDeleteCacheDialog::StopAndDelete() {

@@ -14,6 +14,7 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
 using namespace skarl2;
@@ -101,17 +102,16 @@ void CPreloadAppDialog::Activate() {
 }
 
 void CPreloadAppDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "StartPreloading")) {
-    StartPreloading();
-  } else if (text::EqualsNoCase(command, "PausePreloading")) {
-    PausePreloading();
-  } else if (text::EqualsNoCase(command, "CancelPreloading")) {
-    new CDeleteCacheDialog(*this, appId_, [this] { ResetProgress(); });
-  } else if (text::EqualsNoCase(command, "PurchaseNow")) {
-    GetClient().OpenStorefront(appId_);
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CPreloadAppDialog> kCommands[] = {
+      {"StartPreloading", [](CPreloadAppDialog& dialog) { dialog.StartPreloading(); }},
+      {"PausePreloading", [](CPreloadAppDialog& dialog) { dialog.PausePreloading(); }},
+      {"CancelPreloading",
+       [](CPreloadAppDialog& dialog) {
+         new CDeleteCacheDialog(dialog, dialog.appId_, [&dialog] { dialog.ResetProgress(); });
+       }},
+      {"PurchaseNow", [](CPreloadAppDialog& dialog) { GetClient().OpenStorefront(dialog.appId_); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CPreloadAppDialog::OnTick() {

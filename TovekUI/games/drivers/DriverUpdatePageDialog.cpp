@@ -6,6 +6,7 @@
 #include "TovekUI/games/drivers/IVideoDriverManager.h"
 #include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 
@@ -80,16 +81,16 @@ void CDriverUpdatePageDialog::ShowAdapter() {
 }
 
 void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Upload")) {
-    if (kind_ == DriverWarningKind::kUnknown) UploadDriverInfo();
-    uploadButton_->SetEnabled(false);
-  } else if (text::EqualsNoCase(command, "Continue")) {
-    ContinueLaunch();
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CDriverUpdatePageDialog> kCommands[] = {
+      {"Upload",
+       [](CDriverUpdatePageDialog& dialog) {
+         if (dialog.kind_ == DriverWarningKind::kUnknown) dialog.UploadDriverInfo();
+         dialog.uploadButton_->SetEnabled(false);
+       }},
+      {"Continue", [](CDriverUpdatePageDialog& dialog) { dialog.ContinueLaunch(); }},
+      {"Cancel", [](CDriverUpdatePageDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CDriverUpdatePageDialog::UploadDriverInfo() {

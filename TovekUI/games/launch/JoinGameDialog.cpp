@@ -14,6 +14,7 @@
 #include "TovekUI/shared/pages/SponsorBanner.h"
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/QueryBox.h"
@@ -59,20 +60,19 @@ void CJoinGameDialog::Start(int appId, std::string_view gameName, std::string_vi
 }
 
 void CJoinGameDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "play")) {
-    progressBar_->SetProgress(0);
-    progressBar_->SetVisible(false);
-    playButton_->SetEnabled(false);
-    BeginWait();
-  } else if (text::EqualsNoCase(command, "FlushCache")) {
-    FlushCache();
-  } else if (text::EqualsNoCase(command, "UpdateNews")) {
-    GetClient().ShowAppNews(appId_);
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CJoinGameDialog> kCommands[] = {
+      {"play",
+       [](CJoinGameDialog& dialog) {
+         dialog.progressBar_->SetProgress(0);
+         dialog.progressBar_->SetVisible(false);
+         dialog.playButton_->SetEnabled(false);
+         dialog.BeginWait();
+       }},
+      {"FlushCache", [](CJoinGameDialog& dialog) { dialog.FlushCache(); }},
+      {"UpdateNews", [](CJoinGameDialog& dialog) { GetClient().ShowAppNews(dialog.appId_); }},
+      {"Cancel", [](CJoinGameDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CJoinGameDialog::OnClose() {

@@ -15,6 +15,7 @@
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -81,17 +82,23 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
 }
 
 void CSubGamePropertiesContentPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "PlayGame")) {
-    GetClient().LaunchApp(appId_);
-    dialog_.OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "LaunchOptions")) {
-    if (!launchOptionsDialog_) launchOptionsDialog_ = new CGameLaunchOptionsDialog(appId_);
-    launchOptionsDialog_->Activate();
-  } else if (text::EqualsNoCase(command, "Backup")) {
-    GetClient().OpenBackupWizard(appId_);
-  } else {
-    PropertyPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CSubGamePropertiesContentPage> kCommands[] = {
+      {"PlayGame",
+       [](CSubGamePropertiesContentPage& page) {
+         GetClient().LaunchApp(page.appId_);
+         page.dialog_.OnCommand("Close");
+       }},
+      {"LaunchOptions",
+       [](CSubGamePropertiesContentPage& page) {
+         if (!page.launchOptionsDialog_) {
+           page.launchOptionsDialog_ = new CGameLaunchOptionsDialog(page.appId_);
+         }
+         page.launchOptionsDialog_->Activate();
+       }},
+      {"Backup",
+       [](CSubGamePropertiesContentPage& page) { GetClient().OpenBackupWizard(page.appId_); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
 }
 
 void CSubGamePropertiesContentPage::OnResetData() {

@@ -8,6 +8,7 @@
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 using skarl2::GetSkarl;
@@ -73,18 +74,17 @@ void CTovekLoginDialog::PerformLayout() {
 }
 
 void CTovekLoginDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Login")) {
-    OnLogin();
-  } else if (text::EqualsNoCase(command, "ForgotPassword")) {
-    OnForgotPassword();
-  } else if (text::EqualsNoCase(command, "CreateNewAccount")) {
-    OnCreateNewAccount();
-  } else if (text::EqualsNoCase(command, "Close")) {
-    PostQuit();
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CTovekLoginDialog> kCommands[] = {
+      {"Login", [](CTovekLoginDialog& dialog) { dialog.OnLogin(); }},
+      {"ForgotPassword", [](CTovekLoginDialog& dialog) { dialog.OnForgotPassword(); }},
+      {"CreateNewAccount", [](CTovekLoginDialog& dialog) { dialog.OnCreateNewAccount(); }},
+      {"Close",
+       [](CTovekLoginDialog& dialog) {
+         PostQuit();
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CTovekLoginDialog::OnLogin() {

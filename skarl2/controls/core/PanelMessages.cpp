@@ -20,6 +20,11 @@ void ForgetPanelsNewerThan(RuntimePanel sender, KeyValues& message) {
 
 }  // namespace
 
+void Panel::OnCommand(std::string_view command) {
+  GetSkarl()->DPrintf("%s \"%s\" takes no command \"%s\"\n", std::string(GetClassName()).c_str(),
+                      std::string(GetName()).c_str(), std::string(command).c_str());
+}
+
 const ClassMessageMap& Panel::GetMessageMap() const {
   static const ClassMessageMap& map = DefineRootMessageMap(
       "Panel", {

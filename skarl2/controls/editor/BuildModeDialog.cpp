@@ -1,6 +1,7 @@
 #include "skarl2/controls/editor/BuildModeDialog.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/Divider.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/BuildMode.h"
@@ -173,16 +174,19 @@ void BuildModeDialog::PerformLayout() {
 }
 
 void BuildModeDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Save")) return Save();
-  if (text::EqualsNoCase(command, "Exit")) return Exit();
-  if (text::EqualsNoCase(command, "Apply")) return OnApplyDataToControls();
-  if (text::EqualsNoCase(command, "DeletePanel")) return OnDeletePanel();
-  if (text::EqualsNoCase(command, "ShowHelp")) return ShowHelp();
-  if (text::EqualsNoCase(command, "RevertToSaved")) {
-    GetSurface()->SetPopupWindowVisible(GetRuntimePanel(), false);
-    return buildMode_.RevertToSaved();  // Deletes this window.
-  }
-  Frame::OnCommand(command);
+  static constexpr Command<BuildModeDialog> kCommands[] = {
+      {"Save", [](BuildModeDialog& dialog) { dialog.Save(); }},
+      {"Exit", [](BuildModeDialog& dialog) { dialog.Exit(); }},
+      {"Apply", [](BuildModeDialog& dialog) { dialog.OnApplyDataToControls(); }},
+      {"DeletePanel", [](BuildModeDialog& dialog) { dialog.OnDeletePanel(); }},
+      {"ShowHelp", [](BuildModeDialog& dialog) { dialog.ShowHelp(); }},
+      {"RevertToSaved",
+       [](BuildModeDialog& dialog) {
+         GetSurface()->SetPopupWindowVisible(dialog.GetRuntimePanel(), false);
+         dialog.buildMode_.RevertToSaved();  // Deletes this window.
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void BuildModeDialog::OnKeyCodeTyped(KeyCode code) {

@@ -4,6 +4,7 @@
 #include "host/os/Paths.h"
 #include "host/os/SubFolders.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/TreeView.h"
 #include "skarl2/controls/pickers/CreateDirectoryDialog.h"
@@ -134,18 +135,24 @@ std::optional<std::string> DirectorySelectDialog::GetSelectedPath() const {
 }
 
 void DirectorySelectDialog::OnCommand(std::string_view command) {
-  const std::optional<std::string> path = GetSelectedPath();
-  if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else if (path && text::EqualsNoCase(command, "Select")) {
-    PostActionSignal(MakeKeyValues("DirectorySelected", "dir", *path));
-    Close();
-  } else if (path && text::EqualsNoCase(command, "Create")) {
-    // As a child, it sends its action signals here.
-    (new CreateDirectoryDialog(this, defaultNewName_))->Activate();
-  } else {
-    Frame::OnCommand(command);
-  }
+  // Select and Create want a folder, and do nothing without one.
+  static constexpr Command<DirectorySelectDialog> kCommands[] = {
+      {"Cancel", [](DirectorySelectDialog& dialog) { dialog.Close(); }},
+      {"Select",
+       [](DirectorySelectDialog& dialog) {
+         const std::optional<std::string> path = dialog.GetSelectedPath();
+         if (!path) return;
+         dialog.PostActionSignal(MakeKeyValues("DirectorySelected", "dir", *path));
+         dialog.Close();
+       }},
+      {"Create",
+       [](DirectorySelectDialog& dialog) {
+         if (!dialog.GetSelectedPath()) return;
+         // As a child, it sends its action signals here.
+         (new CreateDirectoryDialog(&dialog, dialog.defaultNewName_))->Activate();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void DirectorySelectDialog::OnTextChanged() {

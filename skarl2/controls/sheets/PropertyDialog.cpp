@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 namespace {
@@ -81,17 +82,20 @@ void PropertyDialog::OnApplyButtonEnable() {
 }
 
 void PropertyDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OK")) {
-    ApplyChanges();
-    OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "Apply")) {
-    ApplyChanges();
-    EnableApplyButton(false);
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<PropertyDialog> kCommands[] = {
+      {"OK",
+       [](PropertyDialog& dialog) {
+         dialog.ApplyChanges();
+         dialog.OnCommand("Close");
+       }},
+      {"Cancel", [](PropertyDialog& dialog) { dialog.OnCommand("Close"); }},
+      {"Apply",
+       [](PropertyDialog& dialog) {
+         dialog.ApplyChanges();
+         dialog.EnableApplyButton(false);
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void PropertyDialog::ActivateBuildMode() {

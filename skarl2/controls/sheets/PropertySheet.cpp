@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/sheets/PageTab.h"
 #include "skarl2/controls/text/ComboBox.h"
 
@@ -214,9 +215,13 @@ void PropertySheet::OnFindDefaultButton() {
 }
 
 void PropertySheet::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Close")) {
-    SendToParent(MakeKeyValues("Command", "command", "Close"));
-  }
+  static constexpr Command<PropertySheet> kCommands[] = {
+      {"Close",
+       [](PropertySheet& sheet) {
+         sheet.SendToParent(MakeKeyValues("Command", "command", "Close"));
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
 }
 
 Panel* PropertySheet::HasHotkey(char16_t character) {

@@ -5,6 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/text/ComboBoxButton.h"
 
@@ -202,8 +203,10 @@ void ComboBox::OnMenuClose() {
 }
 
 void ComboBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, kButtonCommand)) DoClick();
-  Panel::OnCommand(command);
+  static constexpr Command<ComboBox> kCommands[] = {
+      {kButtonCommand, [](ComboBox& box) { box.DoClick(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
 }
 
 void ComboBox::ApplySchemeSettings(IScheme& scheme) {

@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 namespace {
@@ -130,15 +131,12 @@ void Frame::FlashWindowStop() {
 }
 
 void Frame::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Close")) {
-    Close();
-  } else if (text::EqualsNoCase(command, "Minimize")) {
-    OnMinimize();
-  } else if (text::EqualsNoCase(command, "MinimizeToSysTray")) {
-    OnMinimizeToSysTray();
-  } else {
-    EditablePanel::OnCommand(command);
-  }
+  static constexpr Command<Frame> kCommands[] = {
+      {"Close", [](Frame& frame) { frame.Close(); }},
+      {"Minimize", [](Frame& frame) { frame.OnMinimize(); }},
+      {"MinimizeToSysTray", [](Frame& frame) { frame.OnMinimizeToSysTray(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) EditablePanel::OnCommand(command);
 }
 
 void Frame::OnCloseFrameButtonPressed() {

@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
 namespace skarl2 {
@@ -106,11 +107,10 @@ void ProgressBox::SetCancelButtonEnabled(bool enabled) {
 }
 
 void ProgressBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Cancel")) {
-    OnCancel();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<ProgressBox> kCommands[] = {
+      {"Cancel", [](ProgressBox& box) { box.OnCancel(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void ProgressBox::OnCancel() {

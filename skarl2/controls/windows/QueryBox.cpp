@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 namespace {
@@ -50,13 +51,11 @@ void QueryBox::SetCancelButtonText(std::u16string_view text) {
 }
 
 void QueryBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OK")) {
-    Answer(std::move(okCommand_));
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Answer(std::move(cancelCommand_));
-  } else {
-    MessageBox::OnCommand(command);
-  }
+  static constexpr Command<QueryBox> kCommands[] = {
+      {"OK", [](QueryBox& box) { box.Answer(std::move(box.okCommand_)); }},
+      {"Cancel", [](QueryBox& box) { box.Answer(std::move(box.cancelCommand_)); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) MessageBox::OnCommand(command);
 }
 
 void QueryBox::Answer(KeyValuesPtr answer) {

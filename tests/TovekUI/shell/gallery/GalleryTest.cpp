@@ -143,6 +143,9 @@ class GalleryTest : public ShellTest, public testing::WithParamInterface<NameLen
   void Look(const std::string& name, Panel& window) {
     SCOPED_TRACE(name);
     Settle();
+    // A button that sent what no class takes would have done nothing.
+    EXPECT_THAT(Automation().TakeDebugOutput(),
+                testing::Not(testing::HasSubstr(" takes no command ")));
     NoteLayouts(window);
     if (HasLongNames()) return ExpectRoomForLongNames(window, "long-" + name);
     ExpectComplete(window, "gallery-" + name);
