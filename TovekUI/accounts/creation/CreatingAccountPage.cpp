@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 using skarl2::GetSkarl;
@@ -123,7 +124,7 @@ void CSubPanelWelcomeCreatingAccount::PollSubscription() {
 void CSubPanelWelcomeCreatingAccount::FinishCreation() {
   PostMessage(this, skarl2::MakeKeyValues("AllowProgress"), kPageTurnDelaySeconds);
   GetClient().MountAndStartCacheLoading();
-  PostActionSignal(skarl2::MakeKeyValues("LoginSuccess"));
+  PostActionSignal(skarl2::MakeKeyValues(tovek_msg::kLoginSuccess));
   UpdateButtons();
 }
 

@@ -10,6 +10,7 @@
 #include "TovekUI/accounts/creation/PrintDetailsPage.h"
 #include "TovekUI/accounts/creation/SecretQuestionPage.h"
 #include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/images/ImagePanel.h"
 
@@ -104,7 +105,7 @@ const skarl2::ClassMessageMap& CWelcomeToTovekDialog::GetMessageMap() const {
   static const auto& map =
       skarl2::DefineMessageMap("CWelcomeToTovekDialog", WizardPanel::GetMessageMap(),
                                {
-                                   {"LoginSuccess", &Self::OnLoginSuccess},
+                                   {tovek_msg::kLoginSuccess, &Self::OnLoginSuccess},
                                    {"OpenLoginDialog", &Self::OnOpenLoginDialog},
                                });
   return map;

@@ -4,6 +4,7 @@
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::KeyValues;
@@ -104,7 +105,8 @@ CPurchaseSubShippingInfo::CPurchaseSubShippingInfo(CPurchaseWizard& wizard)
 const skarl2::ClassMessageMap& CPurchaseSubShippingInfo::GetMessageMap() const {
   static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
       "CPurchaseSubShippingInfo", CAddressPage::GetMessageMap(),
-      {{"CheckButtonChecked", &CPurchaseSubShippingInfo::OnSameAddressChecked, "state"}});
+      {{skarl2::msg::kCheckButtonChecked, &CPurchaseSubShippingInfo::OnSameAddressChecked,
+        skarl2::key::kState}});
   return map;
 }
 

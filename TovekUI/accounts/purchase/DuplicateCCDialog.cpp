@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 CDuplicateCCDialog::CDuplicateCCDialog(skarl2::Panel* parent)
     : CChoiceDialog(parent, "Duplicate", "#TovekUI_CCWarning"),
@@ -21,7 +22,8 @@ void CDuplicateCCDialog::OnCommand(std::string_view command) {
       {"ContinueProcess",
        [](CDuplicateCCDialog& dialog) {
          dialog.PostMessage(dialog.GetParent(),
-                            skarl2::MakeKeyValues("Command", "command", "ContinueProcess"));
+                            skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand,
+                                                  "ContinueProcess"));
          dialog.Close();
        }},
   };

@@ -15,6 +15,7 @@
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/windows/ProgressBox.h"
@@ -149,9 +150,10 @@ void CPurchaseSubBillingInfoReview::OnTimeOutWhileSubscribed() {
     EnableOnly({.cancel = true});
   }
   // Without a sender, since this page will be long gone.
-  skarl2::GetSkarl()->PostMessage(GetClient().GetGamesPanel(),
-                                  skarl2::MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),
-                                  skarl2::kNoPanel, kPendingCheckDelaySeconds);
+  skarl2::GetSkarl()->PostMessage(
+      GetClient().GetGamesPanel(),
+      skarl2::MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 1),
+      skarl2::kNoPanel, kPendingCheckDelaySeconds);
 }
 
 bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,

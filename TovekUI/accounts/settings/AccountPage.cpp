@@ -15,6 +15,7 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
 using skarl2::MakeKeyValues;
@@ -80,7 +81,8 @@ bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {
   if (!GetTovekDoc().IsCyberCafeAccount()) return true;
   if (GetTovekDoc().IsCyberCafeWithSavedPassword()) {
     auto* dialog = new CConfirmPasswordDialog(this);
-    dialog->SetConfirmedMessage(MakeKeyValues("Command", "command", confirmedCommand));
+    dialog->SetConfirmedMessage(
+        MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, confirmedCommand));
     dialog->ActivateCentered();
   } else {
     ShowBox("#Tovek_CyberCafe_FeatureLocked_Title", "#Tovek_CyberCafe_FeatureLocked");
@@ -92,7 +94,7 @@ void CAccountPage::AskToLogOut() {
   if (GetClient().RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
   auto* box = new skarl2::QueryBox("#Tovek_LogoutDialogTitle", "#Tovek_LogoutDialogMsg");
   box->AddActionSignalTarget(this);
-  box->SetOKCommand(MakeKeyValues("Command", "command", kLogOutConfirmed));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, kLogOutConfirmed));
   box->SetOKButtonText("#Tovek_LogoutDialogOKButton");
   box->DoModal();
 }

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
@@ -63,9 +64,9 @@ void CSubPanelOptionsLanguage::OnApplyChanges() {
 void CSubPanelOptionsLanguage::OfferRestart() {
   auto* box = new skarl2::QueryBox("#Tovek_MustRestart_Title", "#Tovek_MustRestart_Language");
   box->AddActionSignalTarget(this);
-  box->SetOKCommand(MakeKeyValues("Command", "command", kRestartCommand));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, kRestartCommand));
   box->SetOKButtonText("#Tovek_MustRestart_Button");
-  box->SetCancelCommand(MakeKeyValues("Command", "command", "Cancel"));
+  box->SetCancelCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "Cancel"));
   box->SetCancelButtonText("#skarl_Cancel");
   box->DoModal();
 }

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Formats.h"
 #include "host/os/Paths.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 
@@ -27,7 +28,8 @@ CBackupSelectDirectoryPage::CBackupSelectDirectoryPage(skarl2::Panel* wizard, Ba
 const skarl2::ClassMessageMap& CBackupSelectDirectoryPage::GetMessageMap() const {
   static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
       "CBackupSelectDirectoryPage", CBackupPage::GetMessageMap(),
-      {{"DirectorySelected", &CBackupSelectDirectoryPage::OnDirectorySelected, "dir"}});
+      {{skarl2::msg::kDirectorySelected, &CBackupSelectDirectoryPage::OnDirectorySelected,
+        skarl2::key::kDir}});
   return map;
 }
 

@@ -6,6 +6,7 @@
 #include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
@@ -26,9 +27,9 @@ CInstallSubChooseApps::CInstallSubChooseApps(Panel* parent, std::string_view nam
 }
 
 const ClassMessageMap& CInstallSubChooseApps::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("CInstallSubChooseApps", WizardSubPanel::GetMessageMap(),
-                       {{"CheckButtonChecked", &CInstallSubChooseApps::OnChoiceChanged}});
+  static const ClassMessageMap& map = DefineMessageMap(
+      "CInstallSubChooseApps", WizardSubPanel::GetMessageMap(),
+      {{skarl2::msg::kCheckButtonChecked, &CInstallSubChooseApps::OnChoiceChanged}});
   return map;
 }
 

@@ -15,6 +15,7 @@
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/QueryBox.h"
@@ -223,8 +224,8 @@ void CJoinGameDialog::OfferToFlushCache() {
   auto* box = new QueryBox("Tovek - Warning",
                            "Tovek has found a problem with your local games file.\n"
                            "Game files will now be re-acquired from the Tovek servers.");
-  box->SetOKCommand(MakeKeyValues("Command", "command", "FlushCache"));
-  box->SetCancelCommand(MakeKeyValues("Close"));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "FlushCache"));
+  box->SetCancelCommand(MakeKeyValues(skarl2::msg::kClose));
   box->AddActionSignalTarget(this);
   box->DoModal();
 }

@@ -8,6 +8,7 @@
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/SafeNames.h"
 #include "host/os/Paths.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
@@ -15,7 +16,8 @@
 using namespace skarl2;
 
 KeyValuesPtr CGamesDialog::MakeLaunchMessage(int appId, std::string_view arguments) {
-  return MakeKeyValues("LaunchGame", "gameID", appId, "launchText", arguments);
+  return MakeKeyValues(tovek_msg::kLaunchGame, tovek_key::kGameID, appId, tovek_key::kLaunchText,
+                       arguments);
 }
 
 void CGamesDialog::OnLaunchGame(const KeyValues& message) {

@@ -8,9 +8,11 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 
@@ -50,30 +52,32 @@ CGamesDialog::CGamesDialog(Panel* parent)
 
 CGamesDialog::~CGamesDialog() {
   propertiesDialogs_.ForEach(
-      [](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues("Close")); });
+      [](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues(skarl2::msg::kClose)); });
 }
 
 const ClassMessageMap& CGamesDialog::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
       "CGamesDialog", Frame::GetMessageMap(),
       {
-          {"LaunchGame", &CGamesDialog::OnLaunchGame},
-          {"NotifyTrayIconDblClicked", &CGamesDialog::OnNotifyTrayIconDblClicked},
-          {"ShowSettingsPage", &CGamesDialog::OnShowSettingsPage},
-          {"ItemDoubleLeftClick", &CGamesDialog::OnItemDoubleLeftClick, "itemID"},
-          {"ItemContextMenu", &CGamesDialog::OnItemContextMenu, "itemID"},
+          {tovek_msg::kLaunchGame, &CGamesDialog::OnLaunchGame},
+          {tovek_msg::kNotifyTrayIconDblClicked, &CGamesDialog::OnNotifyTrayIconDblClicked},
+          {tovek_msg::kShowSettingsPage, &CGamesDialog::OnShowSettingsPage},
+          {skarl2::msg::kItemDoubleLeftClick, &CGamesDialog::OnItemDoubleLeftClick,
+           skarl2::key::kItemID},
+          {skarl2::msg::kItemContextMenu, &CGamesDialog::OnItemContextMenu, skarl2::key::kItemID},
           {"ShutdownRequest", &CGamesDialog::OnShutdownRequest},
           {"OpenSubscriptionDialog", &CGamesDialog::OnOpenSubscriptionDialog, "gameID"},
           {"OpenPreDownloadDialog", &CGamesDialog::OnOpenPreDownloadDialog, "gameID"},
           {"BackupGame", &CGamesDialog::OnBackupGame, "gameID"},
-          {"GameProperties", &CGamesDialog::OnGameProperties, "gameID"},
-          {"GameManual", &CGamesDialog::OnGameManual, "url"},
+          {tovek_msg::kGameProperties, &CGamesDialog::OnGameProperties, tovek_key::kGameID},
+          {tovek_msg::kGameManual, &CGamesDialog::OnGameManual, skarl2::key::kUrl},
           {"CreateDesktopShortcut", &CGamesDialog::OnCreateDesktopShortcut},
           {"InvalidTovekTicket", &CGamesDialog::OnInvalidTovekTicket},
           {"RestartTovek", &CGamesDialog::OnRestartTovek},
           {"ExitTovek", &CGamesDialog::OnExitTovek},
           {"UpdateNews", &CGamesDialog::OnUpdateNews, "gameID"},
-          {"RefreshAccountInfoIfPending", &CGamesDialog::OnRefreshAccountInfoIfPending, "repeat"},
+          {tovek_msg::kRefreshAccountInfoIfPending, &CGamesDialog::OnRefreshAccountInfoIfPending,
+           tovek_key::kRepeat},
           {"BrowseGames", &CGamesDialog::OnBrowseGames},
       });
   return map;
@@ -180,7 +184,8 @@ void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
   if (std::ranges::none_of(GetTovekDoc().GetSubscriptions(), awaitsPayment)) return;
   GetClient().StartAccountRefresh();
   if (repeat) {
-    PostMessage(this, MakeKeyValues("RefreshAccountInfoIfPending", "repeat", true),
+    PostMessage(this,
+                MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, true),
                 kAccountRefreshSeconds);
   }
 }

@@ -3,6 +3,8 @@
 #include "TovekUI/document/Offers.h"
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/Messages.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/menus/MenuPlacement.h"
@@ -65,7 +67,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
     AddMenuItem("RunGame",
                 game.HasLocalCache() ? "#TovekUI_GamesDialog_RightClick_LaunchGames"
                                      : "#TovekUI_GamesDialog_RightClick_InstallGame",
-                MakeKeyValues("ItemDoubleLeftClick", "itemID", itemId),
+                MakeKeyValues(skarl2::msg::kItemDoubleLeftClick, skarl2::key::kItemID, itemId),
                 IsOnline() || game.IsContentComplete());
   }
   AddUpdateNewsItem(game);
@@ -77,7 +79,8 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
   }
   if (!isMod && !game.GetManualURL().empty()) {
     AddMenuItem("Manual", "#TovekUI_GamesDialog_RightClick_Manual",
-                MakeKeyValues("GameManual", "url", game.GetManualURL()), IsOnline());
+                MakeKeyValues(tovek_msg::kGameManual, skarl2::key::kUrl, game.GetManualURL()),
+                IsOnline());
   }
   if (!isMod && released && game.HasLocalCache()) {
     AddMenuItem("BackupGame", "#TovekUI_GamesDialog_RightClick_BackupGame",

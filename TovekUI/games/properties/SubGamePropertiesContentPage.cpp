@@ -16,6 +16,7 @@
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -73,7 +74,7 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("CSubGamePropertiesContentPage", PropertyPage::GetMessageMap(),
                        {
-                           {"TextChanged", &Page::OnTextChanged},
+                           {skarl2::msg::kTextChanged, &Page::OnTextChanged},
                            {"DeleteCachePressed", &Page::OnDeleteCachePressed},
                            {"DeleteCacheConfirmed", &Page::OnDeleteCacheConfirmed},
                            {"DeleteCacheFullyConfirmed", &Page::OnDeleteCacheFullyConfirmed},

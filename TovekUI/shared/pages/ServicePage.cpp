@@ -6,6 +6,7 @@
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/WebAddress.h"
 #include "TovekUI/shared/pages/LocalPages.h"
+#include "skarl2/controls/core/Messages.h"
 
 using namespace skarl2;
 
@@ -22,8 +23,9 @@ ServicePage::ServicePage(Panel* parent, std::string_view name) : HTML(parent, na
 }
 
 const ClassMessageMap& ServicePage::GetMessageMap() const {
-  static const ClassMessageMap& map = DefineMessageMap(
-      "ServicePage", HTML::GetMessageMap(), {{"CustomURL", &ServicePage::OnCustomURL, "url"}});
+  static const ClassMessageMap& map =
+      DefineMessageMap("ServicePage", HTML::GetMessageMap(),
+                       {{skarl2::msg::kCustomURL, &ServicePage::OnCustomURL, skarl2::key::kUrl}});
   return map;
 }
 

@@ -6,9 +6,11 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 using skarl2::GetSkarl;
@@ -41,9 +43,10 @@ const skarl2::ClassMessageMap& CTovekLoginDialog::GetMessageMap() const {
   static const auto& map = skarl2::DefineMessageMap(
       "CTovekLoginDialog", Frame::GetMessageMap(),
       {
-          {"TextChanged", &Self::OnTextChanged},
-          {"ForgotPasswordWizardFailure", &Self::OnForgotPasswordWizardFailure},
-          {"ForgotPasswordWizardSuccess", &Self::OnForgotPasswordWizardSuccess, "email"},
+          {skarl2::msg::kTextChanged, &Self::OnTextChanged},
+          {tovek_msg::kForgotPasswordWizardFailure, &Self::OnForgotPasswordWizardFailure},
+          {tovek_msg::kForgotPasswordWizardSuccess, &Self::OnForgotPasswordWizardSuccess,
+           tovek_key::kEmail},
       });
   return map;
 }
@@ -56,7 +59,7 @@ void CTovekLoginDialog::SetUserName(std::string_view name) {
 
 void CTovekLoginDialog::SetPasswordAndLogin(std::string_view password) {
   passwordEntry_->SetText(text::ToWide(password));
-  PostMessage(this, skarl2::MakeKeyValues("Command", "command", "Login"));
+  PostMessage(this, skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "Login"));
 }
 
 void CTovekLoginDialog::Activate() {

@@ -9,6 +9,7 @@
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
@@ -141,9 +142,9 @@ constexpr UrlVerb kUrlVerbs[] = {
 void CTovekStartup::RunPostLoginTasks() {
   CloseProgressBox();
   if (IsCacheWorkDialogVisible()) cacheWorkDialog_->StartWork();
-  PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 0),
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 0),
                     kFirstAccountCheckSeconds);
-  PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 1),
                     kRepeatedAccountCheckSeconds);
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
   for (const HandedOverRequest& request : std::exchange(earlyRequests_, {}))
@@ -154,7 +155,7 @@ void CTovekStartup::RunPostLoginTasks() {
 
 void CTovekStartup::OpenFirstDialog() {
   if (IsConnectionRateChosen()) return GetGamesUIModule().ShowDefaultDialog();
-  PostToGamesDialog(MakeKeyValues("ShowSettingsPage"), kSettingsPageSeconds);
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kShowSettingsPage), kSettingsPageSeconds);
   ShowBox("#Tovek_InternetSpeed_Title", "#Tovek_InternetSpeed_Text");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace skarl2 {
@@ -27,33 +28,34 @@ void Panel::OnCommand(std::string_view command) {
 
 const ClassMessageMap& Panel::GetMessageMap() const {
   static const ClassMessageMap& map = DefineRootMessageMap(
-      "Panel", {
-                   {"Repaint", &Panel::Repaint},
-                   {"Command", &Panel::OnCommand, "command"},
-                   {"MouseCaptureLost", &Panel::OnMouseCaptureLost},
-                   {"SetFocus", &Panel::OnSetFocus},
-                   {"KillFocus", &Panel::OnKillFocus},
-                   {"Delete", &Panel::OnDelete},
-                   {"Tick", &Panel::OnTick},
-                   {"OnCursorMoved", &Panel::OnCursorMoved, "x", "y"},
-                   {"OnMouseFocusTicked", &Panel::OnMouseFocusTicked},
-                   {"OnRequestFocus", &Panel::OnRequestFocus, "subFocus", "defaultPanel"},
-                   {"CursorMoved", &Panel::InternalCursorMoved, "xpos", "ypos"},
-                   {"CursorEntered", &Panel::InternalCursorEntered},
-                   {"CursorExited", &Panel::InternalCursorExited},
-                   {"MousePressed", &Panel::InternalMousePressed, "code"},
-                   {"MouseDoublePressed", &Panel::InternalMouseDoublePressed, "code"},
-                   {"MouseReleased", &Panel::InternalMouseReleased, "code"},
-                   {"MouseWheeled", &Panel::InternalMouseWheeled, "delta"},
-                   {"KeyCodePressed", &Panel::InternalKeyCodePressed, "code"},
-                   {"KeyCodeTyped", &Panel::InternalKeyCodeTyped, "code"},
-                   {"KeyTyped", &Panel::InternalKeyTyped, "unichar"},
-                   {"KeyCodeReleased", &Panel::InternalKeyCodeReleased, "code"},
-                   {"KeyFocusTicked", &Panel::InternalKeyFocusTicked},
-                   {"MouseFocusTicked", &Panel::InternalMouseFocusTicked},
-                   {"Invalidate", &Panel::InternalInvalidateLayout},
-                   {"Move", &Panel::InternalMove},
-               });
+      "Panel",
+      {
+          {msg::kRepaint, &Panel::Repaint},
+          {msg::kCommand, &Panel::OnCommand, key::kCommand},
+          {"MouseCaptureLost", &Panel::OnMouseCaptureLost},
+          {"SetFocus", &Panel::OnSetFocus},
+          {"KillFocus", &Panel::OnKillFocus},
+          {"Delete", &Panel::OnDelete},
+          {"Tick", &Panel::OnTick},
+          {msg::kOnCursorMoved, &Panel::OnCursorMoved, key::kX, key::kY},
+          {msg::kOnMouseFocusTicked, &Panel::OnMouseFocusTicked},
+          {msg::kOnRequestFocus, &Panel::OnRequestFocus, key::kSubFocus, key::kDefaultPanel},
+          {msg::kCursorMoved, &Panel::InternalCursorMoved, key::kXpos, key::kYpos},
+          {"CursorEntered", &Panel::InternalCursorEntered},
+          {msg::kCursorExited, &Panel::InternalCursorExited},
+          {msg::kMousePressed, &Panel::InternalMousePressed, key::kCode},
+          {msg::kMouseDoublePressed, &Panel::InternalMouseDoublePressed, key::kCode},
+          {"MouseReleased", &Panel::InternalMouseReleased, "code"},
+          {msg::kMouseWheeled, &Panel::InternalMouseWheeled, key::kDelta},
+          {msg::kKeyCodePressed, &Panel::InternalKeyCodePressed, key::kCode},
+          {msg::kKeyCodeTyped, &Panel::InternalKeyCodeTyped, key::kCode},
+          {msg::kKeyTyped, &Panel::InternalKeyTyped, key::kUnichar},
+          {msg::kKeyCodeReleased, &Panel::InternalKeyCodeReleased, key::kCode},
+          {msg::kKeyFocusTicked, &Panel::InternalKeyFocusTicked},
+          {msg::kMouseFocusTicked, &Panel::InternalMouseFocusTicked},
+          {"Invalidate", &Panel::InternalInvalidateLayout},
+          {"Move", &Panel::InternalMove},
+      });
   return map;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/Divider.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/BuildMode.h"
@@ -127,23 +128,23 @@ Button* BuildModeDialog::CreateButton(std::string_view name, std::string_view te
 }
 
 const ClassMessageMap& BuildModeDialog::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("BuildModeDialog", Frame::GetMessageMap(),
-                       {
-                           {"SetActiveControl", &BuildModeDialog::OnSetActiveControl, "panelPtr"},
-                           {"UpdateControlData", &BuildModeDialog::OnUpdateControlData, "panel"},
-                           {"StoreUndo", &BuildModeDialog::OnStoreUndo},
-                           {"ApplyDataToControls", &BuildModeDialog::OnApplyDataToControls},
-                           {"TextChanged", &BuildModeDialog::OnTextChanged, "panel"},
-                           {"DeletePanel", &BuildModeDialog::OnDeletePanel},
-                           {"Undo", &BuildModeDialog::OnUndo},
-                           {"Copy", &BuildModeDialog::OnCopy},
-                           {"Paste", &BuildModeDialog::OnPaste},
-                           {"EnableSaveButton", &BuildModeDialog::OnEnableSaveButton},
-                           {"Close", &BuildModeDialog::OnLeaveBuildMode},
-                           {"PanelMoved", &BuildModeDialog::OnPanelMoved},
-                           {"SetClipboardText", &BuildModeDialog::OnSetClipboardText, "text"},
-                       });
+  static const ClassMessageMap& map = DefineMessageMap(
+      "BuildModeDialog", Frame::GetMessageMap(),
+      {
+          {msg::kSetActiveControl, &BuildModeDialog::OnSetActiveControl, "panelPtr"},
+          {msg::kUpdateControlData, &BuildModeDialog::OnUpdateControlData, key::kPanel},
+          {msg::kStoreUndo, &BuildModeDialog::OnStoreUndo},
+          {"ApplyDataToControls", &BuildModeDialog::OnApplyDataToControls},
+          {msg::kTextChanged, &BuildModeDialog::OnTextChanged, key::kPanel},
+          {msg::kDeletePanel, &BuildModeDialog::OnDeletePanel},
+          {msg::kUndo, &BuildModeDialog::OnUndo},
+          {msg::kCopy, &BuildModeDialog::OnCopy},
+          {msg::kPaste, &BuildModeDialog::OnPaste},
+          {msg::kEnableSaveButton, &BuildModeDialog::OnEnableSaveButton},
+          {msg::kClose, &BuildModeDialog::OnLeaveBuildMode},
+          {msg::kPanelMoved, &BuildModeDialog::OnPanelMoved},
+          {"SetClipboardText", &BuildModeDialog::OnSetClipboardText, "text"},
+      });
   return map;
 }
 

@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 namespace skarl2 {
@@ -48,7 +49,7 @@ void CreateDirectoryDialog::OnCommand(std::string_view command) {
       {"OK",
        [](CreateDirectoryDialog& dialog) {
          dialog.PostActionSignal(
-             MakeKeyValues("CreateDirectory", "dir", dialog.GetControlString("NameEntry")));
+             MakeKeyValues(msg::kCreateDirectory, key::kDir, dialog.GetControlString("NameEntry")));
          dialog.Close();
        }},
       {"Cancel", [](CreateDirectoryDialog& dialog) { dialog.Close(); }},

@@ -5,6 +5,7 @@
 #include "host/os/SubFolders.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/TreeView.h"
 #include "skarl2/controls/pickers/CreateDirectoryDialog.h"
@@ -72,13 +73,13 @@ DirectorySelectDialog::DirectorySelectDialog(Panel* parent, std::string_view tit
 }
 
 const ClassMessageMap& DirectorySelectDialog::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("DirectorySelectDialog", Frame::GetMessageMap(),
-                       {
-                           {"TextChanged", &DirectorySelectDialog::OnTextChanged},
-                           {"TreeViewItemSelected", &DirectorySelectDialog::OnTreeViewItemSelected},
-                           {"CreateDirectory", &DirectorySelectDialog::OnCreateDirectory, "dir"},
-                       });
+  static const ClassMessageMap& map = DefineMessageMap(
+      "DirectorySelectDialog", Frame::GetMessageMap(),
+      {
+          {msg::kTextChanged, &DirectorySelectDialog::OnTextChanged},
+          {msg::kTreeViewItemSelected, &DirectorySelectDialog::OnTreeViewItemSelected},
+          {msg::kCreateDirectory, &DirectorySelectDialog::OnCreateDirectory, key::kDir},
+      });
   return map;
 }
 
@@ -142,7 +143,7 @@ void DirectorySelectDialog::OnCommand(std::string_view command) {
        [](DirectorySelectDialog& dialog) {
          const std::optional<std::string> path = dialog.GetSelectedPath();
          if (!path) return;
-         dialog.PostActionSignal(MakeKeyValues("DirectorySelected", "dir", *path));
+         dialog.PostActionSignal(MakeKeyValues(msg::kDirectorySelected, key::kDir, *path));
          dialog.Close();
        }},
       {"Create",

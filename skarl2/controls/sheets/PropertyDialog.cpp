@@ -3,6 +3,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -30,7 +31,7 @@ PropertyDialog::PropertyDialog(Panel* parent, std::string_view name)
 const ClassMessageMap& PropertyDialog::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("PropertyDialog", Frame::GetMessageMap(),
-                       {{"ApplyButtonEnable", &PropertyDialog::OnApplyButtonEnable}});
+                       {{msg::kApplyButtonEnable, &PropertyDialog::OnApplyButtonEnable}});
   return map;
 }
 
@@ -40,7 +41,7 @@ void PropertyDialog::AddPage(Panel* page, std::string_view titleOrToken) {
 
 void PropertyDialog::ApplyChanges() {
   sheet_->ApplyChanges();
-  PostActionSignal(MakeKeyValues("ApplyChanges"));
+  PostActionSignal(MakeKeyValues(msg::kApplyChanges));
 }
 
 void PropertyDialog::SetOKButtonText(std::string_view textOrToken) {

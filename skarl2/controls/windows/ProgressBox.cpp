@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
 namespace skarl2 {
@@ -119,7 +120,7 @@ void ProgressBox::OnCancel() {
 }
 
 void ProgressBox::OnShutdownRequest() {
-  PostMessage(this, MakeKeyValues("Command", "command", "Cancel"));
+  PostMessage(this, MakeKeyValues(msg::kCommand, key::kCommand, "Cancel"));
 }
 
 void ProgressBox::OnTick() {

@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -36,7 +37,7 @@ const ClassMessageMap& QueryBox::GetMessageMap() const {
 }
 
 void QueryBox::SetOKCommandValue(std::string_view key, int value) {
-  if (!okCommand_) okCommand_ = MakeKeyValues("Command");
+  if (!okCommand_) okCommand_ = MakeKeyValues(msg::kCommand);
   okCommand_->SetInt(key, value);
 }
 
