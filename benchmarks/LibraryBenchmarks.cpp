@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Stage.h"
 #include "tests/support/client/ClientTest.h"

@@ -1,6 +1,7 @@
 #include "TovekUI/shared/ChoiceDialog.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Commands.h"
 
 CChoiceDialog::CChoiceDialog(skarl2::Panel* parent, std::string_view name, std::string_view title)
     : Frame(parent, name) {
@@ -18,9 +19,8 @@ void CChoiceDialog::DoModal() {
 }
 
 void CChoiceDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CChoiceDialog> kCommands[] = {
+      {"Cancel", [](CChoiceDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }

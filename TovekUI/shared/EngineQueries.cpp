@@ -1,7 +1,7 @@
 #include "TovekUI/shared/EngineQueries.h"
 
 #include "Interfaces/engine/Engine.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 
 std::string GetCacheFolder() {
   EngineTextBuffer folder(kEnginePathSize);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 void SlowRequest::Schedule(const Options& options) {

@@ -2,9 +2,10 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 using skarl2::MakeKeyValues;
 
@@ -86,10 +87,11 @@ skarl2::WizardSubPanel* CSubPanelWelcomeCreateNewAccountAccountName::GetNextSubP
   if (suggestions_.empty()) return GetSiblingSubPanel(creation_page::kEmail);
 
   WizardSubPanel* page = GetSiblingSubPanel(creation_page::kNameCollision);
-  PostMessage(page, MakeKeyValues("AccountName", "acct", GetControlString(kNameEntry)));
-  PostMessage(page, MakeKeyValues("ClearSuggestions"));
+  PostMessage(
+      page, MakeKeyValues(tovek_msg::kAccountName, tovek_key::kAcct, GetControlString(kNameEntry)));
+  PostMessage(page, MakeKeyValues(tovek_msg::kClearSuggestions));
   for (const std::string& name : suggestions_) {
-    PostMessage(page, MakeKeyValues("Suggestion", "name", name));
+    PostMessage(page, MakeKeyValues(tovek_msg::kSuggestion, tovek_key::kName, name));
   }
   return page;
 }

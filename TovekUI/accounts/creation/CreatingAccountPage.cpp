@@ -1,11 +1,12 @@
 #include "TovekUI/accounts/creation/CreatingAccountPage.h"
 
 #include "Interfaces/debug/Debug.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 using skarl2::GetSkarl;
@@ -122,8 +123,8 @@ void CSubPanelWelcomeCreatingAccount::PollSubscription() {
 
 void CSubPanelWelcomeCreatingAccount::FinishCreation() {
   PostMessage(this, skarl2::MakeKeyValues("AllowProgress"), kPageTurnDelaySeconds);
-  GetTovekStartup().MountAndStartCacheLoading();
-  PostActionSignal(skarl2::MakeKeyValues("LoginSuccess"));
+  GetClient().MountAndStartCacheLoading();
+  PostActionSignal(skarl2::MakeKeyValues(tovek_msg::kLoginSuccess));
   UpdateButtons();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/creation/CreationPage.h"
+#include "skarl2/controls/core/Commands.h"
 
 CEmailAddressAlreadyUsedDialog::CEmailAddressAlreadyUsedDialog(skarl2::Panel* page)
     : CChoiceDialog(page, "EmailAlreadyInUse", kCreateAccountTitle) {
@@ -18,13 +19,15 @@ const skarl2::ClassMessageMap& CEmailAddressAlreadyUsedDialog::GetMessageMap() c
 }
 
 void CEmailAddressAlreadyUsedDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Continue")) {
-    Answer("NextButton");
-  } else if (text::EqualsNoCase(command, "Find")) {
-    Answer("CloseAndGoToResetPassword");
-  } else if (text::EqualsNoCase(command, "Cancel") || text::EqualsNoCase(command, "Close")) {
-    Answer("CancelNextButton");
-  }
+  static constexpr skarl2::Command<CEmailAddressAlreadyUsedDialog> kCommands[] = {
+      {"Continue", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("NextButton"); }},
+      {"Find",
+       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CloseAndGoToResetPassword"); }},
+      {"Cancel", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CancelNextButton"); }},
+      {"Close", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CancelNextButton"); }},
+  };
+  // Each way out answers the page, so the choice dialog's own commands are not offered.
+  if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);
 }
 
 void CEmailAddressAlreadyUsedDialog::Answer(std::string_view message) {

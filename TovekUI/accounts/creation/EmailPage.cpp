@@ -3,8 +3,8 @@
 #include "TovekUI/accounts/creation/EmailAddressAlreadyUsedDialog.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {
@@ -77,6 +77,6 @@ void CSubPanelWelcomeCreateNewAccountEmail::OnNextButton() {
 }
 
 void CSubPanelWelcomeCreateNewAccountEmail::OnCloseAndGoToResetPassword() {
-  GetTovekStartup().OpenForgotPasswordWizard();
+  GetClient().OpenForgotPasswordWizard();
   GetWizardPanel()->Close();
 }

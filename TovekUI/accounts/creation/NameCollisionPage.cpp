@@ -1,6 +1,8 @@
 #include "TovekUI/accounts/creation/NameCollisionPage.h"
 
 #include "TovekUI/shared/DialogListPanel.h"
+#include "TovekUI/shared/Messages.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {
@@ -25,10 +27,10 @@ const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountNameCollision::Ge
   static const auto& map = skarl2::DefineMessageMap(
       "CSubPanelWelcomeCreateNewAccountNameCollision", WizardSubPanel::GetMessageMap(),
       {
-          {"AccountName", &Self::OnAccountName, "acct"},
-          {"ItemSelected", &Self::OnItemSelected},
-          {"ClearSuggestions", &Self::OnClearSuggestions},
-          {"Suggestion", &Self::OnSuggestion, "name"},
+          {tovek_msg::kAccountName, &Self::OnAccountName, tovek_key::kAcct},
+          {skarl2::msg::kItemSelected, &Self::OnItemSelected},
+          {tovek_msg::kClearSuggestions, &Self::OnClearSuggestions},
+          {tovek_msg::kSuggestion, &Self::OnSuggestion, tovek_key::kName},
       });
   return map;
 }

@@ -9,7 +9,9 @@
 #include "TovekUI/accounts/creation/NameCollisionPage.h"
 #include "TovekUI/accounts/creation/PrintDetailsPage.h"
 #include "TovekUI/accounts/creation/SecretQuestionPage.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Messages.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/images/ImagePanel.h"
 
 namespace {
@@ -31,13 +33,11 @@ class CSubPanelWelcomeIntro : public CWizardPage {
   }
 
   void OnCommand(std::string_view command) override {
-    if (text::EqualsNoCase(command, "CreateNewAccount")) {
-      Choose(/*creating=*/true);
-    } else if (text::EqualsNoCase(command, "Login")) {
-      Choose(/*creating=*/false);
-    } else {
-      CWizardPage::OnCommand(command);
-    }
+    static constexpr skarl2::Command<CSubPanelWelcomeIntro> kCommands[] = {
+        {"CreateNewAccount", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/true); }},
+        {"Login", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/false); }},
+    };
+    if (!RunCommand(*this, kCommands, command)) CWizardPage::OnCommand(command);
   }
 
   void Choose(bool creating) {
@@ -105,7 +105,7 @@ const skarl2::ClassMessageMap& CWelcomeToTovekDialog::GetMessageMap() const {
   static const auto& map =
       skarl2::DefineMessageMap("CWelcomeToTovekDialog", WizardPanel::GetMessageMap(),
                                {
-                                   {"LoginSuccess", &Self::OnLoginSuccess},
+                                   {tovek_msg::kLoginSuccess, &Self::OnLoginSuccess},
                                    {"OpenLoginDialog", &Self::OnOpenLoginDialog},
                                });
   return map;

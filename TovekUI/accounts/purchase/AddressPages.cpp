@@ -3,8 +3,8 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::KeyValues;
@@ -104,7 +104,7 @@ void CPurchaseSubBillingInfo::StoreCosts(std::string_view country) {
   const int cost = data.GetInt(kCost);
   const float rate = GetTaxRate(country);
   const int tax = ComputeTax(cost, rate);
-  const int shipping = CDialogManager::GetShippingCost(GetSubscriptionId(), country);
+  const int shipping = GetShippingCost(GetSubscriptionId(), country);
   data.SetInt(kShippingCost, shipping);
   data.SetInt(kTax, tax);
   data.SetInt(kTotalCost, cost + tax + shipping);
@@ -119,7 +119,8 @@ CPurchaseSubShippingInfo::CPurchaseSubShippingInfo(CPurchaseWizard& wizard)
 const skarl2::ClassMessageMap& CPurchaseSubShippingInfo::GetMessageMap() const {
   static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
       "CPurchaseSubShippingInfo", CAddressPage::GetMessageMap(),
-      {{"CheckButtonChecked", &CPurchaseSubShippingInfo::OnSameAddressChecked, "state"}});
+      {{skarl2::msg::kCheckButtonChecked, &CPurchaseSubShippingInfo::OnSameAddressChecked,
+        skarl2::key::kState}});
   return map;
 }
 

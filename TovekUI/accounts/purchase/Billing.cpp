@@ -8,8 +8,8 @@
 #include "Interfaces/engine/Fields.h"
 #include "TovekUI/accounts/purchase/Cards.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/EngineQueries.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 using engine::ReadField;
 using engine::WriteField;
@@ -102,4 +102,11 @@ bool CheckDuplicateCard(const EngineBillingInfo& billing) {
   const bool duplicate = text::EqualsNoCase(GetTovekDoc().GetUserCardHash(), fingerprint);
   GetTovekDoc().SetUserCardHash(fingerprint);
   return duplicate;
+}
+
+int GetShippingCost(int subscriptionId, std::string_view country) {
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  if (!subscription || !subscription->RequiresShipping()) return 0;
+  return IsUnitedStates(country) ? subscription->GetDomesticShippingCost()
+                                 : subscription->GetInternationalShippingCost();
 }

@@ -11,6 +11,9 @@
 
 bool IsUnitedStates(std::string_view country);
 
+// For the subscription's goods to that country: 0 when nothing is shipped or the id is unknown.
+int GetShippingCost(int subscriptionId, std::string_view country);  // In cents.
+
 // How many bytes of UTF-8 each text of the order may take. The engine's record holds no more, and
 // a text that is longer is refused, never cut.
 namespace billing_room {

@@ -2,6 +2,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 CDuplicateCCDialog::CDuplicateCCDialog(skarl2::Panel* parent)
     : CChoiceDialog(parent, "Duplicate", "#TovekUI_CCWarning"),
@@ -16,10 +18,14 @@ void CDuplicateCCDialog::Activate() {
 }
 
 void CDuplicateCCDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "ContinueProcess")) {
-    PostMessage(GetParent(), skarl2::MakeKeyValues("Command", "command", command));
-    Close();
-  } else {
-    CChoiceDialog::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CDuplicateCCDialog> kCommands[] = {
+      {"ContinueProcess",
+       [](CDuplicateCCDialog& dialog) {
+         dialog.PostMessage(dialog.GetParent(),
+                            skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand,
+                                                  "ContinueProcess"));
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CChoiceDialog::OnCommand(command);
 }

@@ -3,9 +3,9 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/text/RichText.h"
@@ -20,7 +20,7 @@ CPurchaseSubIntro::CPurchaseSubIntro(CPurchaseWizard& wizard)
 }
 
 void CPurchaseSubIntro::Refresh() {
-  GetTovekStartup().WaitForAccountRefresh();
+  GetClient().WaitForAccountRefresh();
   const CSubscriptionInfo* subscription = FindSubscription();
   EnableOnly({.next = subscription != nullptr, .cancel = true});
   if (!subscription) return;

@@ -4,7 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/purchase/PurchaseWizard.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
 CPurchasePage::CPurchasePage(CPurchaseWizard& wizard, std::string_view name,

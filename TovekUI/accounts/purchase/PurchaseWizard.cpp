@@ -4,10 +4,10 @@
 #include "TovekUI/accounts/purchase/CardPages.h"
 #include "TovekUI/accounts/purchase/IntroPages.h"
 #include "TovekUI/accounts/purchase/ReviewPage.h"
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/HtmlTemplate.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/labels/LabelText.h"
 
 namespace {

@@ -7,10 +7,11 @@
 #include "TovekUI/accounts/purchase/Cards.h"
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
@@ -85,7 +86,7 @@ bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
   for (const CGameInfo& game : GetTovekDoc().GetGames()) {
     if (FindSubscription()->ContainsApp(game.GetAppId()) && game.IsPreRelease() &&
         game.CanPreload()) {
-      GetDialogManager().OpenPreloadDialog(game.GetAppId());
+      GetClient().OpenPreloadDialog(game.GetAppId());
       break;
     }
   }
@@ -93,14 +94,16 @@ bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
 }
 
 void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "ContinueProcess")) {
-    continueDespiteWarning_ = true;
-    ConfirmNext();
-  } else if (text::EqualsNoCase(command, "print")) {
-    CDialogManager::PrintReceipt(GetSubscriptionId(), this);
-  } else {
-    CPurchasePage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CPurchaseSubBillingInfoReview> kCommands[] = {
+      {"ContinueProcess",
+       [](CPurchaseSubBillingInfoReview& page) {
+         page.continueDespiteWarning_ = true;
+         page.ConfirmNext();
+       }},
+      {"print",
+       [](CPurchaseSubBillingInfoReview& page) { PrintReceipt(page.GetSubscriptionId(), &page); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CPurchasePage::OnCommand(command);
 }
 
 bool CPurchaseSubBillingInfoReview::IsPreorder() const {

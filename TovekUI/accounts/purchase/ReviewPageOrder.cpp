@@ -9,14 +9,13 @@
 #include "TovekUI/accounts/purchase/PurchaseKeys.h"
 #include "TovekUI/accounts/purchase/ReviewPage.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/ClientConfig.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "skarl2/controls/windows/ProgressBox.h"
@@ -59,7 +58,7 @@ void CPurchaseSubBillingInfoReview::PlaceOrder() {
   if (IsSubscribed(GetSubscriptionId())) {
     // An order that timed out has gone through while the user was on another page.
     GetTovekDoc().RefreshAfterLogin();
-    GetGamesUIModule().RefreshGamesList();
+    GetClient().RefreshGamesList();
     LoadControlSettings(receipt_layout::kTimeoutBFS);
     return EnterSuccessState();
   }
@@ -98,7 +97,7 @@ void CPurchaseSubBillingInfoReview::OnTick() {
   if (purchase_.IsPending()) PollPurchase();
   if (state_ == State::kWaiting) WatchDeadline();
   if (nextAccountRefresh_ && Now() >= *nextAccountRefresh_ && state_ != State::kSucceeded) {
-    GetTovekStartup().StartAccountRefresh();
+    GetClient().StartAccountRefresh();
     ScheduleAccountRefresh();
   }
 }
@@ -127,7 +126,7 @@ void CPurchaseSubBillingInfoReview::ScheduleAccountRefresh() {
 void CPurchaseSubBillingInfoReview::OnTimeOut() {
   nextAccountRefresh_.reset();
   GetTovekDoc().RefreshAfterLogin();
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   if (FindSubscription())
     SetDialogVariable("subscription", skarl2::AsLabelText(GetSubscriptionName()));
   if (GetTovekDoc().IsSubscribedTo(GetSubscriptionId())) return OnTimeOutWhileSubscribed();
@@ -151,9 +150,10 @@ void CPurchaseSubBillingInfoReview::OnTimeOutWhileSubscribed() {
     EnableOnly({.cancel = true});
   }
   // Without a sender, since this page will be long gone.
-  skarl2::GetSkarl()->PostMessage(GetGamesUIModule().GetMainPanel(),
-                                  skarl2::MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),
-                                  skarl2::kNoPanel, kPendingCheckDelaySeconds);
+  skarl2::GetSkarl()->PostMessage(
+      GetClient().GetGamesPanel(),
+      skarl2::MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 1),
+      skarl2::kNoPanel, kPendingCheckDelaySeconds);
 }
 
 bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,
@@ -165,8 +165,8 @@ bool CPurchaseSubBillingInfoReview::OnReceipt(int subscriptionId,
   } else {
     EnterFailedState();
   }
-  LoadReceiptPage(*this, subscriptionId, CDialogManager::GetReceiptLayout(subscriptionId, receipt));
-  if (receipt.status == ReceiptStatus::kAccountOutOfDate) GetTovekStartup().StartAccountRefresh();
+  LoadReceiptPage(*this, subscriptionId, GetReceiptLayout(subscriptionId, receipt));
+  if (receipt.status == ReceiptStatus::kAccountOutOfDate) GetClient().StartAccountRefresh();
   return true;
 }
 
@@ -186,7 +186,7 @@ void CPurchaseSubBillingInfoReview::EnterSuccessState() {
   // The receipt has a Print button, but Enter should lead on.
   if (GetWizardPanel()->GetCurrentSubPanel() == this) GetWizardPanel()->FocusDefaultButton();
   InvalidateLayout();
-  GetDialogManager().RefreshStorefront();
+  GetClient().RefreshStorefront();
   GetTovekDoc().SaveLanguageState();
 }
 

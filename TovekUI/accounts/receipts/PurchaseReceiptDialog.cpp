@@ -3,8 +3,8 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
 #include "TovekUI/shared/HtmlTemplate.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace {
 
@@ -28,11 +28,10 @@ void CReceiptSubPage::ShowReceipt(int subscriptionId, std::string_view layout) {
 }
 
 void CReceiptSubPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "print")) {
-    CDialogManager::PrintReceipt(subscriptionId_, this);
-  } else {
-    EditablePanel::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CReceiptSubPage> kCommands[] = {
+      {"print", [](CReceiptSubPage& page) { PrintReceipt(page.subscriptionId_, &page); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) EditablePanel::OnCommand(command);
 }
 
 CPurchaseReceiptDialog::CPurchaseReceiptDialog(skarl2::Panel* parent, std::string_view name)

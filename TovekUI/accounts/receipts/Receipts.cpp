@@ -2,11 +2,12 @@
 
 #include "Interfaces/engine/Fields.h"
 #include "TovekUI/accounts/purchase/Cards.h"
+#include "TovekUI/accounts/receipts/PrintHTML.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/Formats.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/layout/EditablePanel.h"
 
@@ -37,6 +38,21 @@ void FillMoneyValues(const SubscriptionReceipt& receipt, KeyValues& values) {
   values.SetString("TaxAmount", FormatCents(receipt.tax));
   values.SetString("ShippingAmount", receipt.shipping == 0 ? "N/A" : FormatCents(receipt.shipping));
   values.SetString("PriceTotal", FormatCents(price + receipt.tax + receipt.shipping));
+}
+
+std::string_view GetSettledLayout(int subscriptionId, const SubscriptionReceipt& receipt) {
+  using namespace receipt_layout;
+  if (receipt.paymentKind != PaymentKind::kCreditCard) return {};
+  if (receipt.purchaseKind == PurchaseKind::kSettlesPreorder) return kSuccessFromPreorder;
+  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
+  return subscription && subscription->RequiresShipping() ? kSuccessWithShipping : kSuccess;
+}
+
+std::string_view GetPrintTemplate(const SubscriptionReceipt& receipt) {
+  if (receipt.paymentKind != PaymentKind::kCreditCard) return "tovek/cached/Account.html";
+  return receipt.status == ReceiptStatus::kPreordered
+             ? "tovek/cached/CreditCardPreorderReceipt.html"
+             : "tovek/cached/CreditCardReceipt.html";
 }
 
 }  // namespace
@@ -77,4 +93,34 @@ void LoadReceiptPage(skarl2::EditablePanel& page, int subscriptionId, std::strin
 void AcknowledgeReceipt(int subscriptionId) {
   ReportEngineError(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekAckSubscriptionReceipt,
                                            subscriptionId));
+}
+
+std::string_view GetReceiptLayout(int subscriptionId, const SubscriptionReceipt& receipt) {
+  using namespace receipt_layout;
+  const bool settlesPreorder = receipt.purchaseKind == PurchaseKind::kSettlesPreorder;
+  switch (receipt.status) {
+    case ReceiptStatus::kSettled:
+      return GetSettledLayout(subscriptionId, receipt);
+    case ReceiptStatus::kPreordered:
+      return kPreorder;
+    case ReceiptStatus::kDeclined:
+      return settlesPreorder ? kDeniedFromPreorder : kDeclined;
+    case ReceiptStatus::kCancelledByUser:
+    case ReceiptStatus::kCancelledByService:
+      return settlesPreorder ? kPreorderCancelled : kServerFailure;
+    case ReceiptStatus::kUseLimitReached:
+      return kUseLimit;
+    case ReceiptStatus::kAlert:
+      return kAlert;
+    default:
+      return kServerFailure;
+  }
+}
+
+void PrintReceipt(int subscriptionId, skarl2::Panel* parent) {
+  const SubscriptionReceipt* receipt = GetTovekDoc().FindReceipt(subscriptionId);
+  if (!receipt) return;
+  skarl2::KeyValues values("receipt");
+  FillReceiptValues(subscriptionId, values);
+  (new CPrintHTML(parent))->ShowTemplate(GetPrintTemplate(*receipt), values);
 }

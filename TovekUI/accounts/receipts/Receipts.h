@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+struct SubscriptionReceipt;
+
 namespace skarl2 {
 class EditablePanel;
 class KeyValues;
+class Panel;
 }  // namespace skarl2
 
 // The pages that tell the outcome of a purchase. Both the wizard and the receipt dialog show them.
@@ -42,3 +45,9 @@ void LoadReceiptPage(skarl2::EditablePanel& page, int subscriptionId, std::strin
 
 // Tells the engine that the user has seen the receipt, so that it is not delivered again.
 void AcknowledgeReceipt(int subscriptionId);
+
+// The page of a receipt's outcome; empty for a receipt that has no page.
+std::string_view GetReceiptLayout(int subscriptionId, const SubscriptionReceipt& receipt);
+
+// Prints the receipt that the document keeps. Without one it does nothing.
+void PrintReceipt(int subscriptionId, skarl2::Panel* parent);

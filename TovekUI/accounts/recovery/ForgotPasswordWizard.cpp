@@ -6,6 +6,7 @@
 #include "TovekUI/accounts/recovery/NewPasswordPage.h"
 #include "TovekUI/accounts/recovery/QuestionPage.h"
 #include "TovekUI/accounts/recovery/UserNamePage.h"
+#include "TovekUI/shared/Messages.h"
 #include "skarl2/controls/buttons/RadioButton.h"
 
 namespace {
@@ -121,12 +122,12 @@ void CForgotPasswordWizard::Start() {
 }
 
 void CForgotPasswordWizard::OnFinishButton() {
-  PostActionSignal(skarl2::MakeKeyValues("ForgotPasswordWizardSuccess", "email",
+  PostActionSignal(skarl2::MakeKeyValues(tovek_msg::kForgotPasswordWizardSuccess, tovek_key::kEmail,
                                          GetWizardData()->GetString(recovery_key::kEmail)));
   WizardPanel::OnFinishButton();
 }
 
 void CForgotPasswordWizard::OnCancelButton() {
-  PostActionSignal(skarl2::MakeKeyValues("ForgotPasswordWizardFailure"));
+  PostActionSignal(skarl2::MakeKeyValues(tovek_msg::kForgotPasswordWizardFailure));
   WizardPanel::OnCancelButton();
 }

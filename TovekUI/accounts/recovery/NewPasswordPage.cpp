@@ -1,8 +1,8 @@
 #include "TovekUI/accounts/recovery/NewPasswordPage.h"
 
 #include "TovekUI/accounts/shared/AccountRules.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 
 namespace {
 

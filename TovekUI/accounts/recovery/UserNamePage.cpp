@@ -1,8 +1,9 @@
 #include "TovekUI/accounts/recovery/UserNamePage.h"
 
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace {
@@ -20,9 +21,9 @@ CSubForgotPasswordUserName::CSubForgotPasswordUserName(skarl2::Panel* wizard,
 }
 
 const skarl2::ClassMessageMap& CSubForgotPasswordUserName::GetMessageMap() const {
-  static const auto& map =
-      skarl2::DefineMessageMap("CSubForgotPasswordUserName", WizardSubPanel::GetMessageMap(),
-                               {{"TextChanged", &CSubForgotPasswordUserName::OnTextChanged}});
+  static const auto& map = skarl2::DefineMessageMap(
+      "CSubForgotPasswordUserName", WizardSubPanel::GetMessageMap(),
+      {{skarl2::msg::kTextChanged, &CSubForgotPasswordUserName::OnTextChanged}});
   return map;
 }
 

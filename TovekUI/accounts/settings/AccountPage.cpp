@@ -4,18 +4,19 @@
 #include "TovekUI/accounts/settings/ChangeContactEmailWizard.h"
 #include "TovekUI/accounts/settings/ChangePasswordWizard.h"
 #include "TovekUI/accounts/settings/DialogSettings.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/PlainText.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
-#include "TovekUI/shell/modules/ModuleLoader.h"
-#include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
 using skarl2::MakeKeyValues;
@@ -61,28 +62,29 @@ void CAccountPage::PerformLayout() {
 }
 
 void CAccountPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Logout")) {
-    AskToLogOut();
-  } else if (text::EqualsNoCase(command, kLogOutConfirmed)) {
-    LogOut();
-  } else if (text::EqualsNoCase(command, "ChangePassword")) {
-    if (MayActAtOnce(kChangePasswordConfirmed)) OnCommand(kChangePasswordConfirmed);
-  } else if (text::EqualsNoCase(command, kChangePasswordConfirmed)) {
-    (new CChangePasswordWizard)->Start();
-  } else if (text::EqualsNoCase(command, "ChangeContactEmail")) {
-    if (MayActAtOnce(kChangeEmailConfirmed)) OpenEmailWizard();
-  } else if (text::EqualsNoCase(command, kChangeEmailConfirmed)) {
-    OpenEmailWizard();
-  } else {
-    PropertyPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CAccountPage> kCommands[] = {
+      {"Logout", [](CAccountPage& page) { page.AskToLogOut(); }},
+      {kLogOutConfirmed, [](CAccountPage& page) { page.LogOut(); }},
+      {"ChangePassword",
+       [](CAccountPage& page) {
+         if (page.MayActAtOnce(kChangePasswordConfirmed)) page.OnCommand(kChangePasswordConfirmed);
+       }},
+      {kChangePasswordConfirmed, [](CAccountPage&) { (new CChangePasswordWizard)->Start(); }},
+      {"ChangeContactEmail",
+       [](CAccountPage& page) {
+         if (page.MayActAtOnce(kChangeEmailConfirmed)) page.OpenEmailWizard();
+       }},
+      {kChangeEmailConfirmed, [](CAccountPage& page) { page.OpenEmailWizard(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
 }
 
 bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {
   if (!GetTovekDoc().IsCyberCafeAccount()) return true;
   if (GetTovekDoc().IsCyberCafeWithSavedPassword()) {
     auto* dialog = new CConfirmPasswordDialog(this);
-    dialog->SetConfirmedMessage(MakeKeyValues("Command", "command", confirmedCommand));
+    dialog->SetConfirmedMessage(
+        MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, confirmedCommand));
     dialog->ActivateCentered();
   } else {
     ShowBox("#Tovek_CyberCafe_FeatureLocked_Title", "#Tovek_CyberCafe_FeatureLocked");
@@ -91,10 +93,10 @@ bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {
 }
 
 void CAccountPage::AskToLogOut() {
-  if (RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
+  if (GetClient().RefuseWhileGameRuns() || !MayActAtOnce(kLogOutConfirmed)) return;
   auto* box = new skarl2::QueryBox("#Tovek_LogoutDialogTitle", "#Tovek_LogoutDialogMsg");
   box->AddActionSignalTarget(this);
-  box->SetOKCommand(MakeKeyValues("Command", "command", kLogOutConfirmed));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, kLogOutConfirmed));
   box->SetOKButtonText("#Tovek_LogoutDialogOKButton");
   box->DoModal();
 }
@@ -106,8 +108,8 @@ void CAccountPage::LogOut() {
     return ShowBoxWithVariable("#Tovek_LogoutDialogTitle", "#Tovek_LogoutFailed", "reason",
                                error.description);
   }
-  GetModuleLoader().RequestRestart();
-  PostQuit();
+  GetClient().GetModuleLoader().RequestRestart();
+  GetClient().Quit();
 }
 
 void CAccountPage::OpenEmailWizard() {

@@ -3,11 +3,12 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/shared/AccountRules.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SlowRequest.h"
 #include "TovekUI/shared/WizardPage.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 namespace {
@@ -29,9 +30,9 @@ class CSubChangeContactEmailIntro : public CWizardPage {
 
   // CWizardPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override {
-    static const auto& map =
-        skarl2::DefineMessageMap("CSubChangeContactEmailIntro", CWizardPage::GetMessageMap(),
-                                 {{"TextChanged", &CSubChangeContactEmailIntro::OnTextChanged}});
+    static const auto& map = skarl2::DefineMessageMap(
+        "CSubChangeContactEmailIntro", CWizardPage::GetMessageMap(),
+        {{skarl2::msg::kTextChanged, &CSubChangeContactEmailIntro::OnTextChanged}});
     return map;
   }
 

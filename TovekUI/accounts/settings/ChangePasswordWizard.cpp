@@ -4,9 +4,9 @@
 #include "TovekUI/accounts/shared/SecretQuestions.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/WizardPage.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "skarl2/controls/buttons/RadioButton.h"
 #include "skarl2/controls/text/ComboBox.h"
 

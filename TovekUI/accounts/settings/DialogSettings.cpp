@@ -8,8 +8,8 @@
 #include "TovekUI/accounts/settings/SubPanelOptionsLanguage.h"
 #include "TovekUI/accounts/settings/SubPanelOptionsMessages.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ CDialogSettings::CDialogSettings() : PropertyDialog(nullptr, "DialogSettings") {
 }
 
 void CDialogSettings::Activate() {
-  GetTovekStartup().WaitForAccountRefresh();
+  GetClient().WaitForAccountRefresh();
   ResetAllData();
   const RegistryValue askedForRate = ClientValue("SetRate");
   if (GetConnectionRate() == kLowestConnectionRate && !askedForRate.IsOn()) {

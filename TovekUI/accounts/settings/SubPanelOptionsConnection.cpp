@@ -5,6 +5,7 @@
 #include "TovekUI/accounts/settings/ComboChoice.h"
 #include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 namespace {
@@ -41,9 +42,9 @@ CSubPanelOptionsConnection::CSubPanelOptionsConnection(skarl2::Panel* parent)
 }
 
 const skarl2::ClassMessageMap& CSubPanelOptionsConnection::GetMessageMap() const {
-  static const auto& map =
-      skarl2::DefineMessageMap("CSubPanelOptionsConnection", PropertyPage::GetMessageMap(),
-                               {{"TextChanged", &CSubPanelOptionsConnection::OnTextChanged}});
+  static const auto& map = skarl2::DefineMessageMap(
+      "CSubPanelOptionsConnection", PropertyPage::GetMessageMap(),
+      {{skarl2::msg::kTextChanged, &CSubPanelOptionsConnection::OnTextChanged}});
   return map;
 }
 

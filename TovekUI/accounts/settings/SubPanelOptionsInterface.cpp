@@ -4,8 +4,8 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
 #include "TovekUI/accounts/settings/DialogSettings.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/modules/ModuleLoader.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::MakeKeyValues;
@@ -66,8 +66,8 @@ void CSubPanelOptionsInterface::OnApplyChanges() {
 void CSubPanelOptionsInterface::ListWindows() {
   windowCombo_->DeleteAllItems();
   windowCombo_->AddItem(kMenuChoice);
-  for (int index = 0; index < GetModuleLoader().GetModuleCount(); ++index) {
-    const std::string label = GetModuleLoader().GetModuleLabel(index);
+  for (int index = 0; index < GetClient().GetModuleLoader().GetModuleCount(); ++index) {
+    const std::string label = GetClient().GetModuleLoader().GetModuleLabel(index);
     windowCombo_->AddItem(label, MakeKeyValues("FriendlyName", kWindowKey, label).get());
   }
 }

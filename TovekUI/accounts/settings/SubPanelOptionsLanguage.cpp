@@ -3,9 +3,11 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/settings/ComboChoice.h"
 #include "TovekUI/accounts/settings/DialogSettings.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/root/Quit.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/windows/QueryBox.h"
 
@@ -64,13 +66,17 @@ void CSubPanelOptionsLanguage::OnApplyChanges() {
 void CSubPanelOptionsLanguage::OfferRestart() {
   auto* box = new skarl2::QueryBox("#Tovek_MustRestart_Title", "#Tovek_MustRestart_Language");
   box->AddActionSignalTarget(this);
-  box->SetOKCommand(MakeKeyValues("Command", "command", kRestartCommand));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, kRestartCommand));
   box->SetOKButtonText("#Tovek_MustRestart_Button");
-  box->SetCancelCommand(MakeKeyValues("Command", "command", "Cancel"));
+  box->SetCancelCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "Cancel"));
   box->SetCancelButtonText("#skarl_Cancel");
   box->DoModal();
 }
 
 void CSubPanelOptionsLanguage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, kRestartCommand)) PostQuitAndRestart();
+  static constexpr skarl2::Command<CSubPanelOptionsLanguage> kCommands[] = {
+      {kRestartCommand, [](CSubPanelOptionsLanguage&) { GetClient().QuitAndRestart(); }},
+  };
+  // The page's base takes nothing that a button here could send.
+  if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);
 }

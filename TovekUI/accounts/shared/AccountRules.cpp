@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "skarl2/controls/core/Characters.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "TovekUI/games/backup/BackupCompletionPage.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 
 CBackupCompletionPage::CBackupCompletionPage(skarl2::Panel* wizard, BackupPlan& plan)
@@ -20,9 +21,11 @@ void CBackupCompletionPage::OnDisplay() {
 }
 
 void CBackupCompletionPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OpenBackupFolder")) {
-    skarl2::GetSystem()->ShellExecute("explore", GetPlan().folder);
-  } else {
-    CBackupPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CBackupCompletionPage> kCommands[] = {
+      {"OpenBackupFolder",
+       [](CBackupCompletionPage& page) {
+         skarl2::GetSystem()->ShellExecute("explore", page.GetPlan().folder);
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CBackupPage::OnCommand(command);
 }

@@ -1,6 +1,7 @@
 #include "TovekUI/games/backup/BackupCopyFilesPage.h"
 
 #include "TovekUI/shared/Boxes.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/labels/LabelText.h"
@@ -14,7 +15,7 @@ float Now() {
 }
 
 skarl2::KeyValuesPtr MakeProgressMessage(float progress) {
-  return skarl2::MakeKeyValues("SetProgress", "progress", progress);
+  return skarl2::MakeKeyValues(skarl2::msg::kSetProgress, skarl2::key::kProgress, progress);
 }
 
 }  // namespace

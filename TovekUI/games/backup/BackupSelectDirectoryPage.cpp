@@ -5,6 +5,8 @@
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
 #include "host/os/Paths.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 
@@ -26,7 +28,8 @@ CBackupSelectDirectoryPage::CBackupSelectDirectoryPage(skarl2::Panel* wizard, Ba
 const skarl2::ClassMessageMap& CBackupSelectDirectoryPage::GetMessageMap() const {
   static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
       "CBackupSelectDirectoryPage", CBackupPage::GetMessageMap(),
-      {{"DirectorySelected", &CBackupSelectDirectoryPage::OnDirectorySelected, "dir"}});
+      {{skarl2::msg::kDirectorySelected, &CBackupSelectDirectoryPage::OnDirectorySelected,
+        skarl2::key::kDir}});
   return map;
 }
 
@@ -53,11 +56,10 @@ std::int64_t CBackupSelectDirectoryPage::GetFreeMegabytes() const {
 }
 
 void CBackupSelectDirectoryPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Browse")) {
-    Browse();
-  } else {
-    CBackupPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CBackupSelectDirectoryPage> kCommands[] = {
+      {"Browse", [](CBackupSelectDirectoryPage& page) { page.Browse(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CBackupPage::OnCommand(command);
 }
 
 void CBackupSelectDirectoryPage::Browse() {

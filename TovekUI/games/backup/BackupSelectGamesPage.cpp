@@ -1,7 +1,8 @@
 #include "TovekUI/games/backup/BackupSelectGamesPage.h"
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 
@@ -14,7 +15,7 @@ CBackupSelectGamesPage::CBackupSelectGamesPage(skarl2::Panel* wizard, BackupPlan
 const skarl2::ClassMessageMap& CBackupSelectGamesPage::GetMessageMap() const {
   static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
       "CBackupSelectGamesPage", CBackupPage::GetMessageMap(),
-      {{"CheckButtonChecked", &CBackupSelectGamesPage::OnCheckButtonChecked}});
+      {{skarl2::msg::kCheckButtonChecked, &CBackupSelectGamesPage::OnCheckButtonChecked}});
   return map;
 }
 

@@ -5,6 +5,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/SafeNames.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 namespace {
@@ -26,9 +27,9 @@ CBackupSelectOptionsPage::CBackupSelectOptionsPage(skarl2::Panel* wizard, Backup
 }
 
 const skarl2::ClassMessageMap& CBackupSelectOptionsPage::GetMessageMap() const {
-  static const skarl2::ClassMessageMap& map =
-      skarl2::DefineMessageMap("CBackupSelectOptionsPage", CBackupPage::GetMessageMap(),
-                               {{"TextChanged", &CBackupSelectOptionsPage::OnTextChanged}});
+  static const skarl2::ClassMessageMap& map = skarl2::DefineMessageMap(
+      "CBackupSelectOptionsPage", CBackupPage::GetMessageMap(),
+      {{skarl2::msg::kTextChanged, &CBackupSelectOptionsPage::OnTextChanged}});
   return map;
 }
 

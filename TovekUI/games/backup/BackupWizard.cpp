@@ -1,13 +1,13 @@
 #include "TovekUI/games/backup/BackupWizard.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/backup/BackupCompletionPage.h"
 #include "TovekUI/games/backup/BackupCopyFilesPage.h"
 #include "TovekUI/games/backup/BackupSelectDirectoryPage.h"
 #include "TovekUI/games/backup/BackupSelectGamesPage.h"
 #include "TovekUI/games/backup/BackupSelectOptionsPage.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/backup/ChunkRecord.h"
 #include "TovekUI/games/backup/PackFile.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/FileCopy.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"

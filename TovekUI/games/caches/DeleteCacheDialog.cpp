@@ -1,18 +1,19 @@
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/games/caches/PreloadAppDialog.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/BusyCursor.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "skarl2/controls/core/Commands.h"
 
 using namespace skarl2;
 
-CDeleteCacheDialog::CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int appId)
+CDeleteCacheDialog::CDeleteCacheDialog(Panel& preloadDialog, int appId,
+                                       std::function<void()> onDeleted)
     : CChoiceDialog(&preloadDialog, "DeleteCache", "#Tovek_CancelPreloading"),
-      preloadDialog_(preloadDialog),
+      onDeleted_(std::move(onDeleted)),
       appId_(appId) {
   AddDialogButton("OKButton", "#skarl_OK", "Quit");
   AddDialogButton("CancelButton", "#skarl_Cancel", "Cancel");
@@ -22,18 +23,20 @@ CDeleteCacheDialog::CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int app
 }
 
 void CDeleteCacheDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Quit")) {
-    StopAndDelete();
-    Close();
-  } else {
-    CChoiceDialog::OnCommand(command);
-  }
+  static constexpr Command<CDeleteCacheDialog> kCommands[] = {
+      {"Quit",
+       [](CDeleteCacheDialog& dialog) {
+         dialog.StopAndDelete();
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) CChoiceDialog::OnCommand(command);
 }
 
 void CDeleteCacheDialog::StopAndDelete() {
   const BusyCursor busy;
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
-  preloadDialog_.ResetProgress();
-  GetGamesUIModule().RefreshGamesList();
+  onDeleted_();
+  GetClient().RefreshGamesList();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "TovekUI/shared/ChoiceDialog.h"
 
-class CPreloadAppDialog;
-
-// Asks before a pre-load is stopped and its files are deleted. It is modal from the start.
+// Asks before a pre-load is stopped and its files are deleted, and then tells its parent, the
+// pre-load dialog. It is modal from the start.
 class CDeleteCacheDialog : public CChoiceDialog {
  public:
-  CDeleteCacheDialog(CPreloadAppDialog& preloadDialog, int appId);
+  CDeleteCacheDialog(skarl2::Panel& preloadDialog, int appId, std::function<void()> onDeleted);
 
   // CChoiceDialog:
   void OnCommand(std::string_view command) override;
@@ -15,6 +16,6 @@ class CDeleteCacheDialog : public CChoiceDialog {
  private:
   void StopAndDelete();
 
-  CPreloadAppDialog& preloadDialog_;  // The parent.
+  std::function<void()> onDeleted_;
   int appId_;
 };

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/DeleteCacheDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/PendingEngineCall.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
 using namespace skarl2;
@@ -101,17 +102,16 @@ void CPreloadAppDialog::Activate() {
 }
 
 void CPreloadAppDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "StartPreloading")) {
-    StartPreloading();
-  } else if (text::EqualsNoCase(command, "PausePreloading")) {
-    PausePreloading();
-  } else if (text::EqualsNoCase(command, "CancelPreloading")) {
-    new CDeleteCacheDialog(*this, appId_);
-  } else if (text::EqualsNoCase(command, "PurchaseNow")) {
-    GetDialogManager().OpenStorefront(appId_);
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CPreloadAppDialog> kCommands[] = {
+      {"StartPreloading", [](CPreloadAppDialog& dialog) { dialog.StartPreloading(); }},
+      {"PausePreloading", [](CPreloadAppDialog& dialog) { dialog.PausePreloading(); }},
+      {"CancelPreloading",
+       [](CPreloadAppDialog& dialog) {
+         new CDeleteCacheDialog(dialog, dialog.appId_, [&dialog] { dialog.ResetProgress(); });
+       }},
+      {"PurchaseNow", [](CPreloadAppDialog& dialog) { GetClient().OpenStorefront(dialog.appId_); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CPreloadAppDialog::OnTick() {
@@ -136,7 +136,7 @@ void CPreloadAppDialog::StartPreloading() {
     game->ResetCacheSizes();
     GetUsageStatsReporter().StartCacheTimer(appId_);
   }
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   if (result.Failed()) ExplainFailure(result);
   nextUpdateTime_ = 0;
   lastPercent_ = kNoPercent;  // A download that goes on after a pause is not a stalled one.
@@ -145,8 +145,8 @@ void CPreloadAppDialog::StartPreloading() {
 
 void CPreloadAppDialog::ExplainFailure(const EngineError& error) {
   if (error.NeedsCacheWork()) {
-    return GetTovekStartup().RunCacheWork(appId_, /*activate=*/true,
-                                          error.code == EngineCode::kCacheNeedsDecryption);
+    return GetClient().RunCacheWork(appId_, /*activate=*/true,
+                                    error.code == EngineCode::kCacheNeedsDecryption);
   }
   const char* reason = "#Tovek_UnableToPreload";
   if (error.code == EngineCode::kNotSubscribed) reason = "#Tovek_UnableToPreload_NotSubscribed";
@@ -159,16 +159,16 @@ void CPreloadAppDialog::PausePreloading() {
   PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStopLoadingCache, appId_);
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->ResetCacheSizes();
   GetUsageStatsReporter().StopCacheTimer(appId_);
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   ReloadLayout();
 }
 
 void CPreloadAppDialog::FollowStatus() {
-  if (CDialogManager::GetAppStatusCode(appId_) != status_) ReloadLayout();
+  if (GetAppStatusCode(appId_) != status_) ReloadLayout();
 }
 
 void CPreloadAppDialog::ReloadLayout() {
-  status_ = CDialogManager::GetAppStatusCode(appId_);
+  status_ = GetAppStatusCode(appId_);
   const StatusLook* look = FindLook(status_);
   if (!look) return;
 

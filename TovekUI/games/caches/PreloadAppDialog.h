@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/engine/EngineError.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
+#include "TovekUI/document/Offers.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {

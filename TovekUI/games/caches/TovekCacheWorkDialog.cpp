@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/labels/LabelText.h"
 

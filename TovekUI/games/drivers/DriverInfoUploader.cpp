@@ -2,7 +2,7 @@
 
 #include "Common/Network/datagram/NetAPI.h"
 #include "Common/Network/datagram/Socket.h"
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 #include "skarl2/controls/core/Toolkit.h"
 #include "skarl2/controls/data/KeyValues.h"
 

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameInfo.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
-#include "TovekUI/games/drivers/VideoDriverManager.h"
-#include "TovekUI/shell/document/GameInfo.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/games/drivers/IVideoDriverManager.h"
+#include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 
@@ -68,7 +69,7 @@ void CDriverUpdatePageDialog::ShowDriverPage(DriverWarningKind kind, const CGame
   SetDialogVariable("game", AsLabelText(game.GetName()));
   const bool isUnknown = kind == DriverWarningKind::kUnknown;
   uploadButton_->SetVisible(isUnknown);
-  uploadButton_->SetEnabled(isUnknown && GetVideoDriverManager().NeedsDriverInfoUpload(appId_));
+  uploadButton_->SetEnabled(isUnknown && VideoDriverChecks().NeedsDriverInfoUpload(appId_));
   suppressBox_->SetSelected(false);  // A tick left from before was meant for another warning.
   helpLink_->SetURL(helpAddress);
   ShowAdapter();
@@ -84,16 +85,16 @@ void CDriverUpdatePageDialog::ShowAdapter() {
 }
 
 void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Upload")) {
-    if (kind_ == DriverWarningKind::kUnknown) UploadDriverInfo();
-    uploadButton_->SetEnabled(false);
-  } else if (text::EqualsNoCase(command, "Continue")) {
-    ContinueLaunch();
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CDriverUpdatePageDialog> kCommands[] = {
+      {"Upload",
+       [](CDriverUpdatePageDialog& dialog) {
+         if (dialog.kind_ == DriverWarningKind::kUnknown) dialog.UploadDriverInfo();
+         dialog.uploadButton_->SetEnabled(false);
+       }},
+      {"Continue", [](CDriverUpdatePageDialog& dialog) { dialog.ContinueLaunch(); }},
+      {"Cancel", [](CDriverUpdatePageDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CDriverUpdatePageDialog::OnTick() {
@@ -101,7 +102,7 @@ void CDriverUpdatePageDialog::OnTick() {
 }
 
 void CDriverUpdatePageDialog::UploadDriverInfo() {
-  if (uploading_ || !GetVideoDriverManager().NeedsDriverInfoUpload(appId_)) return;
+  if (uploading_ || !VideoDriverChecks().NeedsDriverInfoUpload(appId_)) return;
   uploading_ = true;
   UploadWhenServerFound();
 }
@@ -112,7 +113,7 @@ void CDriverUpdatePageDialog::UploadWhenServerFound() {
   if (!server) return GetSurface()->SetCursor(CursorCode::kBusy);
   EndUpload();
   if (DriverInfoUploader::Send(appId_, adapter_, *server))
-    GetVideoDriverManager().SetDriverInfoUploaded(appId_, true);
+    VideoDriverChecks().SetDriverInfoUploaded(appId_, true);
 }
 
 void CDriverUpdatePageDialog::EndUpload() {
@@ -120,7 +121,7 @@ void CDriverUpdatePageDialog::EndUpload() {
 }
 
 void CDriverUpdatePageDialog::ContinueLaunch() {
-  GetVideoDriverManager().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
-  GetGamesUIModule().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
+  VideoDriverChecks().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
+  GetClient().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
   Close();
 }

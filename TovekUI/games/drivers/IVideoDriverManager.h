@@ -21,3 +21,6 @@ class IVideoDriverManager {
  protected:
   ~IVideoDriverManager() = default;
 };
+
+// The client's one manager, for the windows that it opens.
+IVideoDriverManager& VideoDriverChecks();

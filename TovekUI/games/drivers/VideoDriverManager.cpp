@@ -7,11 +7,11 @@
 #include "Interfaces/HexText.h"
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/GameInfo.h"
 #include "TovekUI/games/drivers/DriverUpdatePageDialog.h"
 #include "TovekUI/games/properties/InstallDirextXDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/document/GameInfo.h"
 #include "host/os/CommandLine.h"
 #include "skarl2/controls/labels/LabelText.h"
 
@@ -85,6 +85,10 @@ std::string_view GetAddressToken(DriverWarningKind kind) {
 CVideoDriverManager& GetVideoDriverManager() {
   static CVideoDriverManager manager;
   return manager;
+}
+
+IVideoDriverManager& VideoDriverChecks() {
+  return GetVideoDriverManager();
 }
 
 bool CVideoDriverManager::CheckVideoDriver(const CGameInfo& game, std::string_view arguments) {

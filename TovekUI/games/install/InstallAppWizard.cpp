@@ -1,10 +1,10 @@
 #include "TovekUI/games/install/InstallAppWizard.h"
 
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/GameNames.h"
 #include "TovekUI/games/install/InstallSubChooseApps.h"
 #include "TovekUI/games/install/InstallSubComplete.h"
 #include "TovekUI/games/install/InstallSubConvertApps.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 
 CInstallAppWizard::CInstallAppWizard(skarl2::Panel* parent, std::string_view name, int appId)
     : WizardPanel(parent, name) {

@@ -1,11 +1,12 @@
 #include "TovekUI/games/install/InstallSubChooseApps.h"
 
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/install/RetailFiles.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/lists/CheckButtonList.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
@@ -26,9 +27,9 @@ CInstallSubChooseApps::CInstallSubChooseApps(Panel* parent, std::string_view nam
 }
 
 const ClassMessageMap& CInstallSubChooseApps::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("CInstallSubChooseApps", WizardSubPanel::GetMessageMap(),
-                       {{"CheckButtonChecked", &CInstallSubChooseApps::OnChoiceChanged}});
+  static const ClassMessageMap& map = DefineMessageMap(
+      "CInstallSubChooseApps", WizardSubPanel::GetMessageMap(),
+      {{skarl2::msg::kCheckButtonChecked, &CInstallSubChooseApps::OnChoiceChanged}});
   return map;
 }
 

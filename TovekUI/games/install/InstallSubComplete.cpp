@@ -1,8 +1,8 @@
 #include "TovekUI/games/install/InstallSubComplete.h"
 
-#include "TovekUI/games/install/AcquisitionSession.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/shared/AcquisitionSession.h"
+#include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
@@ -33,9 +33,9 @@ void CInstallSubComplete::OnDisplay() {
 bool CInstallSubComplete::ConfirmFinish() {
   if (!autoLaunchBox_->IsSelected()) return true;
   if (const std::span<const int> apps = GetAcquisitionSession().GetApps(); apps.size() == 1) {
-    GetGamesUIModule().LaunchApp(apps.front());
+    GetClient().LaunchApp(apps.front());
   } else {
-    GetGamesUIModule().Activate();
+    GetClient().ActivateGamesList();
   }
   return true;
 }

@@ -1,15 +1,15 @@
 #include "TovekUI/games/install/InstallSubConvertApps.h"
 
 #include "Interfaces/debug/Debug.h"
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/install/RetailFiles.h"
 #include "TovekUI/games/install/RetailShortcuts.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/windows/MessageBox.h"
@@ -68,7 +68,7 @@ bool CInstallSubConvertApps::ConfirmCancel() {
   step_ = Step::kIdle;
   call_.Abort();
   GetTovekDoc().RefreshAppData();
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   return true;
 }
 
@@ -115,7 +115,7 @@ void CInstallSubConvertApps::Finish() {
   wizard.SetNextButtonEnabled(!failed_);
   wizard.ResetDefaultButton();
   wizard.RequestFocus();
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
   if (!failed_) wizard.OnNextButton();
 
   if (callFailure_) {

@@ -1,10 +1,10 @@
 #include "TovekUI/games/install/RetailFiles.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/games/install/AcquisitionSession.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/FileCopy.h"
 #include "host/os/Files.h"
 #include "host/os/Paths.h"

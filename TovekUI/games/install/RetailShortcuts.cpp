@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "host/os/DesktopEntry.h"
 #include "host/os/Folders.h"
 #include "host/os/Paths.h"

@@ -4,18 +4,18 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/ContentProvider.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/news/ProductMarketingManager.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
-#include "TovekUI/shell/store/ContentProvider.h"
-#include "TovekUI/shell/store/SponsorBanner.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/windows/QueryBox.h"
@@ -61,20 +61,19 @@ void CJoinGameDialog::Start(int appId, std::string_view gameName, std::string_vi
 }
 
 void CJoinGameDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "play")) {
-    progressBar_->SetProgress(0);
-    progressBar_->SetVisible(false);
-    playButton_->SetEnabled(false);
-    BeginWait();
-  } else if (text::EqualsNoCase(command, "FlushCache")) {
-    FlushCache();
-  } else if (text::EqualsNoCase(command, "UpdateNews")) {
-    GetProductMarketingManager().ShowAppPage(appId_);
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CJoinGameDialog> kCommands[] = {
+      {"play",
+       [](CJoinGameDialog& dialog) {
+         dialog.progressBar_->SetProgress(0);
+         dialog.progressBar_->SetVisible(false);
+         dialog.playButton_->SetEnabled(false);
+         dialog.BeginWait();
+       }},
+      {"FlushCache", [](CJoinGameDialog& dialog) { dialog.FlushCache(); }},
+      {"UpdateNews", [](CJoinGameDialog& dialog) { GetClient().ShowAppNews(dialog.appId_); }},
+      {"Cancel", [](CJoinGameDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CJoinGameDialog::OnClose() {
@@ -99,7 +98,7 @@ void CJoinGameDialog::BeginWait() {
 
   if (ReportEngineError(error, kReportWithRelogin)) {
     startTime_ = static_cast<float>(GetSystem()->GetCurrentTime());
-    if (IServerBrowser* browser = GetGamesUIModule().GetServerBrowser()) browser->OnGamePreparing();
+    if (IServerBrowser* browser = GetClient().GetServerBrowser()) browser->OnGamePreparing();
     GetContentProvider().SetProviderId(appId_);
   } else if (CloseIfReported(error)) {
     if (error.code != EngineCode::kCacheMissing) {
@@ -182,7 +181,7 @@ void CJoinGameDialog::AbortCalls() {
 
 // The reporter sends the launch again after a new log-in, but forgets it with every report.
 void CJoinGameDialog::LeaveLaunchWithReporter() {
-  GetEngineErrorReporter().SetPendingCommand(GetGamesUIModule().GetMainPanel(),
+  GetEngineErrorReporter().SetPendingCommand(GetClient().GetGamesPanel(),
                                              CGamesDialog::MakeLaunchMessage(appId_, launchText_));
 }
 
@@ -211,9 +210,9 @@ void CJoinGameDialog::OnTovekError(const EngineError& error) {
     ShowContentServersBusyBox(error, gameName_);
   } else if (error.NeedsCacheWork()) {
     const bool decrypt = error.code == EngineCode::kCacheNeedsDecryption;
-    GetTovekStartup().RunCacheWork(appId_, /*activate=*/true, decrypt,
-                                   GetGamesUIModule().GetGamesDialog(),
-                                   CGamesDialog::MakeLaunchMessage(appId_, launchText_));
+    GetClient().RunCacheWork(appId_, /*activate=*/true, decrypt,
+                             skarl2::Panel::FromRuntimePanel(GetClient().GetGamesPanel()),
+                             CGamesDialog::MakeLaunchMessage(appId_, launchText_));
   } else if (error.code == EngineCode::kBadArgument || error.code == EngineCode::kNotFound) {
     // The catalogue describes the game wrongly, so waiting will not help.
     Error("CJoinGameDialog::OnTovekError() : the game cannot be started as described:\n%s\n",
@@ -233,8 +232,8 @@ void CJoinGameDialog::OfferToFlushCache() {
   auto* box = new QueryBox("Tovek - Warning",
                            "Tovek has found a problem with your local games file.\n"
                            "Game files will now be re-acquired from the Tovek servers.");
-  box->SetOKCommand(MakeKeyValues("Command", "command", "FlushCache"));
-  box->SetCancelCommand(MakeKeyValues("Close"));
+  box->SetOKCommand(MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "FlushCache"));
+  box->SetCancelCommand(MakeKeyValues(skarl2::msg::kClose));
   box->AddActionSignalTarget(this);
   box->DoModal();
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
-#include "TovekUI/shared/GameNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/store/SponsorBanner.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 

@@ -1,21 +1,23 @@
 // The checks that every request to launch a game goes through.
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/drivers/VideoDriverManager.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/Paths.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 
 using namespace skarl2;
 
 KeyValuesPtr CGamesDialog::MakeLaunchMessage(int appId, std::string_view arguments) {
-  return MakeKeyValues("LaunchGame", "gameID", appId, "launchText", arguments);
+  return MakeKeyValues(tovek_msg::kLaunchGame, tovek_key::kGameID, appId, tovek_key::kLaunchText,
+                       arguments);
 }
 
 void CGamesDialog::OnLaunchGame(const KeyValues& message) {
@@ -37,12 +39,12 @@ bool CGamesDialog::LaunchGame(int appId, std::string_view arguments, bool checkV
   if (GetTovekDoc().IsOffline() && !game->IsContentComplete()) {
     ShowGameNotReadyOfflineBox();
   } else if (game->CanPreload()) {
-    GetDialogManager().OpenPreloadDialog(appId);
+    GetClient().OpenPreloadDialog(appId);
   } else if (!game->IsSubscribed() || game->IsPreRelease()) {
-    if (!CDialogManager::CanBuyApp(appId)) return false;
+    if (!CanBuyApp(appId)) return false;
     OnOpenSubscriptionDialog(appId);
   } else if (!game->HasLocalCache()) {
-    GetDialogManager().RequestInstall(appId);
+    GetClient().RequestInstall(appId);
   } else if (!RefuseWhileBusy(appId)) {
     if (checkVideoDriver && !GetVideoDriverManager().CheckVideoDriver(*game, arguments)) {
       return false;
@@ -58,7 +60,7 @@ bool CGamesDialog::RefuseWhileBusy(int appId) {
   if (joinGameDialog_ && joinGameDialog_->IsVisible()) {
     joinGameDialog_->Activate();
     if (joinGameDialog_->GetAppId() == appId) return true;
-  } else if (!GetTovekStartup().IsCacheWorkDialogVisible()) {
+  } else if (!GetClient().IsCacheWorkDialogVisible()) {
     return false;
   }
   ShowBox("#Tovek_RunGame_Title_Error", "#Tovek_RunGame_AnotherGameIsBeingRan");

@@ -1,9 +1,9 @@
 #include "TovekUI/games/library/DesktopShortcut.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/AppRecord.h"
+#include "TovekUI/document/GameInfo.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/AppRecord.h"
-#include "TovekUI/shell/document/GameInfo.h"
 #include "host/os/Folders.h"
 #include "skarl2/controls/core/Toolkit.h"
 

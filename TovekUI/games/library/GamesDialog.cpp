@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/DesktopShortcut.h"
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/modules/ModuleLoader.h"
-#include "TovekUI/shell/news/ProductMarketingManager.h"
-#include "TovekUI/shell/root/Quit.h"
-#include "TovekUI/shell/root/TovekRootDialog.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 
@@ -55,30 +52,32 @@ CGamesDialog::CGamesDialog(Panel* parent)
 
 CGamesDialog::~CGamesDialog() {
   propertiesDialogs_.ForEach(
-      [](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues("Close")); });
+      [](Panel& dialog) { dialog.PostMessage(&dialog, MakeKeyValues(skarl2::msg::kClose)); });
 }
 
 const ClassMessageMap& CGamesDialog::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
       "CGamesDialog", Frame::GetMessageMap(),
       {
-          {"LaunchGame", &CGamesDialog::OnLaunchGame},
-          {"NotifyTrayIconDblClicked", &CGamesDialog::OnNotifyTrayIconDblClicked},
-          {"ShowSettingsPage", &CGamesDialog::OnShowSettingsPage},
-          {"ItemDoubleLeftClick", &CGamesDialog::OnItemDoubleLeftClick, "itemID"},
-          {"ItemContextMenu", &CGamesDialog::OnItemContextMenu, "itemID"},
+          {tovek_msg::kLaunchGame, &CGamesDialog::OnLaunchGame},
+          {tovek_msg::kNotifyTrayIconDblClicked, &CGamesDialog::OnNotifyTrayIconDblClicked},
+          {tovek_msg::kShowSettingsPage, &CGamesDialog::OnShowSettingsPage},
+          {skarl2::msg::kItemDoubleLeftClick, &CGamesDialog::OnItemDoubleLeftClick,
+           skarl2::key::kItemID},
+          {skarl2::msg::kItemContextMenu, &CGamesDialog::OnItemContextMenu, skarl2::key::kItemID},
           {"ShutdownRequest", &CGamesDialog::OnShutdownRequest},
           {"OpenSubscriptionDialog", &CGamesDialog::OnOpenSubscriptionDialog, "gameID"},
           {"OpenPreDownloadDialog", &CGamesDialog::OnOpenPreDownloadDialog, "gameID"},
           {"BackupGame", &CGamesDialog::OnBackupGame, "gameID"},
-          {"GameProperties", &CGamesDialog::OnGameProperties, "gameID"},
-          {"GameManual", &CGamesDialog::OnGameManual, "url"},
+          {tovek_msg::kGameProperties, &CGamesDialog::OnGameProperties, tovek_key::kGameID},
+          {tovek_msg::kGameManual, &CGamesDialog::OnGameManual, skarl2::key::kUrl},
           {"CreateDesktopShortcut", &CGamesDialog::OnCreateDesktopShortcut},
           {"InvalidTovekTicket", &CGamesDialog::OnInvalidTovekTicket},
           {"RestartTovek", &CGamesDialog::OnRestartTovek},
           {"ExitTovek", &CGamesDialog::OnExitTovek},
           {"UpdateNews", &CGamesDialog::OnUpdateNews, "gameID"},
-          {"RefreshAccountInfoIfPending", &CGamesDialog::OnRefreshAccountInfoIfPending, "repeat"},
+          {tovek_msg::kRefreshAccountInfoIfPending, &CGamesDialog::OnRefreshAccountInfoIfPending,
+           tovek_key::kRepeat},
           {"BrowseGames", &CGamesDialog::OnBrowseGames},
       });
   return map;
@@ -115,34 +114,29 @@ void CGamesDialog::OnKeyCodeTyped(KeyCode code) {
   if (code != KeyCode::kEnter) Frame::OnKeyCodeTyped(code);
 }
 
-void CGamesDialog::ActivateModuleOrRootDialog(std::string_view moduleName) {
-  if (GetModuleLoader().ActivateModuleByName(moduleName)) return;
-  if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
-  rootDialog_->Activate();
-}
-
 void CGamesDialog::OnNotifyTrayIconDblClicked() {
-  ActivateModuleOrRootDialog(ClientValue("TovekDefaultDialog").GetString().value_or(""));
+  GetClient().ActivateModuleOrRootDialog(
+      ClientValue("TovekDefaultDialog").GetString().value_or(""));
 }
 
 void CGamesDialog::OnShowSettingsPage() {
-  ActivateModuleOrRootDialog("#App_Settings");
+  GetClient().ActivateModuleOrRootDialog("#App_Settings");
 }
 
 void CGamesDialog::OnShutdownRequest() {
-  GetTovekStartup().SuspendModulesForGame();
+  GetClient().SuspendModulesForGame();
 }
 
 void CGamesDialog::OnOpenSubscriptionDialog(int appId) {
-  GetDialogManager().OpenStorefront(appId);
+  GetClient().OpenStorefront(appId);
 }
 
 void CGamesDialog::OnOpenPreDownloadDialog(int appId) {
-  GetDialogManager().OpenPreloadDialog(appId);
+  GetClient().OpenPreloadDialog(appId);
 }
 
 void CGamesDialog::OnBackupGame(int appId) {
-  GetTovekStartup().OpenBackupWizard(appId);
+  GetClient().OpenBackupWizard(appId);
 }
 
 void CGamesDialog::OnGameProperties(int appId) {
@@ -153,7 +147,7 @@ void CGamesDialog::OnGameProperties(int appId) {
 }
 
 void CGamesDialog::OnUpdateNews(int appId) {
-  GetProductMarketingManager().ShowAppPage(appId);
+  GetClient().ShowAppNews(appId);
 }
 
 void CGamesDialog::OnGameManual(std::string_view url) {
@@ -175,12 +169,12 @@ void CGamesDialog::OnInvalidTovekTicket() {
 }
 
 void CGamesDialog::OnRestartTovek() {
-  GetModuleLoader().RequestRestart();
-  PostQuit();
+  GetClient().GetModuleLoader().RequestRestart();
+  GetClient().Quit();
 }
 
 void CGamesDialog::OnExitTovek() {
-  PostQuit();
+  GetClient().Quit();
 }
 
 void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
@@ -188,14 +182,15 @@ void CGamesDialog::OnRefreshAccountInfoIfPending(bool repeat) {
     return subscription.IsPending() && !subscription.IsPreorder();
   };
   if (std::ranges::none_of(GetTovekDoc().GetSubscriptions(), awaitsPayment)) return;
-  GetTovekStartup().StartAccountRefresh();
+  GetClient().StartAccountRefresh();
   if (repeat) {
-    PostMessage(this, MakeKeyValues("RefreshAccountInfoIfPending", "repeat", true),
+    PostMessage(this,
+                MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, true),
                 kAccountRefreshSeconds);
   }
 }
 
 void CGamesDialog::OnBrowseGames() {
-  GetDialogManager().OpenStorefront(0);
+  GetClient().OpenStorefront(0);
   browseButton_->SetAsDefaultButton(false);
 }

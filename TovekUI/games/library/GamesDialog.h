@@ -58,7 +58,6 @@ class CGamesDialog : public skarl2::Frame {
   void ShowItemMenu(int itemId, skarl2::Point screenPoint);
   void ShowSelectedItemMenu();
 
-  void ActivateModuleOrRootDialog(std::string_view moduleName);
   bool RefuseWhileBusy(int appId);
 
   void OnLaunchGame(const skarl2::KeyValues& message);
@@ -82,7 +81,6 @@ class CGamesDialog : public skarl2::Frame {
   skarl2::SectionedListPanel* list_;  // Owned by this panel, as are the button and the menu.
   skarl2::Button* browseButton_;
   skarl2::Menu* contextMenu_;
-  skarl2::HandleTo<skarl2::Frame> rootDialog_;
   skarl2::HandleTo<CJoinGameDialog> joinGameDialog_;
   PerAppDialogList<CGamePropertiesDialog> propertiesDialogs_;
   skarl2::Color notReadyColor_;

@@ -1,11 +1,11 @@
 // The library's sections and rows.
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameImages.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/games/library/Mods.h"
-#include "TovekUI/shared/GameImages.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 

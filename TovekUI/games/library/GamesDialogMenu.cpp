@@ -1,8 +1,10 @@
 // The context menu of a row of the library.
 
+#include "TovekUI/document/Offers.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shared/Messages.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/menus/MenuPlacement.h"
@@ -65,7 +67,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
     AddMenuItem("RunGame",
                 game.HasLocalCache() ? "#TovekUI_GamesDialog_RightClick_LaunchGames"
                                      : "#TovekUI_GamesDialog_RightClick_InstallGame",
-                MakeKeyValues("ItemDoubleLeftClick", "itemID", itemId),
+                MakeKeyValues(skarl2::msg::kItemDoubleLeftClick, skarl2::key::kItemID, itemId),
                 IsOnline() || game.IsContentComplete());
   }
   AddUpdateNewsItem(game);
@@ -77,7 +79,8 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
   }
   if (!isMod && !game.GetManualURL().empty()) {
     AddMenuItem("Manual", "#TovekUI_GamesDialog_RightClick_Manual",
-                MakeKeyValues("GameManual", "url", game.GetManualURL()), IsOnline());
+                MakeKeyValues(tovek_msg::kGameManual, skarl2::key::kUrl, game.GetManualURL()),
+                IsOnline());
   }
   if (!isMod && released && game.HasLocalCache()) {
     AddMenuItem("BackupGame", "#TovekUI_GamesDialog_RightClick_BackupGame",
@@ -91,7 +94,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
 }
 
 void CGamesDialog::AddUnownedGameItems(const CGameInfo& game) {
-  if (CDialogManager::CanBuyApp(game.GetAppId())) {
+  if (CanBuyApp(game.GetAppId())) {
     AddMenuItem("Purchase", game.IsPreRelease() ? "#Tovek_Games_PreOrder" : "#Tovek_Games_Purchase",
                 MakeGameMessage("OpenSubscriptionDialog", game), IsOnline());
   }
@@ -106,7 +109,7 @@ void CGamesDialog::AddUpdateNewsItem(const CGameInfo& game) {
 
 void CGamesDialog::AddDownloadItem(const CGameInfo& game) {
   if (!game.CanPreload()) return;
-  AddMenuItem("Download", GetDownloadText(CDialogManager::GetAppStatusCode(game.GetAppId())),
+  AddMenuItem("Download", GetDownloadText(GetAppStatusCode(game.GetAppId())),
               MakeGameMessage("OpenPreDownloadDialog", game), IsOnline());
 }
 

@@ -4,8 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/document/GameNames.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 using namespace skarl2;
@@ -28,7 +29,12 @@ CGameLaunchOptionsDialog::CGameLaunchOptionsDialog(int appId)
 }
 
 void CGameLaunchOptionsDialog::OnCommand(std::string_view command) {
-  if (!text::EqualsNoCase(command, "OK")) return Frame::OnCommand(command);
-  AppValue(appId_, kOptionsName).SetString(optionsEntry_->GetText());
-  Close();
+  static constexpr Command<CGameLaunchOptionsDialog> kCommands[] = {
+      {"OK",
+       [](CGameLaunchOptionsDialog& dialog) {
+         AppValue(dialog.appId_, kOptionsName).SetString(dialog.optionsEntry_->GetText());
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }

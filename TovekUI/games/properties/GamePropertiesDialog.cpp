@@ -1,7 +1,7 @@
 #include "TovekUI/games/properties/GamePropertiesDialog.h"
 
+#include "TovekUI/document/GameNames.h"
 #include "TovekUI/games/properties/SubGamePropertiesContentPage.h"
-#include "TovekUI/shared/GameNames.h"
 
 CGamePropertiesDialog::CGamePropertiesDialog(skarl2::Panel* parent, int appId)
     : PropertyDialog(parent, "GameProperties") {

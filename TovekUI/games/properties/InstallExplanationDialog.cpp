@@ -1,10 +1,10 @@
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "TovekUI/shared/GameNames.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/html/HTML.h"
 
@@ -42,6 +42,6 @@ void CInstallExplanationDialog::Activate() {
 }
 
 void CInstallExplanationDialog::OnInstallApp() {
-  GetDialogManager().OpenInstallWizard(appId_);
+  GetClient().OpenInstallWizard(appId_);
   Close();
 }

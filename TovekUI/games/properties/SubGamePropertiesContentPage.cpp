@@ -2,20 +2,21 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/debug/Debug.h"
+#include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/properties/GameLaunchOptionsDialog.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/ContentProvider.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shared/GameNames.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
-#include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
-#include "TovekUI/shell/store/ContentProvider.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"
 #include "skarl2/controls/labels/URLLabel.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -73,7 +74,7 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("CSubGamePropertiesContentPage", PropertyPage::GetMessageMap(),
                        {
-                           {"TextChanged", &Page::OnTextChanged},
+                           {skarl2::msg::kTextChanged, &Page::OnTextChanged},
                            {"DeleteCachePressed", &Page::OnDeleteCachePressed},
                            {"DeleteCacheConfirmed", &Page::OnDeleteCacheConfirmed},
                            {"DeleteCacheFullyConfirmed", &Page::OnDeleteCacheFullyConfirmed},
@@ -82,17 +83,23 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
 }
 
 void CSubGamePropertiesContentPage::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "PlayGame")) {
-    GetGamesUIModule().LaunchApp(appId_);
-    dialog_.OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "LaunchOptions")) {
-    if (!launchOptionsDialog_) launchOptionsDialog_ = new CGameLaunchOptionsDialog(appId_);
-    launchOptionsDialog_->Activate();
-  } else if (text::EqualsNoCase(command, "Backup")) {
-    GetTovekStartup().OpenBackupWizard(appId_);
-  } else {
-    PropertyPage::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CSubGamePropertiesContentPage> kCommands[] = {
+      {"PlayGame",
+       [](CSubGamePropertiesContentPage& page) {
+         GetClient().LaunchApp(page.appId_);
+         page.dialog_.OnCommand("Close");
+       }},
+      {"LaunchOptions",
+       [](CSubGamePropertiesContentPage& page) {
+         if (!page.launchOptionsDialog_) {
+           page.launchOptionsDialog_ = new CGameLaunchOptionsDialog(page.appId_);
+         }
+         page.launchOptionsDialog_->Activate();
+       }},
+      {"Backup",
+       [](CSubGamePropertiesContentPage& page) { GetClient().OpenBackupWizard(page.appId_); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
 }
 
 void CSubGamePropertiesContentPage::OnResetData() {
@@ -171,8 +178,8 @@ void CSubGamePropertiesContentPage::OnLoadingChanged() {
 
 void CSubGamePropertiesContentPage::OnLoadingChangeFailed(const EngineError& error) {
   if (error.NeedsCacheWork()) {
-    return GetTovekStartup().RunCacheWork(appId_, /*activate=*/true,
-                                          error.code == EngineCode::kCacheNeedsDecryption);
+    return GetClient().RunCacheWork(appId_, /*activate=*/true,
+                                    error.code == EngineCode::kCacheNeedsDecryption);
   }
   OnResetData();
   if (ReportEngineError(error)) return;
@@ -269,5 +276,5 @@ void CSubGamePropertiesContentPage::OnDeleteCacheFullyConfirmed() {
   if (CGameInfo* game = GetTovekDoc().FindGame(appId_)) game->DeleteUnsharedCaches();
   OnResetData();
   RequestFocusNext();  // The button that had it is disabled now.
-  GetGamesUIModule().RefreshGamesList();
+  GetClient().RefreshGamesList();
 }

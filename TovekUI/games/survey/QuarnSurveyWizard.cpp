@@ -1,20 +1,14 @@
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/survey/SurveyPages.h"
 #include "TovekUI/games/survey/SurveySummarizeData.h"
-#include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 
 using namespace skarl2;
 
 namespace {
 
 constexpr Size kSize = {440, 420};
-constexpr int kSurveyVersion = 2;
-
-RegistryValue AnsweredVersion() {
-  return ClientValue("SurveyVersionToken");
-}
 
 }  // namespace
 
@@ -35,14 +29,6 @@ void CQuarnSurveyWizard::RunSurvey() {
   // Back must not lead into an earlier run.
   ResetHistory();
   SetPrevButtonEnabled(false);
-}
-
-bool IsSurveyAnswered() {
-  return AnsweredVersion().GetInt().value_or(0) >= kSurveyVersion;
-}
-
-void MarkSurveyAnswered() {
-  AnsweredVersion().SetInt(kSurveyVersion);
 }
 
 HandleTo<CQuarnSurveyWizard>& GetSurveyWizardHandle() {

@@ -12,10 +12,6 @@ class CQuarnSurveyWizard : public skarl2::WizardPanel {
   virtual void RunSurvey();
 };
 
-// Declining counts as an answer; a failed upload does not.
-bool IsSurveyAnswered();
-void MarkSurveyAnswered();
-
 // Remembers the one wizard.
 skarl2::HandleTo<CQuarnSurveyWizard>& GetSurveyWizardHandle();
 

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
-#include "TovekUI/games/survey/QuarnSurveyWizard.h"
-#include "TovekUI/games/survey/SurveySummarizeData.h"
+#include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/buttons/RadioButton.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
 
 using namespace skarl2;
 
 namespace {
+
+constexpr int kSurveyVersion = 2;
+
+RegistryValue AnsweredVersion() {
+  return ClientValue("SurveyVersionToken");
+}
 
 constexpr std::pair<int, std::string_view> kConnections[] = {
     {0, "SurveyInternetConnectionDontKnow"},    {14400, "SurveyInternetConnection14400"},
@@ -19,6 +25,14 @@ constexpr std::pair<int, std::string_view> kConnections[] = {
 };
 
 }  // namespace
+
+bool IsSurveyAnswered() {
+  return AnsweredVersion().GetInt().value_or(0) >= kSurveyVersion;
+}
+
+void MarkSurveyAnswered() {
+  AnsweredVersion().SetInt(kSurveyVersion);
+}
 
 void CSurveyPage::OnDisplay() {
   const bool isLast = !HasNextPage();
@@ -49,7 +63,7 @@ bool CSurveyOverview::ConfirmNext() {
 }
 
 CSurveyInternetConnection::CSurveyInternetConnection(Panel* parent)
-    : CSurveyPage(parent, kName, CSurveySummarizeData::kName) {
+    : CSurveyPage(parent, kName, kSurveySummarizeDataName) {
   for (const auto& [bitsPerSecond, name] : kConnections)
     choices_.push_back({bitsPerSecond, new RadioButton(this, name, name)});
   LoadLayout();

@@ -8,6 +8,13 @@ namespace skarl2 {
 class RadioButton;
 }
 
+// Declining counts as an answer; a failed upload does not.
+bool IsSurveyAnswered();
+void MarkSurveyAnswered();
+
+// The page that sends the survey, which has a file of its own.
+inline constexpr std::string_view kSurveySummarizeDataName = "QuarnSurveySummarizeData";
+
 // A page of the hardware survey. The last one offers Finish alone.
 class CSurveyPage : public CWizardPage {
  protected:

@@ -3,7 +3,7 @@
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/games/survey/HardwareProbes.h"
 #include "TovekUI/shared/EngineQueries.h"
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 
 namespace {
 

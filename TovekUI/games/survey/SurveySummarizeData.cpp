@@ -1,13 +1,13 @@
 #include "TovekUI/games/survey/SurveySummarizeData.h"
 
 #include "Common/Network/datagram/NetAPI.h"
-#include "TovekUI/games/survey/QuarnSurveyWizard.h"
 #include "TovekUI/games/survey/SurveyReport.h"
 #include "TovekUI/games/survey/SurveySummary.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/statistics/Reports.h"
+#include "TovekUI/shared/statistics/Reports.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 #include "skarl2/controls/text/TextEntry.h"
+#include "skarl2/controls/wizards/WizardPanel.h"
 
 using namespace skarl2;
 

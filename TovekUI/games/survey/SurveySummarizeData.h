@@ -14,7 +14,7 @@ class TextEntry;
 // it or the page gives up; either way the wizard then moves on.
 class CSurveySummarizeData : public CSurveyPage {
  public:
-  static constexpr std::string_view kName = "QuarnSurveySummarizeData";
+  static constexpr std::string_view kName = kSurveySummarizeDataName;
 
   explicit CSurveySummarizeData(skarl2::Panel* parent);
 

@@ -4,12 +4,14 @@
 
 #include "TovekUI/accounts/purchase/Billing.h"
 #include "TovekUI/accounts/purchase/PurchaseWizard.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shell/login/RefreshLoginDialog.h"
+#include "TovekUI/shell/root/TovekRootDialog.h"
 #include "TovekUI/shell/store/StorefrontDialog.h"
 #include "skarl2/controls/windows/Frame.h"
 
@@ -21,13 +23,13 @@ constexpr char kRefusalTitle[] = "#Tovek_TovekErrorTitle";
 const char* FindPurchaseRefusal(int subscriptionId) {
   const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
   if (!subscription) return "Specified subscription is invalid.";
-  if (!CDialogManager::IsCardPurchasable(subscriptionId)) {
+  if (!IsCardPurchasable(subscriptionId)) {
     return "Specified subscription is not available for credit card purchase.";
   }
   if (subscription->IsSubscribed() || GetTovekDoc().IsCyberCafeAccount()) {
     return "#Tovek_PurchaseError_SubscriptionAlreadyOwned";
   }
-  if (CDialogManager::AreAllAppsOwned(subscriptionId) && !subscription->RequiresShipping()) {
+  if (AreAllAppsOwned(subscriptionId) && !subscription->RequiresShipping()) {
     return "#Tovek_PurchaseError_AllAppsInSubscriptionAlreadyOwned";
   }
   return nullptr;
@@ -104,47 +106,14 @@ void CDialogManager::RefreshStorefront() {
   if (storefront_) storefront_->LoadPage(CStorefrontDialog::kPacksPage);
 }
 
-bool CDialogManager::CanBuyApp(int appId) {
-  const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  if (!game || !(game->IsPurchasable() || game->IsComingSoon())) return false;
-  return std::ranges::any_of(GetTovekDoc().GetSubscriptions(), [appId](const auto& subscription) {
-    return subscription.ContainsApp(appId) && IsCardPurchasable(subscription.GetId());
-  });
+void CDialogManager::ActivateRootDialog() {
+  if (!rootDialog_) rootDialog_ = new CTovekRootDialog();
+  rootDialog_->Activate();
 }
 
-bool CDialogManager::IsCardPurchasable(int subscriptionId) {
-  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  return subscription && subscription->GetBillingType() == BillingType::kCreditCard;
-}
-
-bool CDialogManager::AreAllAppsOwned(int subscriptionId) {
-  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  return subscription && std::ranges::all_of(GetTovekDoc().GetGames(), [=](const CGameInfo& game) {
-           return game.IsSubscribed() || !subscription->ContainsApp(game.GetAppId());
-         });
-}
-
-int CDialogManager::GetShippingCost(int subscriptionId, std::string_view country) {
-  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  if (!subscription || !subscription->RequiresShipping()) return 0;
-  return IsUnitedStates(country) ? subscription->GetDomesticShippingCost()
-                                 : subscription->GetInternationalShippingCost();
-}
-
-AppStatusCode CDialogManager::GetAppStatusCode(int appId) {
-  using enum AppStatusCode;
-  const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  if (!game) return kNone;
-
-  const bool complete = game->IsFullyDownloaded();
-  if (game->IsSubscribed()) {
-    if (!game->IsPreRelease()) return kOwnedReleased;
-    if (!game->HasLocalCache()) return kPreordered;
-    return complete ? kPreorderedPreloaded : kPreorderedPreloading;
-  }
-  const bool forSale = game->IsPurchasable();
-  if (!game->HasLocalCache()) return forSale ? kForSale : kNotForSale;
-  if (!complete) return forSale ? kPreloadingForSale : kPreloadingNotForSale;
-  if (!game->IsPreRelease()) return kPreloadedReleased;
-  return forSale ? kPreloadedForSale : kPreloadedNotForSale;
+void CDialogManager::AskForPasswordAgain(skarl2::RuntimePanel target,
+                                         const skarl2::KeyValues* command) {
+  if (!refreshLoginDialog_) refreshLoginDialog_ = new CRefreshLoginDialog;
+  if (command) refreshLoginDialog_->SetPendingCommand(target, *command);
+  refreshLoginDialog_->ShowTicketExpired();
 }

@@ -2,12 +2,11 @@
 
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/accounts/purchase/PurchaseWizard.h"
-#include "TovekUI/accounts/receipts/PrintHTML.h"
 #include "TovekUI/accounts/receipts/PurchaseReceiptDialog.h"
 #include "TovekUI/accounts/receipts/Receipts.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 
 namespace {
@@ -19,21 +18,6 @@ std::optional<SubscriptionReceipt> FetchFinalReceipt(int subscriptionId) {
   ReportEngineError(error);
   if (!fetched || receipt.status == ReceiptStatus::kNotFinal) return std::nullopt;
   return receipt;
-}
-
-std::string_view GetSettledLayout(int subscriptionId, const SubscriptionReceipt& receipt) {
-  using namespace receipt_layout;
-  if (receipt.paymentKind != PaymentKind::kCreditCard) return {};
-  if (receipt.purchaseKind == PurchaseKind::kSettlesPreorder) return kSuccessFromPreorder;
-  const CSubscriptionInfo* subscription = GetTovekDoc().FindSubscription(subscriptionId);
-  return subscription && subscription->RequiresShipping() ? kSuccessWithShipping : kSuccess;
-}
-
-std::string_view GetPrintTemplate(const SubscriptionReceipt& receipt) {
-  if (receipt.paymentKind != PaymentKind::kCreditCard) return "tovek/cached/Account.html";
-  return receipt.status == ReceiptStatus::kPreordered
-             ? "tovek/cached/CreditCardPreorderReceipt.html"
-             : "tovek/cached/CreditCardReceipt.html";
 }
 
 }  // namespace
@@ -62,35 +46,4 @@ void CDialogManager::OnSubscriptionReceipt(int subscriptionId) {
   if (receiptDialog_->IsVisible()) return;  // Unacknowledged, this receipt will come again.
   receiptDialog_->ShowReceipt(subscriptionId, GetReceiptLayout(subscriptionId, *receipt));
   receiptDialog_->ActivateMinimized();
-}
-
-std::string_view CDialogManager::GetReceiptLayout(int subscriptionId,
-                                                  const SubscriptionReceipt& receipt) {
-  using namespace receipt_layout;
-  const bool settlesPreorder = receipt.purchaseKind == PurchaseKind::kSettlesPreorder;
-  switch (receipt.status) {
-    case ReceiptStatus::kSettled:
-      return GetSettledLayout(subscriptionId, receipt);
-    case ReceiptStatus::kPreordered:
-      return kPreorder;
-    case ReceiptStatus::kDeclined:
-      return settlesPreorder ? kDeniedFromPreorder : kDeclined;
-    case ReceiptStatus::kCancelledByUser:
-    case ReceiptStatus::kCancelledByService:
-      return settlesPreorder ? kPreorderCancelled : kServerFailure;
-    case ReceiptStatus::kUseLimitReached:
-      return kUseLimit;
-    case ReceiptStatus::kAlert:
-      return kAlert;
-    default:
-      return kServerFailure;
-  }
-}
-
-void CDialogManager::PrintReceipt(int subscriptionId, skarl2::Panel* parent) {
-  const SubscriptionReceipt* receipt = GetTovekDoc().FindReceipt(subscriptionId);
-  if (!receipt) return;
-  skarl2::KeyValues values("receipt");
-  FillReceiptValues(subscriptionId, values);
-  (new CPrintHTML(parent))->ShowTemplate(GetPrintTemplate(*receipt), values);
 }

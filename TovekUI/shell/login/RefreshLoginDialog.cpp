@@ -1,12 +1,13 @@
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 using skarl2::GetSkarl;
@@ -57,11 +58,10 @@ void CRefreshLoginDialog::ShowTicketExpired() {
 }
 
 void CRefreshLoginDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Login")) {
-    OnLogin();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CRefreshLoginDialog> kCommands[] = {
+      {"Login", [](CRefreshLoginDialog& dialog) { dialog.OnLogin(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CRefreshLoginDialog::OnLogin() {

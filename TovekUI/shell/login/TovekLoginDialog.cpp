@@ -2,12 +2,15 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/Boxes.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shell/root/Quit.h"
-#include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 using skarl2::GetSkarl;
@@ -40,9 +43,10 @@ const skarl2::ClassMessageMap& CTovekLoginDialog::GetMessageMap() const {
   static const auto& map = skarl2::DefineMessageMap(
       "CTovekLoginDialog", Frame::GetMessageMap(),
       {
-          {"TextChanged", &Self::OnTextChanged},
-          {"ForgotPasswordWizardFailure", &Self::OnForgotPasswordWizardFailure},
-          {"ForgotPasswordWizardSuccess", &Self::OnForgotPasswordWizardSuccess, "email"},
+          {skarl2::msg::kTextChanged, &Self::OnTextChanged},
+          {tovek_msg::kForgotPasswordWizardFailure, &Self::OnForgotPasswordWizardFailure},
+          {tovek_msg::kForgotPasswordWizardSuccess, &Self::OnForgotPasswordWizardSuccess,
+           tovek_key::kEmail},
       });
   return map;
 }
@@ -55,7 +59,7 @@ void CTovekLoginDialog::SetUserName(std::string_view name) {
 
 void CTovekLoginDialog::SetPasswordAndLogin(std::string_view password) {
   passwordEntry_->SetText(text::ToWide(password));
-  PostMessage(this, skarl2::MakeKeyValues("Command", "command", "Login"));
+  PostMessage(this, skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "Login"));
 }
 
 void CTovekLoginDialog::Activate() {
@@ -73,18 +77,17 @@ void CTovekLoginDialog::PerformLayout() {
 }
 
 void CTovekLoginDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Login")) {
-    OnLogin();
-  } else if (text::EqualsNoCase(command, "ForgotPassword")) {
-    OnForgotPassword();
-  } else if (text::EqualsNoCase(command, "CreateNewAccount")) {
-    OnCreateNewAccount();
-  } else if (text::EqualsNoCase(command, "Close")) {
-    PostQuit();
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CTovekLoginDialog> kCommands[] = {
+      {"Login", [](CTovekLoginDialog& dialog) { dialog.OnLogin(); }},
+      {"ForgotPassword", [](CTovekLoginDialog& dialog) { dialog.OnForgotPassword(); }},
+      {"CreateNewAccount", [](CTovekLoginDialog& dialog) { dialog.OnCreateNewAccount(); }},
+      {"Close",
+       [](CTovekLoginDialog& dialog) {
+         PostQuit();
+         dialog.Close();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CTovekLoginDialog::OnLogin() {
@@ -143,7 +146,7 @@ void CTovekLoginDialog::OnForgotPasswordWizardFailure() {
 
 void CTovekLoginDialog::OnCreateNewAccount() {
   GetTovekDoc().SetCreatingNewAccount(true);
-  GetTovekStartup().OpenCreateAccountWizard();
+  GetClient().OpenCreateAccountWizard();
   Close();
   MarkForDeletion();
 }

@@ -1,8 +1,9 @@
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace {
 
@@ -34,14 +35,11 @@ const skarl2::ClassMessageMap& CUseOfflineModeDialog::GetMessageMap() const {
 }
 
 void CUseOfflineModeDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Retry")) {
-    retryChosen_ = true;
-  } else if (text::EqualsNoCase(command, "Offline")) {
-    ClientValue("Offline").SetInt(1);
-  } else if (text::EqualsNoCase(command, "Quit")) {
-    quitChosen_ = true;
-  } else {
-    return Frame::OnCommand(command);
-  }
+  static constexpr skarl2::Command<CUseOfflineModeDialog> kCommands[] = {
+      {"Retry", [](CUseOfflineModeDialog& dialog) { dialog.retryChosen_ = true; }},
+      {"Offline", [](CUseOfflineModeDialog&) { ClientValue("Offline").SetInt(1); }},
+      {"Quit", [](CUseOfflineModeDialog& dialog) { dialog.quitChosen_ = true; }},
+  };
+  if (!RunCommand(*this, kCommands, command)) return Frame::OnCommand(command);
   Close();
 }

@@ -2,9 +2,9 @@
 
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
 namespace {

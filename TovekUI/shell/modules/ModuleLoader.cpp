@@ -7,6 +7,7 @@
 #include "Interfaces/debug/Debug.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 using skarl2::GetFileSystem;
@@ -105,7 +106,8 @@ void CSkarlSystemModuleLoader::ResumeModules() {
 void CSkarlSystemModuleLoader::ShutdownModules() {
   if (std::exchange(shuttingDown_, true)) return;
   SuspendModules();
-  PostMessageToModules(*skarl2::MakeKeyValues("Command", "command", "Quit"));
+  PostMessageToModules(
+      *skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "Quit"));
   for (const ModuleEntry& entry : modules_)
     entry.module->Shutdown();
   shuttingDown_ = false;

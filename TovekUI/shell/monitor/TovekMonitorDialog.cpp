@@ -1,13 +1,15 @@
 #include "TovekUI/shell/monitor/TovekMonitorDialog.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/GameImages.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/DialogListPanel.h"
 #include "TovekUI/shared/Formats.h"
-#include "TovekUI/shared/GameImages.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/shared/Messages.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
-#include "TovekUI/shell/store/SponsorBanner.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/images/ImagePanel.h"
 #include "skarl2/controls/indicators/GraphPanel.h"
 #include "skarl2/controls/text/ComboBox.h"
@@ -80,7 +82,7 @@ CTovekMonitorDialog::CTovekMonitorDialog(Panel* parent, std::string_view name)
   SetUpGraph();
   SetUpList();
   FillComboBoxes();
-  propertiesButton_->SetCommand(MakeKeyValues("GameProperties"));
+  propertiesButton_->SetCommand(MakeKeyValues(tovek_msg::kGameProperties));
   LoadControlSettingsAndUserConfig("Tovek/Cached/TovekMonitorDialog.res");
   GetSkarl()->AddTickSignal(GetRuntimePanel());
 }
@@ -116,13 +118,13 @@ void CTovekMonitorDialog::FillComboBoxes() {
 }
 
 const ClassMessageMap& CTovekMonitorDialog::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("CTovekMonitorDialog", Frame::GetMessageMap(),
-                       {
-                           {"TextChanged", &CTovekMonitorDialog::OnHistoryWindowChanged},
-                           {"GameProperties", &CTovekMonitorDialog::OnGameProperties},
-                           {"ItemSelected", &CTovekMonitorDialog::OnItemSelected},
-                       });
+  static const ClassMessageMap& map = DefineMessageMap(
+      "CTovekMonitorDialog", Frame::GetMessageMap(),
+      {
+          {skarl2::msg::kTextChanged, &CTovekMonitorDialog::OnHistoryWindowChanged},
+          {tovek_msg::kGameProperties, &CTovekMonitorDialog::OnGameProperties},
+          {skarl2::msg::kItemSelected, &CTovekMonitorDialog::OnItemSelected},
+      });
   return map;
 }
 
@@ -165,8 +167,9 @@ void CTovekMonitorDialog::OnTick() {
 
 void CTovekMonitorDialog::ShowActivity() {
   const Activity& activity = IsCutOff() ? kOffline : totalRate_.GetAverage() > 0 ? kWorking : kIdle;
-  GetSkarl()->PostMessage(GetSurface()->GetRootPanel(),
-                          MakeKeyValues("SetNotifyIcon", "frame", activity.frame));
+  GetSkarl()->PostMessage(
+      GetSurface()->GetRootPanel(),
+      MakeKeyValues(tovek_msg::kSetNotifyIcon, tovek_key::kFrame, activity.frame));
   activityIcon_->SetImage(GetSchemeManager()->GetImage(activity.image));
 }
 
@@ -239,6 +242,7 @@ void CTovekMonitorDialog::OnItemSelected() {
 void CTovekMonitorDialog::OnGameProperties() {
   const KeyValues* row = updateList_->GetItem(updateList_->GetSelectedItem(0));
   if (!row || !GetTovekDoc().IsGame(row->GetInt("appID"))) return;
-  GetSkarl()->PostMessage(GetGamesUIModule().GetMainPanel(),
-                          MakeKeyValues("GameProperties", "gameID", row->GetInt("appID")));
+  GetSkarl()->PostMessage(
+      GetGamesUIModule().GetMainPanel(),
+      MakeKeyValues(tovek_msg::kGameProperties, tovek_key::kGameID, row->GetInt("appID")));
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Interfaces/engine/Engine.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 
 namespace {
 

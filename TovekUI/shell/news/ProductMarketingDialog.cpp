@@ -4,7 +4,7 @@
 
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/pages/ServicePage.h"
+#include "TovekUI/shared/pages/ServicePage.h"
 #include "skarl2/controls/buttons/Button.h"
 
 using namespace skarl2;

@@ -1,9 +1,9 @@
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/Registry.h"
 
 namespace {

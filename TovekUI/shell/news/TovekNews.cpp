@@ -1,9 +1,9 @@
 #include "Interfaces/InterfaceRegistration.h"
 #include "TovekUI/shared/ClientConfig.h"
 #include "TovekUI/shared/WebAddress.h"
+#include "TovekUI/shared/pages/LocalPages.h"
 #include "TovekUI/shell/modules/WindowlessModule.h"
 #include "TovekUI/shell/news/ProductMarketingManager.h"
-#include "TovekUI/shell/pages/LocalPages.h"
 
 namespace {
 

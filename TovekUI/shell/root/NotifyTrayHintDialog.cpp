@@ -1,6 +1,6 @@
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
 
 namespace {
 

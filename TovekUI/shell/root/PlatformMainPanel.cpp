@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/BusyCursor.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/menus/MenuPlacement.h"
 
@@ -40,14 +42,14 @@ const skarl2::ClassMessageMap& CPlatformMainPanel::GetMessageMap() const {
           {"TaskbarRestart", &Self::OnTaskbarRestart},
           {"NotifyIconMsg", &Self::OnNotifyIconMsg, "msg"},
           {"ActivatePlatformModule", &Self::OnActivatePlatformModule, "moduleIndex"},
-          {"PlatformModulesLoaded", &Self::OnPlatformModulesLoaded},
-          {"MenuClose", &Self::OnMenuClose},
-          {"Quit", &Self::OnQuit},
-          {"QuitRestart", &Self::OnQuitRestart},
-          {"QuitLogOut", &Self::OnQuitLogOut},
+          {tovek_msg::kPlatformModulesLoaded, &Self::OnPlatformModulesLoaded},
+          {skarl2::msg::kMenuClose, &Self::OnMenuClose},
+          {skarl2::msg::kQuit, &Self::OnQuit},
+          {tovek_msg::kQuitRestart, &Self::OnQuitRestart},
+          {tovek_msg::kQuitLogOut, &Self::OnQuitLogOut},
           {"Exit", &Self::OnExit},
           {"CheckForOpenContextMenu", &Self::OnCheckForOpenContextMenu},
-          {"SetNotifyIcon", &Self::OnSetNotifyIcon, "frame"},
+          {tovek_msg::kSetNotifyIcon, &Self::OnSetNotifyIcon, tovek_key::kFrame},
           {"WindowsEndSession", &Self::OnWindowsEndSession},
       });
   return map;
@@ -88,7 +90,7 @@ void CPlatformMainPanel::RemoveTrayIcon() {
 
 void CPlatformMainPanel::OnNotifyIconMsg(std::string_view event) {
   if (text::EqualsNoCase(event, "LBUTTONDBLCLK")) {
-    GetModuleLoader().PostMessageToModules(*MakeKeyValues("NotifyTrayIconDblClicked"));
+    GetModuleLoader().PostMessageToModules(*MakeKeyValues(tovek_msg::kNotifyTrayIconDblClicked));
     pendingClick_.reset();
   } else if (text::EqualsNoCase(event, "WM_LBUTTONDOWN")) {
     PostMessage(this, MakeKeyValues("CheckForOpenContextMenu"), kDoubleClickSeconds);

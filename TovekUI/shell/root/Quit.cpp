@@ -2,6 +2,8 @@
 
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Messages.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 void PostToRootPanel(skarl2::KeyValuesPtr message, float delaySeconds) {
@@ -10,15 +12,15 @@ void PostToRootPanel(skarl2::KeyValuesPtr message, float delaySeconds) {
 }
 
 void PostQuit(float delaySeconds) {
-  PostToRootPanel(skarl2::MakeKeyValues("Quit"), delaySeconds);
+  PostToRootPanel(skarl2::MakeKeyValues(skarl2::msg::kQuit), delaySeconds);
 }
 
 void PostQuitAndRestart(float delaySeconds) {
-  PostToRootPanel(skarl2::MakeKeyValues("QuitRestart"), delaySeconds);
+  PostToRootPanel(skarl2::MakeKeyValues(tovek_msg::kQuitRestart), delaySeconds);
 }
 
 void PostLogOutAndQuit(float delaySeconds) {
-  PostToRootPanel(skarl2::MakeKeyValues("QuitLogOut"), delaySeconds);
+  PostToRootPanel(skarl2::MakeKeyValues(tovek_msg::kQuitLogOut), delaySeconds);
 }
 
 bool RefuseWhileGameRuns() {

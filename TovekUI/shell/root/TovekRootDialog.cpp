@@ -1,8 +1,8 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 
 #include "Interfaces/Text.h"
-#include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 
@@ -25,7 +25,7 @@ void CTovekRootDialog::OnCommand(std::string_view command) {
   if (!text::StartsWithNoCase(command, kOpenPrefix)) return Frame::OnCommand(command);
   const std::string_view name = command.substr(kOpenPrefix.size());
   if (text::EqualsNoCase(name, "storefront")) {
-    GetDialogManager().OpenStorefront(0);
+    GetClient().OpenStorefront(0);
   } else {
     GetModuleLoader().ActivateModuleByName(name);
   }

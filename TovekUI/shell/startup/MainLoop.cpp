@@ -2,12 +2,13 @@
 
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/root/PlatformMainPanel.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "host/os/Environment.h"
 #include "host/os/MessageBox.h"
 
@@ -37,7 +38,7 @@ void RunModules(std::span<const InterfaceFactory> factories) {
   if (!GetModuleLoader().LoadModules(factories, /*includeAppEntries=*/true))
     return ShowFatalError("Fatal Error: Failed to load platform modules");
 
-  PostToRootPanel(skarl2::MakeKeyValues("PlatformModulesLoaded"));
+  PostToRootPanel(skarl2::MakeKeyValues(tovek_msg::kPlatformModulesLoaded));
   GetTovekStartup().RunPostLoginTasks();
   while (GetSkarl()->IsRunning()) {
     GetSkarl()->RunFrame();

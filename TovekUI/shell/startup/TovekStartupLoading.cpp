@@ -4,9 +4,9 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"

@@ -9,11 +9,12 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/news/ProductMarketingManager.h"
@@ -163,9 +164,9 @@ constexpr UrlVerb kUrlVerbs[] = {
 void CTovekStartup::RunPostLoginTasks() {
   CloseProgressBox();
   if (IsCacheWorkDialogVisible()) cacheWorkDialog_->StartWork();
-  PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 0),
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 0),
                     kFirstAccountCheckSeconds);
-  PostToGamesDialog(MakeKeyValues("RefreshAccountInfoIfPending", "repeat", 1),
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kRefreshAccountInfoIfPending, tovek_key::kRepeat, 1),
                     kRepeatedAccountCheckSeconds);
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
   for (const HandedOverRequest& request : std::exchange(earlyRequests_, {}))
@@ -176,7 +177,7 @@ void CTovekStartup::RunPostLoginTasks() {
 
 void CTovekStartup::OpenFirstDialog() {
   if (IsConnectionRateChosen()) return GetGamesUIModule().ShowDefaultDialog();
-  PostToGamesDialog(MakeKeyValues("ShowSettingsPage"), kSettingsPageSeconds);
+  PostToGamesDialog(MakeKeyValues(tovek_msg::kShowSettingsPage), kSettingsPageSeconds);
   ShowBox("#Tovek_InternetSpeed_Title", "#Tovek_InternetSpeed_Text");
 }
 

@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/backup/BackupWizard.h"
 #include "TovekUI/games/caches/TovekCacheWorkDialog.h"
 #include "TovekUI/shared/Boxes.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/pages/SponsorBanner.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/monitor/MonitorUIModule.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
-#include "TovekUI/shell/store/SponsorBanner.h"
 
 bool CTovekStartup::RunFrame() {
   if (shutDown_) return modulesActive_;

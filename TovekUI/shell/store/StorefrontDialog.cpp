@@ -4,10 +4,10 @@
 #include <ranges>
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/document/TovekDoc.h"
-#include "TovekUI/shell/pages/ServicePage.h"
+#include "TovekUI/shared/pages/ServicePage.h"
 
 namespace {
 

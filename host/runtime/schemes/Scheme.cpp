@@ -14,12 +14,15 @@ namespace {
 constexpr int kMaxAliases = 8;
 constexpr int kDefaultFontSize = 13;
 
-// "r g b", which is opaque, or "r g b a".
+// "r g b", which is opaque, or "r g b a"; a text of fewer numbers is no colour. The numbers read as
+// a record's colour does, but the two differ on a missing alpha: a record's rule makes it 0, while
+// the scheme's own files write three numbers for an opaque colour.
 std::optional<Color> ParseColor(std::string_view text) {
-  unsigned char r = 0, g = 0, b = 0, a = 255;
-  if (std::sscanf(std::string(text).c_str(), "%3hhu %3hhu %3hhu %3hhu", &r, &g, &b, &a) < 3)
-    return std::nullopt;
-  return Color{r, g, b, a};
+  constexpr int kOpaqueColorNumbers = 3;
+  ColorNumbers read = ReadColorNumbers(text);
+  if (read.count < kOpaqueColorNumbers) return std::nullopt;
+  if (read.count == kOpaqueColorNumbers) read.color.a = 255;
+  return read.color;
 }
 
 Inset ParseInset(const std::string& text) {

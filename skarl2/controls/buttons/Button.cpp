@@ -1,6 +1,7 @@
 #include "skarl2/controls/buttons/Button.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/OpenAddress.h"
 
 namespace skarl2 {
@@ -47,8 +48,8 @@ const ClassMessageMap& Button::GetMessageMap() const {
       {
           {"PressButton", &Button::DoClick},
           {"SetAsDefaultButton", &Button::SetAsDefaultButton, "state"},
-          {"SetAsCurrentDefaultButton", &Button::SetAsCurrentDefaultButton, "state"},
-          {"SetState", &Button::OnSetState, "state"},
+          {msg::kSetAsCurrentDefaultButton, &Button::SetAsCurrentDefaultButton, key::kState},
+          {msg::kSetState, &Button::OnSetState, key::kState},
       });
   return map;
 }
@@ -68,7 +69,7 @@ bool Button::RequestInfo(KeyValues& request) {
 }
 
 void Button::SetCommand(std::string_view command) {
-  SetCommand(MakeKeyValues("Command", "command", command));
+  SetCommand(MakeKeyValues(msg::kCommand, key::kCommand, command));
 }
 
 void Button::DoClick() {

@@ -1,5 +1,7 @@
 #include "skarl2/controls/buttons/CheckButton.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 CheckButton::CheckButton(Panel* parent, std::string_view name, std::string_view textOrToken)
@@ -9,9 +11,9 @@ CheckButton::CheckButton(Panel* parent, std::string_view name, std::string_view 
 }
 
 const ClassMessageMap& CheckButton::GetMessageMap() const {
-  static const auto& map =
-      DefineMessageMap("CheckButton", ToggleButton::GetMessageMap(),
-                       {{"CheckButtonChecked", &CheckButton::OnCheckButtonChecked, "panel"}});
+  static const auto& map = DefineMessageMap(
+      "CheckButton", ToggleButton::GetMessageMap(),
+      {{msg::kCheckButtonChecked, &CheckButton::OnCheckButtonChecked, key::kPanel}});
   return map;
 }
 
@@ -23,7 +25,7 @@ void CheckButton::SetCheckButtonCheckable(bool checkable) {
 
 void CheckButton::SetSelected(bool selected) {
   if (!checkable_) return;
-  PostActionSignal(MakeKeyValues("CheckButtonChecked", "state", selected));
+  PostActionSignal(MakeKeyValues(msg::kCheckButtonChecked, key::kState, selected));
   ToggleButton::SetSelected(selected);
 }
 

@@ -101,7 +101,8 @@ class Panel : public IClientPanel {
   virtual void PostActionSignal(KeyValuesPtr message);
   bool RequestInfoFromChild(std::string_view childName, KeyValues& request) const;
   virtual bool SetInfo(const KeyValues&) { return false; }
-  virtual void OnCommand(std::string_view /*command*/) {}
+  // A command that reaches this base was taken by no class: it goes to the debug log.
+  virtual void OnCommand(std::string_view command);
 
   // Look.
   virtual void SetFgColor(Color color) { fgColor_ = color; }

@@ -1,5 +1,6 @@
 // How a panel takes the mouse, the keyboard and the focus.
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/BuildMode.h"
@@ -92,7 +93,8 @@ bool Panel::RequestFocusNext(RuntimePanel /*from*/) {
 }
 
 void Panel::OnRequestFocus(RuntimePanel subFocus, RuntimePanel defaultPanel) {
-  SendToParent(MakeKeyValues("OnRequestFocus", "subFocus", subFocus, "defaultPanel", defaultPanel));
+  SendToParent(MakeKeyValues(msg::kOnRequestFocus, key::kSubFocus, subFocus, key::kDefaultPanel,
+                             defaultPanel));
 }
 
 void Panel::OnSetFocus() {
@@ -165,7 +167,7 @@ void Panel::UpdateCursor() {
 }
 
 void Panel::OnMouseWheeled(int delta) {
-  SendToParent(MakeKeyValues("MouseWheeled", "delta", delta));
+  SendToParent(MakeKeyValues(msg::kMouseWheeled, key::kDelta, delta));
 }
 
 void Panel::OnMouseCaptureLost() {
@@ -173,7 +175,7 @@ void Panel::OnMouseCaptureLost() {
 }
 
 void Panel::OnMouseFocusTicked() {
-  SendToParent(MakeKeyValues("OnMouseFocusTicked"));
+  SendToParent(MakeKeyValues(msg::kOnMouseFocusTicked));
 }
 
 // With the keyboard off, keys skip the subclass and go straight to the parent.
@@ -184,7 +186,8 @@ void Panel::InternalKeyCodePressed(KeyCode code) {
 }
 
 void Panel::InternalKeyCodeTyped(KeyCode code) {
-  if (!IsKeyBoardInputEnabled()) return SendToParent(MakeKeyValues("KeyCodeTyped", "code", code));
+  if (!IsKeyBoardInputEnabled())
+    return SendToParent(MakeKeyValues(msg::kKeyCodeTyped, key::kCode, code));
   if (IsBuildGroupEnabled()) return buildGroup_->GetBuildMode().KeyCodeTyped(code, *this);
   OnKeyCodeTyped(code);
 }
@@ -204,12 +207,12 @@ void Panel::InternalKeyFocusTicked() {
 }
 
 void Panel::OnKeyCodePressed(KeyCode code) {
-  SendToParent(MakeKeyValues("KeyCodePressed", "code", code));
+  SendToParent(MakeKeyValues(msg::kKeyCodePressed, key::kCode, code));
 }
 
 void Panel::OnKeyCodeTyped(KeyCode code) {
   if (code != KeyCode::kTab) {
-    SendToParent(MakeKeyValues("KeyCodeTyped", "code", code));
+    SendToParent(MakeKeyValues(msg::kKeyCodeTyped, key::kCode, code));
   } else if (GetInput()->IsShiftDown()) {
     RequestFocusPrev();
   } else {
@@ -218,15 +221,15 @@ void Panel::OnKeyCodeTyped(KeyCode code) {
 }
 
 void Panel::OnKeyTyped(char16_t character) {
-  SendToParent(MakeKeyValues("KeyTyped", "unichar", character));
+  SendToParent(MakeKeyValues(msg::kKeyTyped, key::kUnichar, character));
 }
 
 void Panel::OnKeyCodeReleased(KeyCode code) {
-  SendToParent(MakeKeyValues("KeyCodeReleased", "code", code));
+  SendToParent(MakeKeyValues(msg::kKeyCodeReleased, key::kCode, code));
 }
 
 void Panel::OnKeyFocusTicked() {
-  SendToParent(MakeKeyValues("KeyFocusTicked"));
+  SendToParent(MakeKeyValues(msg::kKeyFocusTicked));
 }
 
 }  // namespace skarl2

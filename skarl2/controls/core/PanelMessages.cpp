@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace skarl2 {
@@ -20,35 +21,41 @@ void ForgetPanelsNewerThan(RuntimePanel sender, KeyValues& message) {
 
 }  // namespace
 
+void Panel::OnCommand(std::string_view command) {
+  GetSkarl()->DPrintf("%s \"%s\" takes no command \"%s\"\n", std::string(GetClassName()).c_str(),
+                      std::string(GetName()).c_str(), std::string(command).c_str());
+}
+
 const ClassMessageMap& Panel::GetMessageMap() const {
   static const ClassMessageMap& map = DefineRootMessageMap(
-      "Panel", {
-                   {"Repaint", &Panel::Repaint},
-                   {"Command", &Panel::OnCommand, "command"},
-                   {"MouseCaptureLost", &Panel::OnMouseCaptureLost},
-                   {"SetFocus", &Panel::OnSetFocus},
-                   {"KillFocus", &Panel::OnKillFocus},
-                   {"Delete", &Panel::OnDelete},
-                   {"Tick", &Panel::OnTick},
-                   {"OnCursorMoved", &Panel::OnCursorMoved, "x", "y"},
-                   {"OnMouseFocusTicked", &Panel::OnMouseFocusTicked},
-                   {"OnRequestFocus", &Panel::OnRequestFocus, "subFocus", "defaultPanel"},
-                   {"CursorMoved", &Panel::InternalCursorMoved, "xpos", "ypos"},
-                   {"CursorEntered", &Panel::InternalCursorEntered},
-                   {"CursorExited", &Panel::InternalCursorExited},
-                   {"MousePressed", &Panel::InternalMousePressed, "code"},
-                   {"MouseDoublePressed", &Panel::InternalMouseDoublePressed, "code"},
-                   {"MouseReleased", &Panel::InternalMouseReleased, "code"},
-                   {"MouseWheeled", &Panel::InternalMouseWheeled, "delta"},
-                   {"KeyCodePressed", &Panel::InternalKeyCodePressed, "code"},
-                   {"KeyCodeTyped", &Panel::InternalKeyCodeTyped, "code"},
-                   {"KeyTyped", &Panel::InternalKeyTyped, "unichar"},
-                   {"KeyCodeReleased", &Panel::InternalKeyCodeReleased, "code"},
-                   {"KeyFocusTicked", &Panel::InternalKeyFocusTicked},
-                   {"MouseFocusTicked", &Panel::InternalMouseFocusTicked},
-                   {"Invalidate", &Panel::InternalInvalidateLayout},
-                   {"Move", &Panel::InternalMove},
-               });
+      "Panel",
+      {
+          {msg::kRepaint, &Panel::Repaint},
+          {msg::kCommand, &Panel::OnCommand, key::kCommand},
+          {"MouseCaptureLost", &Panel::OnMouseCaptureLost},
+          {"SetFocus", &Panel::OnSetFocus},
+          {"KillFocus", &Panel::OnKillFocus},
+          {"Delete", &Panel::OnDelete},
+          {"Tick", &Panel::OnTick},
+          {msg::kOnCursorMoved, &Panel::OnCursorMoved, key::kX, key::kY},
+          {msg::kOnMouseFocusTicked, &Panel::OnMouseFocusTicked},
+          {msg::kOnRequestFocus, &Panel::OnRequestFocus, key::kSubFocus, key::kDefaultPanel},
+          {msg::kCursorMoved, &Panel::InternalCursorMoved, key::kXpos, key::kYpos},
+          {"CursorEntered", &Panel::InternalCursorEntered},
+          {msg::kCursorExited, &Panel::InternalCursorExited},
+          {msg::kMousePressed, &Panel::InternalMousePressed, key::kCode},
+          {msg::kMouseDoublePressed, &Panel::InternalMouseDoublePressed, key::kCode},
+          {"MouseReleased", &Panel::InternalMouseReleased, "code"},
+          {msg::kMouseWheeled, &Panel::InternalMouseWheeled, key::kDelta},
+          {msg::kKeyCodePressed, &Panel::InternalKeyCodePressed, key::kCode},
+          {msg::kKeyCodeTyped, &Panel::InternalKeyCodeTyped, key::kCode},
+          {msg::kKeyTyped, &Panel::InternalKeyTyped, key::kUnichar},
+          {msg::kKeyCodeReleased, &Panel::InternalKeyCodeReleased, key::kCode},
+          {msg::kKeyFocusTicked, &Panel::InternalKeyFocusTicked},
+          {msg::kMouseFocusTicked, &Panel::InternalMouseFocusTicked},
+          {"Invalidate", &Panel::InternalInvalidateLayout},
+          {"Move", &Panel::InternalMove},
+      });
   return map;
 }
 

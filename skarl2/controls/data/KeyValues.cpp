@@ -41,26 +41,27 @@ std::string FormatFloat(float value) {
   return {digits.begin(), written.ptr};
 }
 
-// Up to four numbers separated by white space; missing ones are 0.
-Color ParseColor(std::string_view numbers) {
-  std::array<std::uint8_t, sizeof(Color)> channels{};
-  for (std::uint8_t& channel : channels) {
-    numbers = text::Trim(numbers);
-    if (numbers.starts_with('+')) numbers.remove_prefix(1);
-    double value = 0;
-    const auto parsed = std::from_chars(numbers.data(), numbers.data() + numbers.size(), value);
-    if (parsed.ec != std::errc()) break;
-    channel = LowByte(value);
-    numbers.remove_prefix(parsed.ptr - numbers.data());
-  }
-  return std::bit_cast<Color>(channels);
-}
-
 bool HasText(KeyValuesType type) {
   return type != KeyValuesType::kNone && type != KeyValuesType::kColor;
 }
 
 }  // namespace
+
+ColorNumbers ReadColorNumbers(std::string_view text) {
+  std::array<std::uint8_t, sizeof(Color)> channels{};
+  int count = 0;
+  for (std::uint8_t& channel : channels) {
+    text = text::Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc()) break;
+    channel = LowByte(value);
+    text.remove_prefix(parsed.ptr - text.data());
+    ++count;
+  }
+  return {std::bit_cast<Color>(channels), count};
+}
 
 KeyValues::KeyValues(std::string_view name) : name_(&ProcessKeyValuesSystem().InternName(name)) {}
 
@@ -199,7 +200,7 @@ Color KeyValues::GetColor(std::string_view key) const {
   if (!node) return {};
   switch (node->GetDataType()) {
     case KeyValuesType::kString:
-      return ParseColor(std::get<std::string>(node->value_));
+      return ReadColorNumbers(std::get<std::string>(node->value_)).color;  // Missing ones are 0.
     case KeyValuesType::kInt:
     case KeyValuesType::kFloat:
       return {.r = LowByte(node->GetInt())};

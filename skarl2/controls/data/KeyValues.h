@@ -170,6 +170,15 @@ void KeyValues::Set(std::string_view key, const T& value) {
 
 inline void SetKeys(KeyValues&) {}
 
+// The numbers, separated by white space, at the start of a colour's text: red, green, blue and
+// alpha, each the low byte of its value truncated toward 0. `count` says how many were read; the
+// channels after them are 0.
+struct ColorNumbers {
+  Color color;
+  int count = 0;
+};
+ColorNumbers ReadColorNumbers(std::string_view text);
+
 // Sets each key to the value that follows it.
 template <typename T, typename... Rest>
 void SetKeys(KeyValues& node, std::string_view key, const T& value, const Rest&... rest) {

@@ -1,6 +1,8 @@
 #include "skarl2/controls/editor/BuildModeDialog.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/Divider.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/BuildMode.h"
@@ -126,23 +128,23 @@ Button* BuildModeDialog::CreateButton(std::string_view name, std::string_view te
 }
 
 const ClassMessageMap& BuildModeDialog::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("BuildModeDialog", Frame::GetMessageMap(),
-                       {
-                           {"SetActiveControl", &BuildModeDialog::OnSetActiveControl, "panelPtr"},
-                           {"UpdateControlData", &BuildModeDialog::OnUpdateControlData, "panel"},
-                           {"StoreUndo", &BuildModeDialog::OnStoreUndo},
-                           {"ApplyDataToControls", &BuildModeDialog::OnApplyDataToControls},
-                           {"TextChanged", &BuildModeDialog::OnTextChanged, "panel"},
-                           {"DeletePanel", &BuildModeDialog::OnDeletePanel},
-                           {"Undo", &BuildModeDialog::OnUndo},
-                           {"Copy", &BuildModeDialog::OnCopy},
-                           {"Paste", &BuildModeDialog::OnPaste},
-                           {"EnableSaveButton", &BuildModeDialog::OnEnableSaveButton},
-                           {"Close", &BuildModeDialog::OnLeaveBuildMode},
-                           {"PanelMoved", &BuildModeDialog::OnPanelMoved},
-                           {"SetClipboardText", &BuildModeDialog::OnSetClipboardText, "text"},
-                       });
+  static const ClassMessageMap& map = DefineMessageMap(
+      "BuildModeDialog", Frame::GetMessageMap(),
+      {
+          {msg::kSetActiveControl, &BuildModeDialog::OnSetActiveControl, "panelPtr"},
+          {msg::kUpdateControlData, &BuildModeDialog::OnUpdateControlData, key::kPanel},
+          {msg::kStoreUndo, &BuildModeDialog::OnStoreUndo},
+          {"ApplyDataToControls", &BuildModeDialog::OnApplyDataToControls},
+          {msg::kTextChanged, &BuildModeDialog::OnTextChanged, key::kPanel},
+          {msg::kDeletePanel, &BuildModeDialog::OnDeletePanel},
+          {msg::kUndo, &BuildModeDialog::OnUndo},
+          {msg::kCopy, &BuildModeDialog::OnCopy},
+          {msg::kPaste, &BuildModeDialog::OnPaste},
+          {msg::kEnableSaveButton, &BuildModeDialog::OnEnableSaveButton},
+          {msg::kClose, &BuildModeDialog::OnLeaveBuildMode},
+          {msg::kPanelMoved, &BuildModeDialog::OnPanelMoved},
+          {"SetClipboardText", &BuildModeDialog::OnSetClipboardText, "text"},
+      });
   return map;
 }
 
@@ -173,16 +175,19 @@ void BuildModeDialog::PerformLayout() {
 }
 
 void BuildModeDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Save")) return Save();
-  if (text::EqualsNoCase(command, "Exit")) return Exit();
-  if (text::EqualsNoCase(command, "Apply")) return OnApplyDataToControls();
-  if (text::EqualsNoCase(command, "DeletePanel")) return OnDeletePanel();
-  if (text::EqualsNoCase(command, "ShowHelp")) return ShowHelp();
-  if (text::EqualsNoCase(command, "RevertToSaved")) {
-    GetSurface()->SetPopupWindowVisible(GetRuntimePanel(), false);
-    return buildMode_.RevertToSaved();  // Deletes this window.
-  }
-  Frame::OnCommand(command);
+  static constexpr Command<BuildModeDialog> kCommands[] = {
+      {"Save", [](BuildModeDialog& dialog) { dialog.Save(); }},
+      {"Exit", [](BuildModeDialog& dialog) { dialog.Exit(); }},
+      {"Apply", [](BuildModeDialog& dialog) { dialog.OnApplyDataToControls(); }},
+      {"DeletePanel", [](BuildModeDialog& dialog) { dialog.OnDeletePanel(); }},
+      {"ShowHelp", [](BuildModeDialog& dialog) { dialog.ShowHelp(); }},
+      {"RevertToSaved",
+       [](BuildModeDialog& dialog) {
+         GetSurface()->SetPopupWindowVisible(dialog.GetRuntimePanel(), false);
+         dialog.buildMode_.RevertToSaved();  // Deletes this window.
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void BuildModeDialog::OnKeyCodeTyped(KeyCode code) {

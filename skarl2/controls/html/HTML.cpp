@@ -6,6 +6,7 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/Environment.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
 namespace skarl2 {
@@ -94,7 +95,7 @@ HTML::~HTML() {
 
 const ClassMessageMap& HTML::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
-      "HTML", Panel::GetMessageMap(), {{"ScrollBarSliderMoved", &HTML::OnSliderMoved}});
+      "HTML", Panel::GetMessageMap(), {{msg::kScrollBarSliderMoved, &HTML::OnSliderMoved}});
   return map;
 }
 
@@ -138,7 +139,8 @@ bool HTML::OnStartURL(std::string_view url, std::string_view target, bool /*firs
     custom = true;
     const auto rest = url.substr(std::min(url.size(), protocol.size() + kAfterProtocol.size()));
     if (const Panel* receiver = handler.GetPanel())
-      PostMessage(receiver, MakeKeyValues("CustomURL", "url", rest, "protocol", protocol));
+      PostMessage(receiver,
+                  MakeKeyValues(msg::kCustomURL, key::kUrl, rest, key::kProtocol, protocol));
   }
   if (custom) return false;
   return !newWindowsOnly_ || text::EqualsNoCase(target, "_blank") ||
@@ -287,7 +289,7 @@ void HTML::CalcScrollBars() {
 
   if (taller) {
     if (!verticalBar_->IsVisible())
-      PostMessage(this, MakeKeyValues("ScrollBarSliderMoved"), kFirstScrollDelaySeconds);
+      PostMessage(this, MakeKeyValues(msg::kScrollBarSliderMoved), kFirstScrollDelaySeconds);
     const Rect bounds = {wide - barWidth - 1, 1, barWidth, tall - 2 - (wider ? barWidth : 0)};
     ShowScrollBar(*verticalBar_, bounds, tall, document->tall);
   } else {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -26,8 +27,8 @@ const ClassMessageMap& ProgressBar::GetMessageMap() const {
   static const auto& map =
       DefineMessageMap("ProgressBar", Panel::GetMessageMap(),
                        {
-                           {"SetProgress", &ProgressBar::SetProgress, "progress"},
-                           {"DialogVariables", &ProgressBar::OnDialogVariables},
+                           {msg::kSetProgress, &ProgressBar::SetProgress, key::kProgress},
+                           {msg::kDialogVariables, &ProgressBar::OnDialogVariables},
                        });
   return map;
 }

@@ -5,6 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 
@@ -51,9 +52,9 @@ const ClassMessageMap& Label::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("Label", Panel::GetMessageMap(),
                        {
-                           {"SetText", &Label::OnSetText},
-                           {"Hotkey", &Label::OnHotkey},
-                           {"DialogVariables", &Label::OnDialogVariables},
+                           {msg::kSetText, &Label::OnSetText},
+                           {msg::kHotkey, &Label::OnHotkey},
+                           {msg::kDialogVariables, &Label::OnDialogVariables},
                        });
   return map;
 }

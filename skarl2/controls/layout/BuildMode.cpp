@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skarl2/controls/core/DrawContext.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/EditablePanel.h"
@@ -84,7 +85,7 @@ void BuildMode::TellEditor(KeyValuesPtr message) {
 }
 
 void BuildMode::ShowCurrentPanelInEditor() {
-  TellEditor(MakeKeyValues("SetActiveControl", "PanelPtr", GetCurrentPanel()));
+  TellEditor(MakeKeyValues(msg::kSetActiveControl, "PanelPtr", GetCurrentPanel()));
 }
 
 void BuildMode::DeleteSelectedControls() {
@@ -124,7 +125,7 @@ void BuildMode::MousePressed(MouseCode code, Panel& panel) {
     current_.SetPanel(&panel);
     ShowCurrentPanelInEditor();
   }
-  TellEditor(MakeKeyValues("StoreUndo"));
+  TellEditor(MakeKeyValues(msg::kStoreUndo));
   panel.RequestFocus();
 }
 
@@ -149,10 +150,10 @@ void BuildMode::CursorMoved(Panel& panel) {
     const Point pos = GetInput()->GetCursorPos() + offsetFromCursor;
     if (Panel* control = handle.GetPanel()) control->SetPos(pos.x, pos.y);
   }
-  TellEditor(MakeKeyValues("UpdateControlData", "panel", GetCurrentPanel()));
-  TellEditor(MakeKeyValues("EnableSaveButton"));
+  TellEditor(MakeKeyValues(msg::kUpdateControlData, key::kPanel, GetCurrentPanel()));
+  TellEditor(MakeKeyValues(msg::kEnableSaveButton));
   panel.Repaint();
-  panel.SendToParent(MakeKeyValues("Repaint"));
+  panel.SendToParent(MakeKeyValues(msg::kRepaint));
 }
 
 void BuildMode::KeyCodeTyped(KeyCode code, Panel& panel) {
@@ -160,12 +161,12 @@ void BuildMode::KeyCodeTyped(KeyCode code, Panel& panel) {
   if (code == KeyCode::kLeft) Nudge(panel, {-1, 0});
   if (code == KeyCode::kDown) Nudge(panel, {0, 1});
   if (code == KeyCode::kRight) Nudge(panel, {1, 0});
-  if (code == KeyCode::kDelete) TellEditor(MakeKeyValues("DeletePanel"));
+  if (code == KeyCode::kDelete) TellEditor(MakeKeyValues(msg::kDeletePanel));
 
   if (!GetInput()->IsControlDown()) return;
-  if (code == KeyCode::kC) TellEditor(MakeKeyValues("Copy"));
-  if (code == KeyCode::kV) TellEditor(MakeKeyValues("Paste"));
-  if (code == KeyCode::kZ) TellEditor(MakeKeyValues("Undo"));
+  if (code == KeyCode::kC) TellEditor(MakeKeyValues(msg::kCopy));
+  if (code == KeyCode::kV) TellEditor(MakeKeyValues(msg::kPaste));
+  if (code == KeyCode::kZ) TellEditor(MakeKeyValues(msg::kUndo));
 }
 
 void BuildMode::Nudge(Panel& panel, Point step) {
@@ -176,9 +177,9 @@ void BuildMode::Nudge(Panel& panel, Point step) {
     panel.SetPos(bounds.x + step.x, bounds.y + step.y);
   }
   panel.Repaint();
-  panel.PostMessageToRuntimePanel(panel.GetRuntimeParent(), MakeKeyValues("Repaint"));
+  panel.PostMessageToRuntimePanel(panel.GetRuntimeParent(), MakeKeyValues(msg::kRepaint));
   ShowCurrentPanelInEditor();
-  TellEditor(MakeKeyValues("PanelMoved"));
+  TellEditor(MakeKeyValues(msg::kPanelMoved));
 }
 
 CursorCode BuildMode::GetEditCursor(const Panel& panel) {

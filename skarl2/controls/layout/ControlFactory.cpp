@@ -62,4 +62,11 @@ std::unique_ptr<Panel> CreateControl(std::string_view className) {
   return nullptr;
 }
 
+std::vector<std::string_view> GetControlClassNames() {
+  std::vector<std::string_view> names;
+  for (const ControlClass& entry : kControlClasses)
+    names.push_back(entry.name);
+  return names;
+}
+
 }  // namespace skarl2

@@ -1,6 +1,7 @@
 #include "skarl2/controls/layout/EditablePanel.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/editor/BuildModeDialog.h"
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/layout/ControlFactory.h"
@@ -37,9 +38,9 @@ const ClassMessageMap& EditablePanel::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
       "EditablePanel", Panel::GetMessageMap(),
       {
-          {"DefaultButtonSet", &EditablePanel::OnDefaultButtonSet, "button"},
-          {"CurrentDefaultButtonSet", &EditablePanel::OnCurrentDefaultButtonSet, "button"},
-          {"FindDefaultButton", &EditablePanel::OnFindDefaultButton},
+          {msg::kDefaultButtonSet, &EditablePanel::OnDefaultButtonSet, key::kButton},
+          {msg::kCurrentDefaultButtonSet, &EditablePanel::OnCurrentDefaultButtonSet, key::kButton},
+          {msg::kFindDefaultButton, &EditablePanel::OnFindDefaultButton},
       });
   return map;
 }
@@ -144,11 +145,11 @@ void EditablePanel::OnClose() {
 }
 
 void EditablePanel::SetControlString(std::string_view name, std::string_view textOrToken) {
-  PostMessageToChild(name, MakeKeyValues("SetText", "text", textOrToken));
+  PostMessageToChild(name, MakeKeyValues(msg::kSetText, key::kText, textOrToken));
 }
 
 void EditablePanel::SetControlInt(std::string_view name, int state) {
-  PostMessageToChild(name, MakeKeyValues("SetState", "state", state));
+  PostMessageToChild(name, MakeKeyValues(msg::kSetState, key::kState, state));
 }
 
 std::string EditablePanel::GetControlString(std::string_view name,
@@ -172,7 +173,7 @@ void EditablePanel::SetControlVisible(std::string_view name, bool visible) {
 }
 
 KeyValues& EditablePanel::GetDialogVariables() {
-  if (!dialogVariables_) dialogVariables_ = MakeKeyValues("DialogVariables");
+  if (!dialogVariables_) dialogVariables_ = MakeKeyValues(msg::kDialogVariables);
   return *dialogVariables_;
 }
 
@@ -194,7 +195,7 @@ void EditablePanel::OnCurrentDefaultButtonSet(Panel* button) {
   GetFocusNavGroup().SetCurrentDefaultButton(button->GetRuntimePanel(), /*tellButtons=*/false);
   if (IsPopup()) return;  // The window that owns this one has default buttons of its own.
   PostMessageToRuntimePanel(GetRuntimeParent(),
-                            MakeKeyValues("CurrentDefaultButtonSet", "button", button));
+                            MakeKeyValues(msg::kCurrentDefaultButtonSet, key::kButton, button));
 }
 
 void EditablePanel::OnFindDefaultButton() {
@@ -202,7 +203,7 @@ void EditablePanel::OnFindDefaultButton() {
   if (const RuntimePanel button = group.GetDefaultButton()) {
     group.SetCurrentDefaultButton(button);
   } else {
-    PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues("FindDefaultButton"));
+    PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues(msg::kFindDefaultButton));
   }
 }
 
@@ -210,7 +211,7 @@ void EditablePanel::OnKeyCodeTyped(KeyCode code) {
   const RuntimePanel button = GetFocusNavGroup().GetCurrentDefaultButton();
   if (code == KeyCode::kEnter && GetPanelTree()->IsVisible(button) &&
       GetPanelTree()->IsEnabled(button)) {
-    PostMessageToRuntimePanel(button, MakeKeyValues("Hotkey"));
+    PostMessageToRuntimePanel(button, MakeKeyValues(msg::kHotkey));
   } else {
     Panel::OnKeyCodeTyped(code);
   }

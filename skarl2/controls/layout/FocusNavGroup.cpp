@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace skarl2 {
@@ -15,8 +16,8 @@ constexpr int kBeyondLastTabPosition = std::numeric_limits<int>::max();
 
 void TellButton(RuntimePanel button, bool isCurrentDefault) {
   if (!button) return;
-  GetSkarl()->PostMessage(button,
-                          MakeKeyValues("SetAsCurrentDefaultButton", "state", isCurrentDefault));
+  GetSkarl()->PostMessage(
+      button, MakeKeyValues(msg::kSetAsCurrentDefaultButton, key::kState, isCurrentDefault));
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void FocusNavGroup::UpdateDefaultButton(RuntimePanel focus) {
   const RuntimePanel button = CanButtonBeDefault(focus) ? focus : GetDefaultButton();
   SetCurrentDefaultButton(button);
   if (const RuntimePanel parent = mainPanel_.GetRuntimeParent(); parent && !button) {
-    GetSkarl()->PostMessage(parent, MakeKeyValues("FindDefaultButton"));
+    GetSkarl()->PostMessage(parent, MakeKeyValues(msg::kFindDefaultButton));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "skarl2/controls/buttons/CheckButton.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ListSupport.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
@@ -26,8 +27,8 @@ CheckButtonList::CheckButtonList(Panel* parent, std::string_view name)
 const ClassMessageMap& CheckButtonList::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("CheckButtonList", EditablePanel::GetMessageMap(),
-                       {{"CheckButtonChecked", &CheckButtonList::OnCheckButtonChecked},
-                        {"ScrollBarSliderMoved", &CheckButtonList::OnScrollBarSliderMoved}});
+                       {{msg::kCheckButtonChecked, &CheckButtonList::OnCheckButtonChecked},
+                        {msg::kScrollBarSliderMoved, &CheckButtonList::OnScrollBarSliderMoved}});
   return map;
 }
 
@@ -112,7 +113,7 @@ void CheckButtonList::OnRequestFocus(RuntimePanel subFocus, RuntimePanel default
 }
 
 void CheckButtonList::OnCheckButtonChecked() {
-  PostActionSignal(MakeKeyValues("CheckButtonChecked"));
+  PostActionSignal(MakeKeyValues(msg::kCheckButtonChecked));
 }
 
 void CheckButtonList::OnScrollBarSliderMoved() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 namespace {
 
@@ -35,7 +37,7 @@ void ColumnButton::ApplySchemeSettings(IScheme& scheme) {
 
 void ColumnButton::OnMousePressed(MouseCode code) {
   if (!IsEnabled()) return;
-  if (code == MouseCode::kRight) return SendToParent(MakeKeyValues("OpenColumnChoiceMenu"));
+  if (code == MouseCode::kRight) return SendToParent(MakeKeyValues(msg::kOpenColumnChoiceMenu));
   if (!IsMouseClickEnabled(code) || !IsUseCaptureMouse()) return;
   SetSelected(true);
   Repaint();

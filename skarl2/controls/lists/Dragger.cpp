@@ -1,5 +1,7 @@
 #include "skarl2/controls/lists/Dragger.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 Dragger::Dragger(Panel* list) : Panel(list) {
@@ -23,8 +25,8 @@ void Dragger::OnMousePressed(MouseCode) {
 void Dragger::OnCursorMoved(int, int) {
   if (!lastScreenX_) return;
   const int screenX = GetInput()->GetCursorPos().x;
-  PostMessage(GetParent(),
-              MakeKeyValues("ColumnResized", "column", column_, "delta", screenX - *lastScreenX_));
+  PostMessage(GetParent(), MakeKeyValues(msg::kColumnResized, key::kColumn, column_, key::kDelta,
+                                         screenX - *lastScreenX_));
   lastScreenX_ = screenX;
 }
 
@@ -40,7 +42,7 @@ void Dragger::OnMouseCaptureLost() {
 
 void Dragger::OnMouseDoublePressed(MouseCode) {
   if (movable_)
-    PostMessage(GetParent(), MakeKeyValues("ResizeColumnToContents", "column", column_));
+    PostMessage(GetParent(), MakeKeyValues(msg::kResizeColumnToContents, key::kColumn, column_));
 }
 
 }  // namespace skarl2

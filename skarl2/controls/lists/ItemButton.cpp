@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ListSupport.h"
 
 namespace skarl2 {
@@ -155,7 +156,7 @@ void CItemButton::PaintBackground() {
 }
 
 void CItemButton::PostItemSignal(KeyValuesPtr message) {
-  message->SetInt("itemID", itemId_);
+  message->SetInt(key::kItemID, itemId_);
   list_.PostActionSignal(std::move(message));
 }
 
@@ -163,7 +164,7 @@ void CItemButton::OnMousePressed(MouseCode code) {
   if (itemId_ == SectionedListPanel::kNoItem) return;
   if (code == MouseCode::kLeft) PostItemSignal(MakeKeyValues("ItemLeftClick"));
   if (code == MouseCode::kRight) {
-    PostItemSignal(MakeKeyValues("ItemContextMenu", "SubPanel", static_cast<Panel*>(this)));
+    PostItemSignal(MakeKeyValues(msg::kItemContextMenu, key::kSubPanel, static_cast<Panel*>(this)));
   }
   list_.SetSelectedItem(itemId_);
 }
@@ -171,7 +172,7 @@ void CItemButton::OnMousePressed(MouseCode code) {
 void CItemButton::OnMouseDoublePressed(MouseCode code) {
   if (code != MouseCode::kLeft) return OnMousePressed(code);
   if (itemId_ == SectionedListPanel::kNoItem) return;
-  PostItemSignal(MakeKeyValues("ItemDoubleLeftClick"));
+  PostItemSignal(MakeKeyValues(msg::kItemDoubleLeftClick));
   const PanelHandle self(this);  // The list's owner may answer Enter by deleting it.
   list_.OnKeyCodeTyped(KeyCode::kEnter);
   if (self) list_.SetSelectedItem(itemId_);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ColumnButton.h"
 #include "skarl2/controls/lists/ColumnRanks.h"
 #include "skarl2/controls/lists/ListSupport.h"
@@ -29,14 +30,14 @@ ListPanel::ListPanel(Panel* parent, std::string_view name) : Panel(parent, name)
 }
 
 const ClassMessageMap& ListPanel::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("ListPanel", Panel::GetMessageMap(),
-                       {{"ScrollBarSliderMoved", &ListPanel::OnSliderMoved},
-                        {"ColumnResized", &ListPanel::OnColumnResized, "column", "delta"},
-                        {"SetSortColumn", &ListPanel::OnSetSortColumn, "column"},
-                        {"ResizeColumnToContents", &ListPanel::ResizeColumnToContents, "column"},
-                        {"OpenColumnChoiceMenu", &ListPanel::OpenColumnChoiceMenu},
-                        {"ToggleColumnVisible", &ListPanel::ToggleColumnVisible, "col"}});
+  static const ClassMessageMap& map = DefineMessageMap(
+      "ListPanel", Panel::GetMessageMap(),
+      {{msg::kScrollBarSliderMoved, &ListPanel::OnSliderMoved},
+       {msg::kColumnResized, &ListPanel::OnColumnResized, key::kColumn, key::kDelta},
+       {msg::kSetSortColumn, &ListPanel::OnSetSortColumn, key::kColumn},
+       {msg::kResizeColumnToContents, &ListPanel::ResizeColumnToContents, key::kColumn},
+       {msg::kOpenColumnChoiceMenu, &ListPanel::OpenColumnChoiceMenu},
+       {msg::kToggleColumnVisible, &ListPanel::ToggleColumnVisible, key::kCol}});
   return map;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ColumnButton.h"
 #include "skarl2/controls/lists/Dragger.h"
 #include "skarl2/controls/lists/ListPanel.h"
@@ -97,8 +98,9 @@ void ListPanel::SetColumnHeaderTooltip(int column, std::string_view text) {
 
 void ListPanel::SetColumnSortable(int column, bool sortable) {
   if (!IsColumn(column)) return;
-  columns_[column].header->SetCommand(sortable ? MakeKeyValues("SetSortColumn", "column", column)
-                                               : MakeKeyValues("Command", "command", ""));
+  columns_[column].header->SetCommand(sortable
+                                          ? MakeKeyValues(msg::kSetSortColumn, key::kColumn, column)
+                                          : MakeKeyValues(msg::kCommand, key::kCommand, ""));
 }
 
 void ListPanel::SetColumnVisible(int column, bool visible) {
@@ -122,9 +124,9 @@ void ListPanel::OpenColumnChoiceMenu() {
   columnMenu_ = menu;
   for (int column = 0; column < GetColumnCount(); ++column) {
     const ListPanelColumn& record = columns_[column];
-    const int item =
-        menu->AddCheckableMenuItem(record.header->GetName(), record.header->GetWideText(),
-                                   MakeKeyValues("ToggleColumnVisible", "col", column), this);
+    const int item = menu->AddCheckableMenuItem(
+        record.header->GetName(), record.header->GetWideText(),
+        MakeKeyValues(msg::kToggleColumnVisible, key::kCol, column), this);
     menu->SetItemChecked(item, !record.hidden);
     menu->SetItemEnabled(item, !(record.flags & kColumnUnhidable));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ListPanel.h"
 
 namespace skarl2 {
@@ -27,7 +28,7 @@ void ListPanel::AddSelectedItem(int itemId) {
   if (!IsValidItemID(itemId)) return;
   selection_.push_back(itemId);
   rows_[itemId].selected = true;
-  PostActionSignal(MakeKeyValues("ItemSelected"));
+  PostActionSignal(MakeKeyValues(msg::kItemSelected));
   Repaint();
 }
 
@@ -40,7 +41,7 @@ void ListPanel::SetSelectedCell(int itemId, int column) {
   if (!IsValidItemID(itemId) || !IsColumn(column)) return;
   selectedColumn_ = column;
   SetSingleSelectedItem(itemId);
-  PostActionSignal(MakeKeyValues("ItemSelected"));
+  PostActionSignal(MakeKeyValues(msg::kItemSelected));
 }
 
 void ListPanel::Deselect(int itemId) {
@@ -60,7 +61,7 @@ void ListPanel::OnMousePressed(MouseCode code) {
   }
   RequestFocus();
   if (code == MouseCode::kRight) {
-    PostActionSignal(MakeKeyValues("OpenContextMenu", "itemID", GetSelectedItem(0)));
+    PostActionSignal(MakeKeyValues(msg::kOpenContextMenu, key::kItemID, GetSelectedItem(0)));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "skarl2/controls/lists/PanelListPanel.h"
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/layout/EditablePanel.h"
 #include "skarl2/controls/lists/ListSupport.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
@@ -34,7 +35,7 @@ PanelListPanel::~PanelListPanel() {
 const ClassMessageMap& PanelListPanel::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("PanelListPanel", Panel::GetMessageMap(),
-                       {{"ScrollBarSliderMoved", &PanelListPanel::OnSliderMoved}});
+                       {{msg::kScrollBarSliderMoved, &PanelListPanel::OnSliderMoved}});
   return map;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ItemButton.h"
 #include "skarl2/controls/lists/SectionHeader.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
@@ -42,7 +43,7 @@ SectionedListPanel::~SectionedListPanel() {
 const ClassMessageMap& SectionedListPanel::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("SectionedListPanel", Panel::GetMessageMap(),
-                       {{"ScrollBarSliderMoved", &SectionedListPanel::OnSliderMoved}});
+                       {{msg::kScrollBarSliderMoved, &SectionedListPanel::OnSliderMoved}});
   return map;
 }
 

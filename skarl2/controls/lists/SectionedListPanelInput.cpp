@@ -1,5 +1,6 @@
 // The selection and edit mode of a SectionedListPanel, and how it answers mouse and keys.
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ItemButton.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
@@ -34,7 +35,7 @@ void SectionedListPanel::SelectItemButton(CItemButton* button) {
   }
   InvalidateLayout();
   Repaint();
-  PostActionSignal(MakeKeyValues("ItemSelected", "itemID", GetSelectedItem()));
+  PostActionSignal(MakeKeyValues(msg::kItemSelected, key::kItemID, GetSelectedItem()));
 }
 
 void SectionedListPanel::EnterEditMode(int itemId, int column, Panel& editPanel) {
@@ -70,14 +71,14 @@ void SectionedListPanel::OnMousePressed(MouseCode) {
 
 void SectionedListPanel::OnMouseWheeled(int delta) {
   if (IsInEditMode()) {
-    SendToParent(MakeKeyValues("MouseWheeled", "delta", delta));
+    SendToParent(MakeKeyValues(msg::kMouseWheeled, key::kDelta, delta));
   } else {
     scrollBar_->SetValue(scrollBar_->GetValue() - kWheelStep * delta);
   }
 }
 
 void SectionedListPanel::OnKeyCodeTyped(KeyCode code) {
-  if (IsInEditMode()) return SendToParent(MakeKeyValues("KeyCodeTyped", "code", code));
+  if (IsInEditMode()) return SendToParent(MakeKeyValues(msg::kKeyCodeTyped, key::kCode, code));
   if (needsRebuild_) ReSortList();
   switch (code) {
     case KeyCode::kDown:

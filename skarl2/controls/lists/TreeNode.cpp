@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/images/ImagePanel.h"
 #include "skarl2/controls/text/TextEntry.h"
 
@@ -21,15 +22,15 @@ class TreeNodePart : public Base {
  private:
   // Panel:
   void OnMousePressed(MouseCode code) override {
-    this->SendToParent(MakeKeyValues("MousePressed", "code", code));
+    this->SendToParent(MakeKeyValues(msg::kMousePressed, key::kCode, code));
   }
 
   void OnMouseDoublePressed(MouseCode code) override {
-    this->SendToParent(MakeKeyValues("MouseDoublePressed", "code", code));
+    this->SendToParent(MakeKeyValues(msg::kMouseDoublePressed, key::kCode, code));
   }
 
   void OnMouseWheeled(int delta) override {
-    this->SendToParent(MakeKeyValues("MouseWheeled", "delta", delta));
+    this->SendToParent(MakeKeyValues(msg::kMouseWheeled, key::kDelta, delta));
   }
 };
 
@@ -65,7 +66,7 @@ class TreeNodeText : public TreeNodePart<TextEntry> {
   }
 
   void OnKeyCodeTyped(KeyCode code) override {
-    SendToParent(MakeKeyValues("KeyCodeTyped", "code", code));
+    SendToParent(MakeKeyValues(msg::kKeyCodeTyped, key::kCode, code));
   }
 
   TreeView& tree_;

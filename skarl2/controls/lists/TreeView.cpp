@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/lists/ListSupport.h"
 #include "skarl2/controls/lists/TreeNode.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
@@ -32,7 +33,7 @@ class TreeViewSubPanel : public Panel {
   }
 
   void OnMouseDoublePressed(MouseCode code) override {
-    SendToParent(MakeKeyValues("MouseDoublePressed", "code", code));
+    SendToParent(MakeKeyValues(msg::kMouseDoublePressed, key::kCode, code));
   }
 };
 
@@ -55,7 +56,7 @@ TreeView::TreeView(Panel* parent, std::string_view name)
 
 const ClassMessageMap& TreeView::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
-      "TreeView", Panel::GetMessageMap(), {{"ScrollBarSliderMoved", &TreeView::OnSliderMoved}});
+      "TreeView", Panel::GetMessageMap(), {{msg::kScrollBarSliderMoved, &TreeView::OnSliderMoved}});
   return map;
 }
 
@@ -143,7 +144,7 @@ void TreeView::SetSelectedItem(int itemIndex) {
   selected_ = itemIndex;
   MakeItemVisible(itemIndex);
   nodes_[itemIndex]->RequestFocus();
-  PostActionSignal(MakeKeyValues("TreeViewItemSelected", "itemIndex", itemIndex));
+  PostActionSignal(MakeKeyValues(msg::kTreeViewItemSelected, key::kItemIndex, itemIndex));
 }
 
 void TreeView::SelectNeighbor(int itemIndex, int direction) {

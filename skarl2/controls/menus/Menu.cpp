@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
 namespace skarl2 {
@@ -27,9 +28,9 @@ const ClassMessageMap& Menu::GetMessageMap() const {
   static const auto& map =
       DefineMessageMap("Menu", Panel::GetMessageMap(),
                        {
-                           {"MenuItemSelected", &Menu::OnMenuItemSelected, "panel"},
-                           {"ScrollBarSliderMoved", &Menu::OnSliderMoved},
-                           {"KeyModeSet", &Menu::OnKeyModeSet},
+                           {msg::kMenuItemSelected, &Menu::OnMenuItemSelected, key::kPanel},
+                           {msg::kScrollBarSliderMoved, &Menu::OnSliderMoved},
+                           {msg::kKeyModeSet, &Menu::OnKeyModeSet},
                            {"CursorEnteredMenuItem", &Menu::OnCursorEnteredMenuItem, "SPanel"},
                            {"CursorExitedMenuItem", &Menu::OnCursorExitedMenuItem, "SPanel"},
                        });
@@ -173,12 +174,12 @@ void Menu::OnMenuItemSelected(Panel* item) {
   SetVisible(false);
   if (const int id = FindItem(item); id != kNoItem) activeItem_ = id;
   for (const Panel* listener : {static_cast<Panel*>(GetParentMenu()), GetParent()}) {
-    if (listener) PostMessage(listener, MakeKeyValues("MenuItemSelected", "panel", item));
+    if (listener) PostMessage(listener, MakeKeyValues(msg::kMenuItemSelected, key::kPanel, item));
   }
 }
 
 void Menu::OnCommand(std::string_view command) {
-  PostActionSignal(MakeKeyValues("Command", "command", command));
+  PostActionSignal(MakeKeyValues(msg::kCommand, key::kCommand, command));
 }
 
 void Menu::SetVisible(bool visible) {
@@ -189,7 +190,7 @@ void Menu::SetVisible(bool visible) {
     RequestFocus();
     return;
   }
-  PostActionSignal(MakeKeyValues("MenuClose"));
+  PostActionSignal(MakeKeyValues(msg::kMenuClose));
   CloseOtherMenus(nullptr);
   SetCurrentItem(kNoItem);
   Panel::SetVisible(false);
@@ -206,7 +207,7 @@ void Menu::OnKillFocus() {
     MoveToFront();
     return;
   }
-  PostActionSignal(MakeKeyValues("MenuClose"));
+  PostActionSignal(MakeKeyValues(msg::kMenuClose));
   SetVisible(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 MenuButton::MenuButton(Panel* parent, std::string_view name, std::string_view textOrToken)
@@ -12,7 +14,7 @@ MenuButton::MenuButton(Panel* parent, std::string_view name, std::string_view te
 
 const ClassMessageMap& MenuButton::GetMessageMap() const {
   static const auto& map = DefineMessageMap("MenuButton", Button::GetMessageMap(),
-                                            {{"MenuClose", &MenuButton::OnMenuClose}});
+                                            {{msg::kMenuClose, &MenuButton::OnMenuClose}});
   return map;
 }
 
@@ -67,7 +69,7 @@ void MenuButton::HideMenu() {
 
 void MenuButton::OnMenuClose() {
   HideMenu();
-  PostActionSignal(MakeKeyValues("MenuClose"));
+  PostActionSignal(MakeKeyValues(msg::kMenuClose));
 }
 
 void MenuButton::OnKillFocus() {

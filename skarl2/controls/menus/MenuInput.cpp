@@ -1,6 +1,7 @@
 // A menu's current item, and the keys and mouse movements that change it.
 
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/menus/Menu.h"
 
 namespace skarl2 {
@@ -48,12 +49,12 @@ void Menu::MoveOneRow(int direction) {
 
 void Menu::OnKeyCodePressed(KeyCode) {
   keyboardMode_ = true;
-  if (GetParent()) PostMessage(GetParent(), MakeKeyValues("KeyModeSet"));
+  if (GetParent()) PostMessage(GetParent(), MakeKeyValues(msg::kKeyModeSet));
 }
 
 void Menu::OnKeyCodeTyped(KeyCode code) {
   const bool altDown = GetInput()->IsAltDown();
-  if (altDown) PostActionSignal(MakeKeyValues("MenuClose"));
+  if (altDown) PostActionSignal(MakeKeyValues(msg::kMenuClose));
   if (!HandleKey(code) || altDown) Panel::OnKeyCodeTyped(code);
 }
 
@@ -95,7 +96,7 @@ void Menu::OnKeyTyped(char16_t character) {
 void Menu::OnCursorMoved(int x, int y) {
   keyboardMode_ = false;
   const PanelHandle self(this);
-  SendToParent(MakeKeyValues("OnCursorMoved", "x", x, "y", y));
+  SendToParent(MakeKeyValues(msg::kOnCursorMoved, key::kX, x, key::kY, y));
   if (self && IsVisible()) RequestFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/menus/Menu.h"
 
 namespace skarl2 {
@@ -67,10 +68,10 @@ void MenuItem::InitItem() {
 const ClassMessageMap& MenuItem::GetMessageMap() const {
   static const auto& map = DefineMessageMap("MenuItem", Button::GetMessageMap(),
                                             {
-                                                {"MenuClose", &MenuItem::OnKillFocus},
+                                                {msg::kMenuClose, &MenuItem::OnKillFocus},
                                                 {"ArmItem", &MenuItem::ArmItem},
                                                 {"DisarmItem", &MenuItem::DisarmItem},
-                                                {"KeyModeSet", &MenuItem::OnKeyModeSet},
+                                                {msg::kKeyModeSet, &MenuItem::OnKeyModeSet},
                                             });
   return map;
 }
@@ -128,8 +129,8 @@ void MenuItem::FireActionSignal() {
     if (IsMenuInKeyboardMode()) OpenCascadeMenu();
     return;
   }
-  PostMessageToRuntimePanel(GetRuntimeParent(),
-                            MakeKeyValues("MenuItemSelected", "panel", static_cast<Panel*>(this)));
+  PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues(msg::kMenuItemSelected, key::kPanel,
+                                                              static_cast<Panel*>(this)));
   Button::FireActionSignal();
   SetChecked(!checked_);
 }
@@ -208,7 +209,7 @@ void MenuItem::OnKillFocus() {
 }
 
 void MenuItem::OnKeyModeSet() {
-  PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues("KeyModeSet"));
+  PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues(msg::kKeyModeSet));
 }
 
 void MenuItem::OnCursorEntered() {
@@ -226,7 +227,7 @@ void MenuItem::PostCursorMessage(std::string_view name) {
 void MenuItem::OnCursorMoved(int x, int y) {
   // The menu ignored the cursor's entry while the keyboard was in charge.
   if (IsMenuInKeyboardMode()) OnCursorEntered();
-  SendToParent(MakeKeyValues("OnCursorMoved", "x", x, "y", y));
+  SendToParent(MakeKeyValues(msg::kOnCursorMoved, key::kX, x, key::kY, y));
 }
 
 void MenuItem::OnKeyCodeReleased(KeyCode code) {

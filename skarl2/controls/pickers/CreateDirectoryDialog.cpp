@@ -2,6 +2,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 namespace skarl2 {
@@ -43,14 +45,16 @@ const ClassMessageMap& CreateDirectoryDialog::GetMessageMap() const {
 }
 
 void CreateDirectoryDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OK")) {
-    PostActionSignal(MakeKeyValues("CreateDirectory", "dir", GetControlString("NameEntry")));
-    Close();
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<CreateDirectoryDialog> kCommands[] = {
+      {"OK",
+       [](CreateDirectoryDialog& dialog) {
+         dialog.PostActionSignal(
+             MakeKeyValues(msg::kCreateDirectory, key::kDir, dialog.GetControlString("NameEntry")));
+         dialog.Close();
+       }},
+      {"Cancel", [](CreateDirectoryDialog& dialog) { dialog.Close(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void CreateDirectoryDialog::PerformLayout() {

@@ -4,6 +4,8 @@
 #include "host/os/Paths.h"
 #include "host/os/SubFolders.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/TreeView.h"
 #include "skarl2/controls/pickers/CreateDirectoryDialog.h"
@@ -71,13 +73,13 @@ DirectorySelectDialog::DirectorySelectDialog(Panel* parent, std::string_view tit
 }
 
 const ClassMessageMap& DirectorySelectDialog::GetMessageMap() const {
-  static const ClassMessageMap& map =
-      DefineMessageMap("DirectorySelectDialog", Frame::GetMessageMap(),
-                       {
-                           {"TextChanged", &DirectorySelectDialog::OnTextChanged},
-                           {"TreeViewItemSelected", &DirectorySelectDialog::OnTreeViewItemSelected},
-                           {"CreateDirectory", &DirectorySelectDialog::OnCreateDirectory, "dir"},
-                       });
+  static const ClassMessageMap& map = DefineMessageMap(
+      "DirectorySelectDialog", Frame::GetMessageMap(),
+      {
+          {msg::kTextChanged, &DirectorySelectDialog::OnTextChanged},
+          {msg::kTreeViewItemSelected, &DirectorySelectDialog::OnTreeViewItemSelected},
+          {msg::kCreateDirectory, &DirectorySelectDialog::OnCreateDirectory, key::kDir},
+      });
   return map;
 }
 
@@ -134,18 +136,24 @@ std::optional<std::string> DirectorySelectDialog::GetSelectedPath() const {
 }
 
 void DirectorySelectDialog::OnCommand(std::string_view command) {
-  const std::optional<std::string> path = GetSelectedPath();
-  if (text::EqualsNoCase(command, "Cancel")) {
-    Close();
-  } else if (path && text::EqualsNoCase(command, "Select")) {
-    PostActionSignal(MakeKeyValues("DirectorySelected", "dir", *path));
-    Close();
-  } else if (path && text::EqualsNoCase(command, "Create")) {
-    // As a child, it sends its action signals here.
-    (new CreateDirectoryDialog(this, defaultNewName_))->Activate();
-  } else {
-    Frame::OnCommand(command);
-  }
+  // Select and Create want a folder, and do nothing without one.
+  static constexpr Command<DirectorySelectDialog> kCommands[] = {
+      {"Cancel", [](DirectorySelectDialog& dialog) { dialog.Close(); }},
+      {"Select",
+       [](DirectorySelectDialog& dialog) {
+         const std::optional<std::string> path = dialog.GetSelectedPath();
+         if (!path) return;
+         dialog.PostActionSignal(MakeKeyValues(msg::kDirectorySelected, key::kDir, *path));
+         dialog.Close();
+       }},
+      {"Create",
+       [](DirectorySelectDialog& dialog) {
+         if (!dialog.GetSelectedPath()) return;
+         // As a child, it sends its action signals here.
+         (new CreateDirectoryDialog(&dialog, dialog.defaultNewName_))->Activate();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void DirectorySelectDialog::OnTextChanged() {

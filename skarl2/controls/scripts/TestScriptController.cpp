@@ -9,6 +9,7 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/Environment.h"
 #include "host/os/IPAddress.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/scripts/PanelPath.h"
 #include "skarl2/controls/scripts/ScriptParser.h"
 
@@ -129,7 +130,7 @@ void TestScriptController::OnTick() {
 void TestScriptController::CheckErrorLogs() {
   if (!HasErrorLog()) return;
   ClearScript();
-  PostMessageToRuntimePanel(GetSurface()->GetRootPanel(), MakeKeyValues("Quit"));
+  PostMessageToRuntimePanel(GetSurface()->GetRootPanel(), MakeKeyValues(msg::kQuit));
   GetSystem()->ShellExecute("open", R"(errorlogs\errorlog00001.txt)");
 }
 

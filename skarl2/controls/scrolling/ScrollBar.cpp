@@ -1,5 +1,7 @@
 #include "skarl2/controls/scrolling/ScrollBar.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 namespace {
 
@@ -36,7 +38,7 @@ class ScrollBarButton : public Button {
   }
   void OnMousePressed(MouseCode code) override { SetHeld(true, code); }
   void OnMouseReleased(MouseCode code) override { SetHeld(false, code); }
-  void OnMouseFocusTicked() override { SendToParent(MakeKeyValues("MouseFocusTicked")); }
+  void OnMouseFocusTicked() override { SendToParent(MakeKeyValues(msg::kMouseFocusTicked)); }
 };
 
 }  // namespace
@@ -52,7 +54,7 @@ const ClassMessageMap& ScrollBar::GetMessageMap() const {
   static const auto& map =
       DefineMessageMap("ScrollBar", Panel::GetMessageMap(),
                        {
-                           {"ScrollBarSliderMoved", &ScrollBar::OnSliderMoved, "position"},
+                           {msg::kScrollBarSliderMoved, &ScrollBar::OnSliderMoved, key::kPosition},
                            {"ScrollButtonPressed", &ScrollBar::OnScrollButtonPressed, "index"},
                        });
   return map;
@@ -134,7 +136,7 @@ void ScrollBar::StepScroll(int direction) {
 }
 
 void ScrollBar::SendSliderMoveMessage(int position) {
-  PostActionSignal(MakeKeyValues("ScrollBarSliderMoved", "position", position));
+  PostActionSignal(MakeKeyValues(msg::kScrollBarSliderMoved, key::kPosition, position));
 }
 
 }  // namespace skarl2

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -37,7 +38,7 @@ bool ScrollBarSlider::IsSliderVisible() const {
 }
 
 void ScrollBarSlider::SendScrollBarSliderMovedMessage() {
-  PostActionSignal(MakeKeyValues("ScrollBarSliderMoved", "position", value_));
+  PostActionSignal(MakeKeyValues(msg::kScrollBarSliderMoved, key::kPosition, value_));
 }
 
 void ScrollBarSlider::OnSizeChanged(int wide, int tall) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int kMarkTall = 2;
 PageTab::PageTab(Panel* parent, std::string_view titleOrToken, int minimumWidth)
     : Button(parent, "tab", titleOrToken), minimumWidth_(minimumWidth) {
   SetContentAlignment(ContentAlignment::kCenter);
-  SetCommand(MakeKeyValues("TabPressed"));
+  SetCommand(MakeKeyValues(msg::kTabPressed));
 }
 
 void PageTab::SetActive(bool active) {
@@ -51,7 +53,7 @@ void PageTab::PaintBackground() {
 
 void PageTab::OnMousePressed(MouseCode code) {
   if (code == MouseCode::kRight) {
-    PostActionSignal(MakeKeyValues("OpenContextMenu", "itemID", -1));
+    PostActionSignal(MakeKeyValues(msg::kOpenContextMenu, key::kItemID, -1));
     return;
   }
   if (!IsEnabled() || !IsMouseClickEnabled(code) || !IsUseCaptureMouse()) return;

@@ -2,6 +2,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -29,7 +31,7 @@ PropertyDialog::PropertyDialog(Panel* parent, std::string_view name)
 const ClassMessageMap& PropertyDialog::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("PropertyDialog", Frame::GetMessageMap(),
-                       {{"ApplyButtonEnable", &PropertyDialog::OnApplyButtonEnable}});
+                       {{msg::kApplyButtonEnable, &PropertyDialog::OnApplyButtonEnable}});
   return map;
 }
 
@@ -39,7 +41,7 @@ void PropertyDialog::AddPage(Panel* page, std::string_view titleOrToken) {
 
 void PropertyDialog::ApplyChanges() {
   sheet_->ApplyChanges();
-  PostActionSignal(MakeKeyValues("ApplyChanges"));
+  PostActionSignal(MakeKeyValues(msg::kApplyChanges));
 }
 
 void PropertyDialog::SetOKButtonText(std::string_view textOrToken) {
@@ -81,17 +83,20 @@ void PropertyDialog::OnApplyButtonEnable() {
 }
 
 void PropertyDialog::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OK")) {
-    ApplyChanges();
-    OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    OnCommand("Close");
-  } else if (text::EqualsNoCase(command, "Apply")) {
-    ApplyChanges();
-    EnableApplyButton(false);
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<PropertyDialog> kCommands[] = {
+      {"OK",
+       [](PropertyDialog& dialog) {
+         dialog.ApplyChanges();
+         dialog.OnCommand("Close");
+       }},
+      {"Cancel", [](PropertyDialog& dialog) { dialog.OnCommand("Close"); }},
+      {"Apply",
+       [](PropertyDialog& dialog) {
+         dialog.ApplyChanges();
+         dialog.EnableApplyButton(false);
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void PropertyDialog::ActivateBuildMode() {

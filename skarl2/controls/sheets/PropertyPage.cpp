@@ -1,5 +1,7 @@
 #include "skarl2/controls/sheets/PropertyPage.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 PropertyPage::PropertyPage(Panel* parent, std::string_view name, bool tabBorder)
@@ -9,11 +11,11 @@ const ClassMessageMap& PropertyPage::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("PropertyPage", EditablePanel::GetMessageMap(),
                        {
-                           {"ResetData", &PropertyPage::OnResetData},
-                           {"ApplyChanges", &PropertyPage::OnApplyChanges},
-                           {"PageShow", &PropertyPage::OnPageShow},
-                           {"PageHide", &PropertyPage::OnPageHide},
-                           {"PageTabActivated", &PropertyPage::OnPageTabActivated, "panel"},
+                           {msg::kResetData, &PropertyPage::OnResetData},
+                           {msg::kApplyChanges, &PropertyPage::OnApplyChanges},
+                           {msg::kPageShow, &PropertyPage::OnPageShow},
+                           {msg::kPageHide, &PropertyPage::OnPageHide},
+                           {msg::kPageTabActivated, &PropertyPage::OnPageTabActivated, key::kPanel},
                        });
   return map;
 }

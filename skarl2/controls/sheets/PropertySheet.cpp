@@ -4,6 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/sheets/PageTab.h"
 #include "skarl2/controls/text/ComboBox.h"
 
@@ -29,13 +31,13 @@ const ClassMessageMap& PropertySheet::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
       "PropertySheet", Panel::GetMessageMap(),
       {
-          {"TabPressed", &PropertySheet::OnTabPressed, "panel"},
-          {"TextChanged", &PropertySheet::OnTextChanged, "panel", "text"},
-          {"OpenContextMenu", &PropertySheet::OnOpenContextMenu},
-          {"ApplyButtonEnable", &PropertySheet::OnApplyButtonEnable},
-          {"DefaultButtonSet", &PropertySheet::OnDefaultButtonSet, "button"},
-          {"CurrentDefaultButtonSet", &PropertySheet::OnCurrentDefaultButtonSet, "button"},
-          {"FindDefaultButton", &PropertySheet::OnFindDefaultButton},
+          {msg::kTabPressed, &PropertySheet::OnTabPressed, key::kPanel},
+          {msg::kTextChanged, &PropertySheet::OnTextChanged, key::kPanel, key::kText},
+          {msg::kOpenContextMenu, &PropertySheet::OnOpenContextMenu},
+          {msg::kApplyButtonEnable, &PropertySheet::OnApplyButtonEnable},
+          {msg::kDefaultButtonSet, &PropertySheet::OnDefaultButtonSet, key::kButton},
+          {msg::kCurrentDefaultButtonSet, &PropertySheet::OnCurrentDefaultButtonSet, key::kButton},
+          {msg::kFindDefaultButton, &PropertySheet::OnFindDefaultButton},
       });
   return map;
 }
@@ -50,7 +52,7 @@ void PropertySheet::AddPage(Panel* page, std::string_view titleOrToken) {
 
   page->SetParent(this);
   page->AddActionSignalTarget(this);
-  PostMessage(page, MakeKeyValues("ResetData"));
+  PostMessage(page, MakeKeyValues(msg::kResetData));
   page->SetVisible(false);
   InvalidateLayout();
 }
@@ -142,8 +144,8 @@ void PropertySheet::ChangeActiveTab(int index) {
   (tabHasFocus_ ? activeTab_ : page)->RequestFocus();
   if (pageCombo_) pageCombo_->ActivateItemByRow(index);
 
-  PostMessage(page, MakeKeyValues("PageShow"));
-  PostMessage(page, MakeKeyValues("PageTabActivated", "panel", GetActiveTab()));
+  PostMessage(page, MakeKeyValues(msg::kPageShow));
+  PostMessage(page, MakeKeyValues(msg::kPageTabActivated, key::kPanel, GetActiveTab()));
   PostActionSignal(MakeKeyValues("PageChanged"));
   InvalidateLayout();
   Repaint();
@@ -151,8 +153,8 @@ void PropertySheet::ChangeActiveTab(int index) {
 
 void PropertySheet::DeactivatePage() {
   if (Panel* page = GetActivePage()) {
-    PostMessage(page, MakeKeyValues("PageHide"));
-    PostMessage(page, MakeKeyValues("PageTabActivated", "panel", nullptr));
+    PostMessage(page, MakeKeyValues(msg::kPageHide));
+    PostMessage(page, MakeKeyValues(msg::kPageTabActivated, key::kPanel, nullptr));
     page->SetVisible(false);
   }
   if (activeTab_) activeTab_->SetActive(false);
@@ -194,29 +196,33 @@ void PropertySheet::OnTextChanged(Panel* source, std::u16string_view text) {
 }
 
 void PropertySheet::OnOpenContextMenu() {
-  PostActionSignal(MakeKeyValues("OpenContextMenu"));
+  PostActionSignal(MakeKeyValues(msg::kOpenContextMenu));
 }
 
 void PropertySheet::OnApplyButtonEnable() {
-  PostActionSignal(MakeKeyValues("ApplyButtonEnable"));
+  PostActionSignal(MakeKeyValues(msg::kApplyButtonEnable));
 }
 
 void PropertySheet::OnDefaultButtonSet(Panel* button) {
-  PostToParent(MakeKeyValues("DefaultButtonSet", "button", button));
+  PostToParent(MakeKeyValues(msg::kDefaultButtonSet, key::kButton, button));
 }
 
 void PropertySheet::OnCurrentDefaultButtonSet(Panel* button) {
-  PostToParent(MakeKeyValues("CurrentDefaultButtonSet", "button", button));
+  PostToParent(MakeKeyValues(msg::kCurrentDefaultButtonSet, key::kButton, button));
 }
 
 void PropertySheet::OnFindDefaultButton() {
-  PostToParent(MakeKeyValues("FindDefaultButton"));
+  PostToParent(MakeKeyValues(msg::kFindDefaultButton));
 }
 
 void PropertySheet::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Close")) {
-    SendToParent(MakeKeyValues("Command", "command", "Close"));
-  }
+  static constexpr Command<PropertySheet> kCommands[] = {
+      {"Close",
+       [](PropertySheet& sheet) {
+         sheet.SendToParent(MakeKeyValues(msg::kCommand, key::kCommand, "Close"));
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
 }
 
 Panel* PropertySheet::HasHotkey(char16_t character) {
@@ -265,7 +271,7 @@ void PropertySheet::RequestFocus(FocusDirection direction) {
 
 bool PropertySheet::RequestFocusPrev(RuntimePanel from) {
   if (!tabHasFocus_ && showsTabs_ && activeTab_) {
-    PostToParent(MakeKeyValues("FindDefaultButton"));
+    PostToParent(MakeKeyValues(msg::kFindDefaultButton));
     FocusTab(FocusDirection::kBackward);
     return true;
   }

@@ -1,5 +1,7 @@
 #include "skarl2/controls/text/ClickPanel.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 ClickPanel::ClickPanel(Panel* parent) : Panel(parent) {
@@ -16,7 +18,8 @@ const ClassMessageMap& ClickPanel::GetMessageMap() const {
 }
 
 void ClickPanel::OnMousePressed(MouseCode code) {
-  if (code == MouseCode::kLeft) PostActionSignal(MakeKeyValues("ClickPanel", "index", startIndex_));
+  if (code == MouseCode::kLeft)
+    PostActionSignal(MakeKeyValues(msg::kClickPanel, key::kIndex, startIndex_));
 }
 
 }  // namespace skarl2

@@ -5,6 +5,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/text/ComboBoxButton.h"
 
@@ -16,7 +18,7 @@ constexpr std::string_view kDownArrowGlyph = "u";
 
 template <typename Text>
 KeyValuesPtr MakeSetText(Text text) {
-  return MakeKeyValues("SetText", "text", text);
+  return MakeKeyValues(msg::kSetText, key::kText, text);
 }
 
 }  // namespace
@@ -38,9 +40,9 @@ const ClassMessageMap& ComboBox::GetMessageMap() const {
       DefineMessageMap("ComboBox", TextEntry::GetMessageMap(),
                        {
                            {"ActivateItem", &ComboBox::ActivateItem, "itemID"},
-                           {"MenuClose", &ComboBox::OnMenuClose},
-                           {"MenuItemSelected", &ComboBox::OnMenuItemSelected},
-                           {"SetText", &ComboBox::OnSetText, "text"},
+                           {msg::kMenuClose, &ComboBox::OnMenuClose},
+                           {msg::kMenuItemSelected, &ComboBox::OnMenuItemSelected},
+                           {msg::kSetText, &ComboBox::OnSetText, key::kText},
                        });
   return map;
 }
@@ -126,7 +128,7 @@ void ComboBox::OnSetText(std::u16string_view text) {
       text.starts_with(u'#') ? Localize(text::ToNarrow(text)) : std::u16string(text);
   if (shown != text_) {
     SetText(shown);
-    PostActionSignal(MakeKeyValues("TextChanged", "text", shown));
+    PostActionSignal(MakeKeyValues(msg::kTextChanged, key::kText, shown));
   }
   chosenFromMenu_ = true;  // An item's text arrives before "MenuClose", "MenuItemSelected" after.
   HideMenu();
@@ -202,8 +204,10 @@ void ComboBox::OnMenuClose() {
 }
 
 void ComboBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, kButtonCommand)) DoClick();
-  Panel::OnCommand(command);
+  static constexpr Command<ComboBox> kCommands[] = {
+      {kButtonCommand, [](ComboBox& box) { box.DoClick(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
 }
 
 void ComboBox::ApplySchemeSettings(IScheme& scheme) {

@@ -1,5 +1,7 @@
 #include "skarl2/controls/text/ComboBoxButton.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 ComboBoxButton::ComboBoxButton(Panel* parent, std::string_view name, std::string_view text)
@@ -27,7 +29,7 @@ void ComboBoxButton::ApplySchemeSettings(IScheme& scheme) {
 }
 
 void ComboBoxButton::OnCursorExited() {
-  SendToParent(MakeKeyValues("CursorExited"));
+  SendToParent(MakeKeyValues(msg::kCursorExited));
 }
 
 }  // namespace skarl2

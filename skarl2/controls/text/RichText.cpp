@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/OpenAddress.h"
 
 // The content: text, formats, addresses and settings.
@@ -55,9 +56,9 @@ const ClassMessageMap& RichText::GetMessageMap() const {
                        {
                            {"DoCutSelected", &RichText::CutSelected},
                            {"DoCopySelected", &RichText::CopySelected},
-                           {"SetText", &RichText::OnSetText, "text"},
-                           {"ScrollBarSliderMoved", &RichText::OnSliderMoved},
-                           {"ClickPanel", &RichText::OnClickPanel, "index"},
+                           {msg::kSetText, &RichText::OnSetText, key::kText},
+                           {msg::kScrollBarSliderMoved, &RichText::OnSliderMoved},
+                           {msg::kClickPanel, &RichText::OnClickPanel, key::kIndex},
                        });
   return map;
 }

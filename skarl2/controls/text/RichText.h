@@ -80,9 +80,9 @@ class RichText : public TextPanel {
   // Panel:
   void PerformLayout() override;
   void PaintBackground() override;
-  void OnMousePressed(MouseCode code) override;
+  void OnSelectionPress() override;
   void OnMouseWheeled(int delta) override;
-  void OnKeyCodeTyped(KeyCode code) override;
+  void OnKeyDone(int cursorBefore) override;
   void OnKillFocus() override;
 
  private:

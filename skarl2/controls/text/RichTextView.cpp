@@ -138,13 +138,8 @@ void RichText::FillEditMenu(Menu& menu) {
   AddEditMenuItem(menu, "C&opy", "DoCopySelected", GetSelectedRange().has_value());
 }
 
-void RichText::OnMousePressed(MouseCode code) {
-  if (code == MouseCode::kLeft) {
-    SelectNone();
-    BeginMouseSelection();
-  } else if (code == MouseCode::kRight) {
-    OpenEditMenu();
-  }
+void RichText::OnSelectionPress() {
+  SelectNone();
 }
 
 void RichText::MoveCursorToMouse() {
@@ -156,56 +151,45 @@ void RichText::OnKillFocus() {
   Panel::OnKillFocus();
 }
 
-void RichText::OnKeyCodeTyped(KeyCode code) {
-  const int cursorBefore = cursorIndex_;
-  const KeyResult result = HandleKey(code);
+void RichText::OnKeyDone(int cursorBefore) {
   if (cursorIndex_ != cursorBefore) SetSelection(selectionAnchor_, cursorIndex_);
-  if (result == KeyResult::kPassOn) Panel::OnKeyCodeTyped(code);
 }
 
 RichText::KeyResult RichText::HandleControlKey(KeyCode code) {
-  switch (code) {
-    case KeyCode::kC:
-    case KeyCode::kX:
-    case KeyCode::kInsert:
-      CopySelected();
-      break;
-    case KeyCode::kHome:
-    case KeyCode::kPageUp:
-      GotoTextStart();
-      break;
-    case KeyCode::kEnd:
-    case KeyCode::kPageDown:
-      GotoTextEnd();
-      break;
-    default:
-      return KeyResult::kPassOn;
-  }
-  return KeyResult::kHandled;
+  static constexpr KeyAction<RichText> kActions[] = {
+      {KeyCode::kC, Taken<&RichText::CopySelected>},
+      {KeyCode::kX, Taken<&RichText::CopySelected>},
+      {KeyCode::kInsert, Taken<&RichText::CopySelected>},
+      {KeyCode::kHome, Taken<&RichText::GotoTextStart>},
+      {KeyCode::kPageUp, Taken<&RichText::GotoTextStart>},
+      {KeyCode::kEnd, Taken<&RichText::GotoTextEnd>},
+      {KeyCode::kPageDown, Taken<&RichText::GotoTextEnd>},
+  };
+  return RunKeyAction(*this, kActions, code, KeyResult::kPassOn);
 }
 
 RichText::KeyResult RichText::HandlePlainKey(KeyCode code) {
-  const int page = scrollBar_->GetRangeWindow() + 1;
-  switch (code) {
-    case KeyCode::kDelete:
-      if (GetInput()->IsShiftDown()) CopySelected();
-      break;
-    case KeyCode::kHome:
-      GotoTextStart();
-      break;
-    case KeyCode::kEnd:
-      GotoTextEnd();
-      break;
-    case KeyCode::kPageUp:
-      ScrollBy(-page);
-      break;
-    case KeyCode::kPageDown:
-      ScrollBy(page);
-      break;
-    default:
-      if (IsDialogKey(code)) return KeyResult::kPassOn;
-  }
-  return KeyResult::kHandled;
+  // A page is the lines that show, and one more.
+  static constexpr KeyAction<RichText> kActions[] = {
+      {KeyCode::kDelete,
+       [](RichText& text) {
+         if (GetInput()->IsShiftDown()) text.CopySelected();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kHome, Taken<&RichText::GotoTextStart>},
+      {KeyCode::kEnd, Taken<&RichText::GotoTextEnd>},
+      {KeyCode::kPageUp,
+       [](RichText& text) {
+         text.ScrollBy(-(text.scrollBar_->GetRangeWindow() + 1));
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kPageDown,
+       [](RichText& text) {
+         text.ScrollBy(text.scrollBar_->GetRangeWindow() + 1);
+         return KeyResult::kHandled;
+       }},
+  };
+  return RunKeyAction(*this, kActions, code, UnlistedPlainKey(code));
 }
 
 }  // namespace skarl2

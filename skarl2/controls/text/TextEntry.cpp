@@ -5,6 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Messages.h"
 
 // The entry's text: its settings, editing, the clipboard and undo.
 namespace skarl2 {
@@ -30,9 +31,9 @@ const ClassMessageMap& TextEntry::GetMessageMap() const {
                            {"DoCutSelected", &TextEntry::CutSelected},
                            {"DoCopySelected", &TextEntry::CopySelected},
                            {"DoPaste", &TextEntry::ReplaceSelectionWithClipboard},
-                           {"SetText", &TextEntry::OnSetText, "text"},
-                           {"ScrollBarSliderMoved", &TextEntry::Repaint},
-                           {"SetState", &TextEntry::OnSetState, "state"},
+                           {msg::kSetText, &TextEntry::OnSetText, key::kText},
+                           {msg::kScrollBarSliderMoved, &TextEntry::Repaint},
+                           {msg::kSetState, &TextEntry::OnSetState, key::kState},
                        });
   return map;
 }
@@ -89,7 +90,7 @@ void TextEntry::OnSetState(int state) {
 }
 
 void TextEntry::FireTextChanged() {
-  PostActionSignal(MakeKeyValues("TextChanged"));
+  PostActionSignal(MakeKeyValues(msg::kTextChanged));
   changeUnreported_ = false;
   InvalidateLayout();
 }

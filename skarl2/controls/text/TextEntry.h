@@ -113,9 +113,9 @@ class TextEntry : public TextPanel {
   void PerformLayout() override;
   void PaintBackground() override;
   void PaintBorder() override;
-  void OnMousePressed(MouseCode code) override;
+  void OnSelectionPress() override;
   void OnMouseWheeled(int delta) override;
-  void OnKeyCodeTyped(KeyCode code) override;
+  void OnKeyDone(int cursorBefore) override;
   void OnKeyTyped(char16_t character) override;
   void OnKeyFocusTicked() override;
   void OnKillFocus() override;

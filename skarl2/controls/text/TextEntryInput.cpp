@@ -125,93 +125,89 @@ void TextEntry::TypeOverSelection(char16_t character) {
   InsertChar(character);
 }
 
-void TextEntry::OnKeyCodeTyped(KeyCode code) {
-  const KeyResult result = HandleKey(code);
+void TextEntry::OnKeyDone(int /*cursorBefore*/) {
   ReportChange();
-  if (result == KeyResult::kPassOn) Panel::OnKeyCodeTyped(code);
 }
 
 TextEntry::KeyResult TextEntry::HandleControlKey(KeyCode code) {
-  switch (code) {
-    case KeyCode::kC:
-    case KeyCode::kInsert:
-      CopySelected();
-      break;
-    case KeyCode::kV:
-      ReplaceSelectionWithClipboard();
-      break;
-    case KeyCode::kX:
-      CutSelected();
-      break;
-    case KeyCode::kZ:
-      Undo();
-      break;
-    case KeyCode::kEnter:
-      HandleEnter(multiline_);
-      break;
-    case KeyCode::kHome:
-      GotoTextStart();
-      break;
-    case KeyCode::kEnd:
-      GotoTextEnd();
-      break;
-    case KeyCode::kLeft:
-      GotoWordLeft();
-      break;
-    case KeyCode::kRight:
-      GotoWordRight();
-      break;
-    default:
-      return KeyResult::kPassOn;
-  }
-  return KeyResult::kHandled;
+  static constexpr KeyAction<TextEntry> kActions[] = {
+      {KeyCode::kC, Taken<&TextEntry::CopySelected>},
+      {KeyCode::kInsert, Taken<&TextEntry::CopySelected>},
+      {KeyCode::kV, Taken<&TextEntry::ReplaceSelectionWithClipboard>},
+      {KeyCode::kX, Taken<&TextEntry::CutSelected>},
+      {KeyCode::kZ, Taken<&TextEntry::Undo>},
+      {KeyCode::kEnter,
+       [](TextEntry& entry) {
+         entry.HandleEnter(entry.multiline_);
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kHome, Taken<&TextEntry::GotoTextStart>},
+      {KeyCode::kEnd, Taken<&TextEntry::GotoTextEnd>},
+      {KeyCode::kLeft, Taken<&TextEntry::GotoWordLeft>},
+      {KeyCode::kRight, Taken<&TextEntry::GotoWordRight>},
+  };
+  return RunKeyAction(*this, kActions, code, KeyResult::kPassOn);
 }
 
 TextEntry::KeyResult TextEntry::HandlePlainKey(KeyCode code) {
-  const bool shift = GetInput()->IsShiftDown();
-  switch (code) {
-    case KeyCode::kEnter:
-      HandleEnter(multiline_ && catchEnter_);
-      return multiline_ && catchEnter_ ? KeyResult::kHandled : KeyResult::kPassOn;
-    case KeyCode::kInsert:
-      if (!shift) return KeyResult::kPassOn;
-      ReplaceSelectionWithClipboard();
-      break;
-    case KeyCode::kUp:
-    case KeyCode::kDown:
-      if (!multiline_) return KeyResult::kPassOn;
-      code == KeyCode::kUp ? GotoUp() : GotoDown();
-      break;
-    case KeyCode::kBackspace:
-      HasSelectedText() ? DeleteSelected() : Backspace();
-      break;
-    case KeyCode::kDelete:
-      shift ? CutSelected() : DeleteChar();
-      break;
-    case KeyCode::kHome:
-      multiline_ ? GotoFirstOfLine() : GotoTextStart();
-      break;
-    case KeyCode::kEnd:
-      GotoEndOfLine();
-      break;
-    case KeyCode::kPageUp:
-      GotoPageBy(-1);
-      break;
-    case KeyCode::kPageDown:
-      GotoPageBy(1);
-      break;
-    case KeyCode::kLeft:
-      GotoLeft();
-      break;
-    case KeyCode::kRight:
-      GotoRight();
-      break;
-    default: {
-      const bool isFunctionKey = code >= KeyCode::kF1 && code <= KeyCode::kF12;
-      if (isFunctionKey || IsDialogKey(code)) return KeyResult::kPassOn;
-    }
-  }
-  return KeyResult::kHandled;
+  static constexpr KeyAction<TextEntry> kActions[] = {
+      {KeyCode::kEnter,
+       [](TextEntry& entry) {
+         const bool insert = entry.multiline_ && entry.catchEnter_;
+         entry.HandleEnter(insert);
+         return insert ? KeyResult::kHandled : KeyResult::kPassOn;
+       }},
+      {KeyCode::kInsert,
+       [](TextEntry& entry) {
+         if (!GetInput()->IsShiftDown()) return KeyResult::kPassOn;
+         entry.ReplaceSelectionWithClipboard();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kUp,
+       [](TextEntry& entry) {
+         if (!entry.multiline_) return KeyResult::kPassOn;
+         entry.GotoUp();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kDown,
+       [](TextEntry& entry) {
+         if (!entry.multiline_) return KeyResult::kPassOn;
+         entry.GotoDown();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kBackspace,
+       [](TextEntry& entry) {
+         entry.HasSelectedText() ? entry.DeleteSelected() : entry.Backspace();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kDelete,
+       [](TextEntry& entry) {
+         GetInput()->IsShiftDown() ? entry.CutSelected() : entry.DeleteChar();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kHome,
+       [](TextEntry& entry) {
+         entry.multiline_ ? entry.GotoFirstOfLine() : entry.GotoTextStart();
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kEnd, Taken<&TextEntry::GotoEndOfLine>},
+      {KeyCode::kPageUp,
+       [](TextEntry& entry) {
+         entry.GotoPageBy(-1);
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kPageDown,
+       [](TextEntry& entry) {
+         entry.GotoPageBy(1);
+         return KeyResult::kHandled;
+       }},
+      {KeyCode::kLeft, Taken<&TextEntry::GotoLeft>},
+      {KeyCode::kRight, Taken<&TextEntry::GotoRight>},
+  };
+  // A function key is the dialog's as well.
+  const bool isFunctionKey = code >= KeyCode::kF1 && code <= KeyCode::kF12;
+  return RunKeyAction(*this, kActions, code,
+                      isFunctionKey ? KeyResult::kPassOn : UnlistedPlainKey(code));
 }
 
 void TextEntry::HandleEnter(bool insertNewline) {
@@ -219,14 +215,9 @@ void TextEntry::HandleEnter(bool insertNewline) {
   if (sendNewLines_) PostActionSignal(MakeKeyValues("TextNewLine"));
 }
 
-void TextEntry::OnMousePressed(MouseCode code) {
-  if (code == MouseCode::kLeft) {
-    SelectCheck();
-    keepCursorOnFocus_ = true;
-    BeginMouseSelection();
-  } else if (code == MouseCode::kRight) {
-    OpenEditMenu();
-  }
+void TextEntry::OnSelectionPress() {
+  SelectCheck();
+  keepCursorOnFocus_ = true;
 }
 
 void TextEntry::MoveCursorToMouse() {

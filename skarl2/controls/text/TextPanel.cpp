@@ -53,6 +53,22 @@ void TextPanel::ApplySchemeSettings(IScheme& scheme) {
   SetFont(scheme.GetFont("Default", IsProportional()));
 }
 
+void TextPanel::OnKeyCodeTyped(KeyCode code) {
+  const int cursorBefore = cursorIndex_;
+  const KeyResult result = HandleKey(code);
+  OnKeyDone(cursorBefore);
+  if (result == KeyResult::kPassOn) Panel::OnKeyCodeTyped(code);
+}
+
+void TextPanel::OnMousePressed(MouseCode code) {
+  if (code == MouseCode::kLeft) {
+    OnSelectionPress();
+    BeginMouseSelection();
+  } else if (code == MouseCode::kRight) {
+    OpenEditMenu();
+  }
+}
+
 TextPanel::KeyResult TextPanel::HandleKey(KeyCode code) {
   if (GetInput()->IsControlDown()) return HandleControlKey(code);
   return GetInput()->IsAltDown() ? KeyResult::kPassOn : HandlePlainKey(code);

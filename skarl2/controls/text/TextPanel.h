@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,37 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   virtual KeyResult HandleControlKey(KeyCode code) = 0;
   virtual KeyResult HandlePlainKey(KeyCode code) = 0;
   static bool IsDialogKey(KeyCode code);
+  // After a typed key has been handled or passed on, with the cursor where it was before.
+  virtual void OnKeyDone(int /*cursorBefore*/) {}
+
+  // What a subclass does for a key, alone or with Ctrl: its action answers whether it used it.
+  template <typename PanelClass>
+  struct KeyAction {
+    KeyCode code;
+    KeyResult (*run)(PanelClass& panel);
+  };
+  // The listed key's action, or else `unlisted`.
+  template <typename PanelClass, std::size_t size>
+  static KeyResult RunKeyAction(PanelClass& panel, const KeyAction<PanelClass> (&table)[size],
+                                KeyCode code, KeyResult unlisted) {
+    for (const KeyAction<PanelClass>& entry : table) {
+      if (entry.code == code) return entry.run(panel);
+    }
+    return unlisted;
+  }
+  // The action of a key that is always used.
+  template <auto action, typename PanelClass>
+  static KeyResult Taken(PanelClass& panel) {
+    (panel.*action)();
+    return KeyResult::kHandled;
+  }
+  // An unlisted key without Ctrl is used, unless the dialog wants it.
+  static KeyResult UnlistedPlainKey(KeyCode code) {
+    return IsDialogKey(code) ? KeyResult::kPassOn : KeyResult::kHandled;
+  }
+
+  // A left press begins a selection, after this hook; a right press opens the edit menu.
+  virtual void OnSelectionPress() = 0;
 
   // How a subclass sets its text out.
   virtual bool IsWrapped() const { return true; }
@@ -121,6 +153,8 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   void OnCursorMoved(int x, int y) override;
   void OnCursorEntered() override { selectingOutside_ = false; }
   void OnCursorExited() override { selectingOutside_ = mouseSelecting_; }
+  void OnKeyCodeTyped(KeyCode code) override;
+  void OnMousePressed(MouseCode code) override;
   void OnMouseDoublePressed(MouseCode code) override;
   void OnMouseReleased(MouseCode code) override;
   void OnMouseCaptureLost() override { mouseSelecting_ = false; }

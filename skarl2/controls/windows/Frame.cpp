@@ -4,6 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -45,12 +47,12 @@ const ClassMessageMap& Frame::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("Frame", EditablePanel::GetMessageMap(),
                        {
-                           {"Close", &Frame::Close},
-                           {"Minimize", &Frame::OnMinimize},
-                           {"CloseFrameButtonPressed", &Frame::OnCloseFrameButtonPressed},
+                           {msg::kClose, &Frame::Close},
+                           {msg::kMinimize, &Frame::OnMinimize},
+                           {msg::kCloseFrameButtonPressed, &Frame::OnCloseFrameButtonPressed},
                            {"SetTitle", &Frame::OnSetTitle, "text"},
                            {"FlashWindow", &Frame::OnFlashWindow},
-                           {"DialogVariables", &Frame::OnDialogVariables},
+                           {msg::kDialogVariables, &Frame::OnDialogVariables},
                        });
   return map;
 }
@@ -130,15 +132,12 @@ void Frame::FlashWindowStop() {
 }
 
 void Frame::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Close")) {
-    Close();
-  } else if (text::EqualsNoCase(command, "Minimize")) {
-    OnMinimize();
-  } else if (text::EqualsNoCase(command, "MinimizeToSysTray")) {
-    OnMinimizeToSysTray();
-  } else {
-    EditablePanel::OnCommand(command);
-  }
+  static constexpr Command<Frame> kCommands[] = {
+      {"Close", [](Frame& frame) { frame.Close(); }},
+      {"Minimize", [](Frame& frame) { frame.OnMinimize(); }},
+      {"MinimizeToSysTray", [](Frame& frame) { frame.OnMinimizeToSysTray(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) EditablePanel::OnCommand(command);
 }
 
 void Frame::OnCloseFrameButtonPressed() {
@@ -251,7 +250,7 @@ void Frame::OnMousePressed(MouseCode code) {
 
 void Frame::OnKeyCodePressed(KeyCode code) {
   if (code == KeyCode::kEscape && GetSurface()->SupportsFeature(SurfaceFeature::kEscapeKey)) {
-    PostMessage(this, MakeKeyValues("Command", "command", "Cancel"));
+    PostMessage(this, MakeKeyValues(msg::kCommand, key::kCommand, "Cancel"));
   }
 }
 
@@ -263,18 +262,18 @@ void Frame::OnKeyCodeTyped(KeyCode code) {
   } else if (developerKeys && code == KeyCode::kR) {
     ReloadSchemes();
   } else if (input.IsAltDown() && code == KeyCode::kF4) {
-    PostMessage(this, MakeKeyValues("CloseFrameButtonPressed"));
+    PostMessage(this, MakeKeyValues(msg::kCloseFrameButtonPressed));
   } else if (code == KeyCode::kEnter) {
     const RuntimePanel button = GetFocusNavGroup().GetCurrentDefaultButton();
     if (GetPanelTree()->IsVisible(button) && GetPanelTree()->IsEnabled(button)) {
-      PostMessageToRuntimePanel(button, MakeKeyValues("Hotkey"));
+      PostMessageToRuntimePanel(button, MakeKeyValues(msg::kHotkey));
     }
   }
 }
 
 void Frame::OnKeyTyped(char16_t character) {
   if (const Panel* panel = GetFocusNavGroup().FindPanelByHotkey(character)) {
-    PostMessage(panel, MakeKeyValues("Hotkey"));
+    PostMessage(panel, MakeKeyValues(msg::kHotkey));
   }
 }
 

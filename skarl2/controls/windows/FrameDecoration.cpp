@@ -1,5 +1,6 @@
 // The frame's title bar, edges and system menu.
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/windows/CaptionGripPanel.h"
 #include "skarl2/controls/windows/Frame.h"
@@ -44,7 +45,7 @@ void Frame::CreateDecoration(bool hasParent) {
   captionGrip_ = new CaptionGripPanel(*this);
 
   minimizeButton_ = new FrameButton(this, kMinimizeGlyph);
-  minimizeButton_->SetCommand(MakeKeyValues("Minimize"));
+  minimizeButton_->SetCommand(MakeKeyValues(msg::kMinimize));
   minimizeButton_->SetVisible(!hasParent &&
                               GetSurface()->SupportsFeature(SurfaceFeature::kMinimizing));
   maximizeButton_ = new FrameButton(this, kMaximizeGlyph);
@@ -53,7 +54,7 @@ void Frame::CreateDecoration(bool hasParent) {
   minimizeToSysTrayButton_->SetCommand("MinimizeToSysTray");
   minimizeToSysTrayButton_->SetVisible(false);
   closeButton_ = new FrameButton(this, kCloseGlyph);
-  closeButton_->SetCommand(MakeKeyValues("CloseFrameButtonPressed"));
+  closeButton_->SetCommand(MakeKeyValues(msg::kCloseFrameButtonPressed));
 
   systemButton_ = new FrameSystemButton(this);
   systemButton_->SetMenu(GetSysMenu());

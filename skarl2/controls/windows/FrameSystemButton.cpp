@@ -1,5 +1,7 @@
 #include "skarl2/controls/windows/FrameSystemButton.h"
 
+#include "skarl2/controls/core/Messages.h"
+
 namespace skarl2 {
 
 FrameSystemButton::FrameSystemButton(Panel* parent) : MenuButton(parent, {}, {}) {
@@ -41,7 +43,7 @@ void FrameSystemButton::OnMousePressed(MouseCode code) {
 void FrameSystemButton::OnMouseDoublePressed(MouseCode code) {
   if (!responsive_ || code != MouseCode::kLeft) return;
   HideMenu();  // The first click opened it.
-  PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues("CloseFrameButtonPressed"));
+  PostMessageToRuntimePanel(GetRuntimeParent(), MakeKeyValues(msg::kCloseFrameButtonPressed));
 }
 
 }  // namespace skarl2

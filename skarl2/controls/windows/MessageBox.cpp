@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -63,7 +64,7 @@ void MessageBox::DoModal(Panel* window) {
 }
 
 void MessageBox::SetCommand(std::string_view command) {
-  SetCommand(MakeKeyValues("Command", "command", command));
+  SetCommand(MakeKeyValues(msg::kCommand, key::kCommand, command));
 }
 
 void MessageBox::SetOKButtonVisible(bool visible) {
@@ -90,7 +91,7 @@ std::string MessageBox::GetText() const {
 }
 
 void MessageBox::OnShutdownRequest() {
-  PostMessage(this, MakeKeyValues("Close"));
+  PostMessage(this, MakeKeyValues(msg::kClose));
 }
 
 void MessageBox::OnClose() {

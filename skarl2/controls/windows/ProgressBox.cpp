@@ -4,6 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
 
 namespace skarl2 {
@@ -106,11 +108,10 @@ void ProgressBox::SetCancelButtonEnabled(bool enabled) {
 }
 
 void ProgressBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "Cancel")) {
-    OnCancel();
-  } else {
-    Frame::OnCommand(command);
-  }
+  static constexpr Command<ProgressBox> kCommands[] = {
+      {"Cancel", [](ProgressBox& box) { box.OnCancel(); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void ProgressBox::OnCancel() {
@@ -119,7 +120,7 @@ void ProgressBox::OnCancel() {
 }
 
 void ProgressBox::OnShutdownRequest() {
-  PostMessage(this, MakeKeyValues("Command", "command", "Cancel"));
+  PostMessage(this, MakeKeyValues(msg::kCommand, key::kCommand, "Cancel"));
 }
 
 void ProgressBox::OnTick() {

@@ -4,6 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/Messages.h"
 
 namespace skarl2 {
 namespace {
@@ -35,7 +37,7 @@ const ClassMessageMap& QueryBox::GetMessageMap() const {
 }
 
 void QueryBox::SetOKCommandValue(std::string_view key, int value) {
-  if (!okCommand_) okCommand_ = MakeKeyValues("Command");
+  if (!okCommand_) okCommand_ = MakeKeyValues(msg::kCommand);
   okCommand_->SetInt(key, value);
 }
 
@@ -50,13 +52,11 @@ void QueryBox::SetCancelButtonText(std::u16string_view text) {
 }
 
 void QueryBox::OnCommand(std::string_view command) {
-  if (text::EqualsNoCase(command, "OK")) {
-    Answer(std::move(okCommand_));
-  } else if (text::EqualsNoCase(command, "Cancel")) {
-    Answer(std::move(cancelCommand_));
-  } else {
-    MessageBox::OnCommand(command);
-  }
+  static constexpr Command<QueryBox> kCommands[] = {
+      {"OK", [](QueryBox& box) { box.Answer(std::move(box.okCommand_)); }},
+      {"Cancel", [](QueryBox& box) { box.Answer(std::move(box.cancelCommand_)); }},
+  };
+  if (!RunCommand(*this, kCommands, command)) MessageBox::OnCommand(command);
 }
 
 void QueryBox::Answer(KeyValuesPtr answer) {

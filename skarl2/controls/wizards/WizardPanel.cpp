@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/Button.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 namespace {
@@ -185,11 +186,13 @@ void WizardPanel::OnCloseFrameButtonPressed() {
 }
 
 void WizardPanel::OnCommand(std::string_view command) {
-  if (!text::EqualsNoCase(command, "Cancel")) {
-    Frame::OnCommand(command);
-  } else if (cancelButton_->IsEnabled()) {
-    cancelButton_->DoClick();
-  }
+  static constexpr Command<WizardPanel> kCommands[] = {
+      {"Cancel",
+       [](WizardPanel& wizard) {
+         if (wizard.cancelButton_->IsEnabled()) wizard.cancelButton_->DoClick();
+       }},
+  };
+  if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
 }
 
 void WizardPanel::ActivateBuildMode() {

@@ -4,8 +4,8 @@
 #include "TovekUI/shared/HtmlTemplate.h"
 #include "TovekUI/shared/SafeNames.h"
 #include "TovekUI/shared/SlowRequest.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 #include "tests/support/client/ClientTest.h"
 

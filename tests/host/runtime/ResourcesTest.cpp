@@ -11,7 +11,7 @@ using ResourcesTest = ToolkitTest;
 TEST_F(ResourcesTest, SchemeEntriesMayNameEachOtherAndBordersSurviveAReload) {
   constexpr Color kFallback = {9, 9, 9, 9};
   WriteFile("look.res", R"(Scheme {
-    Colors { Ink "1 2 3" Veil "4 5 6 7" }
+    Colors { Ink "1 2 3" Veil "4 5 6 7" Pair "1 2" }
     BaseSettings { Ink Veil  Menu { Text Ink  Hot "menu/text" }  Egg Hen  Hen Egg }
     Fonts { Body { name Inter size 13 }  Caption Body }
     Borders { Thin { color Ink inset "1 2 3 4" }  Same Thin  Circle Circle }
@@ -25,6 +25,7 @@ TEST_F(ResourcesTest, SchemeEntriesMayNameEachOtherAndBordersSurviveAReload) {
   EXPECT_EQ(scheme.GetColor("MENU/Hot", kFallback), (Color{1, 2, 3, 255}));
   EXPECT_EQ(scheme.GetColor("Ink", kFallback), (Color{4, 5, 6, 7}));
   EXPECT_EQ(scheme.GetColor("Egg", kFallback), kFallback);
+  EXPECT_EQ(scheme.GetColor("Pair", kFallback), kFallback);  // Two numbers make no colour.
   EXPECT_NE(scheme.GetFont("Caption"), kNoFont);
   EXPECT_EQ(scheme.GetBorder("Circle"), nullptr);
   const IBorder& border = *scheme.GetBorder("same");

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "TovekUI/shell/document/TovekDoc.h"
 #include "host/os/Process.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "tests/support/engine/ScriptedEngine.h"

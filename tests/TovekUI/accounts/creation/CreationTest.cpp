@@ -2,7 +2,7 @@
 #include "TovekUI/accounts/creation/EmailAddressAlreadyUsedDialog.h"
 #include "TovekUI/accounts/creation/WelcomeToTovekDialog.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "skarl2/controls/lists/ListPanel.h"

@@ -66,8 +66,7 @@ TEST_F(ReceiptsTest, EachOutcomeHasItsPage) {
   for (const auto& [subscription, status, settlesPreorder, page] : kCases) {
     receipt.status = status;
     receipt.purchaseKind = settlesPreorder ? PurchaseKind::kSettlesPreorder : PurchaseKind::kDirect;
-    EXPECT_EQ(CDialogManager::GetReceiptLayout(subscription, receipt),
-              "tovek/cached/Receipt_" + page + ".res");
+    EXPECT_EQ(GetReceiptLayout(subscription, receipt), "tovek/cached/Receipt_" + page + ".res");
     CPurchaseReceiptDialog* dialog = Announce(subscription);
     ASSERT_NE(dialog, nullptr);
     EXPECT_THAT(Find<CReceiptSubPage>(*dialog, "ReceiptPage").GetControlString("InfoLabel"),
@@ -129,7 +128,7 @@ TEST_F(ReceiptsTest, EachTemplateHasOnlyPlacesThatItsReceiptFills) {
     receipt.paymentKind = paymentKind;
     receipt.status = status;
     GetTovekDoc().AddReceipt(kHoskar, receipt);
-    CDialogManager::PrintReceipt(kHoskar, &Window());
+    PrintReceipt(kHoskar, &Window());
     EXPECT_THAT(ReadFile(kPrintedPage), AllOf(HasSubstr(title), Not(HasSubstr("%%"))));
     ShownBox()->Close();
   }

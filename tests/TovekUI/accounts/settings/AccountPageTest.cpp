@@ -1,7 +1,7 @@
 #include "TovekUI/accounts/settings/ChangeContactEmailWizard.h"
 #include "TovekUI/accounts/settings/ChangePasswordWizard.h"
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
 #include "tests/TovekUI/accounts/settings/SettingsTest.h"
 

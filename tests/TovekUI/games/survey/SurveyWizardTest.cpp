@@ -1,6 +1,7 @@
 #include "Common/Misc/Md5.h"
 #include "Interfaces/Text.h"
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
+#include "TovekUI/games/survey/SurveyPages.h"
 #include "TovekUI/games/survey/SurveySummary.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/Environment.h"

@@ -1,3 +1,5 @@
+#include "TovekUI/accounts/purchase/Billing.h"
+#include "TovekUI/document/Offers.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {
@@ -34,13 +36,13 @@ TEST_F(DialogManagerTest, GoodsCanBeBoughtForOwnedGamesAndCostShipping) {
   engine.Subscribe(kPaidGameSubscription);
   engine.Subscribe(kJustReleasedSubscription);
   Refresh();
-  ASSERT_TRUE(CDialogManager::AreAllAppsOwned(kBoxSubscription));
+  ASSERT_TRUE(AreAllAppsOwned(kBoxSubscription));
   EXPECT_EQ(RefusalOf(kBoxSubscription), "");
 
-  const int domestic = CDialogManager::GetShippingCost(kBoxSubscription, "UNITED STATES");
+  const int domestic = GetShippingCost(kBoxSubscription, "UNITED STATES");
   EXPECT_GT(domestic, 0);
-  EXPECT_GT(CDialogManager::GetShippingCost(kBoxSubscription, "France"), domestic);
-  EXPECT_EQ(CDialogManager::GetShippingCost(kPaidGameSubscription, "France"), 0);
+  EXPECT_GT(GetShippingCost(kBoxSubscription, "France"), domestic);
+  EXPECT_EQ(GetShippingCost(kPaidGameSubscription, "France"), 0);
 }
 
 TEST_F(DialogManagerTest, AnInstallWaitsForPaymentAndForTheService) {
@@ -59,17 +61,17 @@ TEST_F(DialogManagerTest, AnInstallWaitsForPaymentAndForTheService) {
 
 TEST_F(DialogManagerTest, TheStatusCodeFollowsAPreorder) {
   using enum AppStatusCode;
-  const auto status = &CDialogManager::GetAppStatusCode;
+  const auto status = &GetAppStatusCode;
   EXPECT_EQ(status(kFreeGame), kOwnedReleased);
   EXPECT_EQ(status(kPreloadOnlyGame), kNotForSale);
   EXPECT_EQ(status(kPreorderOrPreload), kForSale);
-  EXPECT_TRUE(CDialogManager::CanBuyApp(kPreorderOrPreload));
-  EXPECT_FALSE(CDialogManager::CanBuyApp(kPreloadOnlyGame));
+  EXPECT_TRUE(CanBuyApp(kPreorderOrPreload));
+  EXPECT_FALSE(CanBuyApp(kPreloadOnlyGame));
 
   engine.Subscribe(kPreorderSubscription);
   Refresh();
   EXPECT_EQ(status(kPreorderOrPreload), kPreordered);
-  EXPECT_FALSE(CDialogManager::CanBuyApp(kPreorderOrPreload));
+  EXPECT_FALSE(CanBuyApp(kPreorderOrPreload));
   engine.BeginInstall(kPreorderOrPreload);
   Refresh();
   EXPECT_EQ(status(kPreorderOrPreload), kPreorderedPreloading);

@@ -19,8 +19,8 @@
 #include "TovekUI/games/properties/InstallDirextXDialog.h"
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
-#include "TovekUI/shell/dialogs/TovekProgressDialog.h"
-#include "TovekUI/shell/login/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/ConfirmPasswordDialog.h"
+#include "TovekUI/shared/TovekProgressDialog.h"
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
@@ -143,6 +143,9 @@ class GalleryTest : public ShellTest, public testing::WithParamInterface<NameLen
   void Look(const std::string& name, Panel& window) {
     SCOPED_TRACE(name);
     Settle();
+    // A button that sent what no class takes would have done nothing.
+    EXPECT_THAT(Automation().TakeDebugOutput(),
+                testing::Not(testing::HasSubstr(" takes no command ")));
     NoteLayouts(window);
     if (HasLongNames()) return ExpectRoomForLongNames(window, "long-" + name);
     ExpectComplete(window, "gallery-" + name);

@@ -43,6 +43,18 @@ Names FindLayoutFiles() {
   return layouts;
 }
 
+Names FindLayoutCommands() {
+  Names commands;
+  for (const fs::path& file : FindFiles("content", {".res"})) {
+    ForEachLine(file, [&](const std::vector<std::string_view>& pieces) {
+      for (std::size_t i = 1; i + 2 < pieces.size(); i += 2) {
+        if (text::EqualsNoCase(pieces[i], "command")) commands.emplace(pieces[i + 2]);
+      }
+    });
+  }
+  return commands;
+}
+
 Names FindQuotedTexts(std::initializer_list<std::string_view> folders,
                       std::initializer_list<std::string_view> extensions) {
   Names quoted;

@@ -15,6 +15,8 @@ using Names = std::set<std::string, text::LessNoCase>;
 
 // Every layout, by its path inside content/.
 Names FindLayoutFiles();
+// The commands that the layouts give their buttons.
+Names FindLayoutCommands();
 
 // What stands between double quotes in the files with one of these extensions.
 Names FindQuotedTexts(std::initializer_list<std::string_view> folders,

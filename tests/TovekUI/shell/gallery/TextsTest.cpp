@@ -100,5 +100,19 @@ TEST_F(BoxTextsTest, WhatTheCodeCanPutInABoxIsNarrowEnoughToRead) {
   }
 }
 
+// A command is named in the code of the class that takes it, whole or, for a verb such as
+// "Open:Games", up to its colon. What no code names would leave a button that does nothing.
+TEST(TextsTest, EveryCommandOfALayoutIsNamedInTheCode) {
+  const Names literals = FindStringLiterals();
+  Names unnamed;
+  for (const std::string& command : FindLayoutCommands()) {
+    const std::size_t colon = command.find(':');
+    if (!literals.contains(command.substr(0, colon == command.npos ? colon : colon + 1))) {
+      unnamed.insert(command);
+    }
+  }
+  EXPECT_THAT(unnamed, IsEmpty());
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,5 @@
 #include "TovekUI/games/library/GamesDialog.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
 #include "tests/support/client/ShellTest.h"
 

@@ -1,5 +1,5 @@
 #include "Interfaces/debug/Debug.h"
-#include "TovekUI/shell/errors/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {

@@ -3,9 +3,9 @@
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "TovekUI/shell/statistics/UsageStatsReporter.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/network/StatisticsServer.h"
 

@@ -5,7 +5,7 @@
 
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/module/ISkarlModule.h"
-#include "TovekUI/shell/pages/ServicePage.h"
+#include "TovekUI/shared/pages/ServicePage.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {

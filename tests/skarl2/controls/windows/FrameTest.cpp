@@ -152,6 +152,27 @@ TEST_F(FrameTest, KeysReachTheDefaultButtonHotkeysAndCancel) {
   EXPECT_THAT(frame.commands, ElementsAre("Go", "Go", "Cancel"));
 }
 
+// A button whose command no class takes still does nothing, but the debug log names it.
+TEST_F(FrameTest, ACommandThatNoClassTakesIsLoggedAndATakenOneIsNot) {
+  TestFrame& frame = Open();
+  auto* typo = new Button(&frame, "Typo", "Typo");
+  typo->SetCommand("Minimise");
+  typo->SetBounds({10, 40, 80, 24});
+  auto* minimize = new Button(&frame, "Minimize", "Minimize");
+  minimize->SetCommand("MINIMIZE");
+  minimize->SetBounds({10, 70, 80, 24});
+  Settle();
+  Automation().TakeDebugOutput();
+
+  Click(*typo);
+  Settle();
+  EXPECT_EQ(Automation().TakeDebugOutput(), "Frame \"Frame\" takes no command \"Minimise\"\n");
+  EXPECT_TRUE(frame.IsVisible());
+  Click(*minimize);
+  Settle();
+  EXPECT_EQ(Automation().TakeDebugOutput(), "");
+}
+
 TEST_F(FrameTest, UserConfigIsKeptInsideTheWorkArea) {
   Automation().SetScreen({1024, 768}, {40, 20, 900, 700});
   const struct {

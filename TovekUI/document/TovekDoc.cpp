@@ -1,0 +1,177 @@
+// Filling the document from the engine, and finding things in it.
+
+#include "TovekUI/document/TovekDoc.h"
+
+#include <algorithm>
+
+#include "Interfaces/Text.h"
+#include "Interfaces/debug/Debug.h"
+#include "Interfaces/engine/Engine.h"
+#include "TovekUI/document/Elements.h"
+#include "TovekUI/shared/Client.h"
+#include "TovekUI/shared/EngineErrorReporter.h"
+#include "TovekUI/shared/EngineQueries.h"
+#include "TovekUI/shared/RegistryValue.h"
+#include "host/os/Environment.h"
+
+namespace {
+
+// Answers whether the reporter lets the failure pass.
+bool ReportAppDataFailure(const char* function, const EngineError& error) {
+  if (ReportEngineError(error)) return true;
+  Error("CTovekDoc::RefreshAppData() : %s() failed, with tovek error:\n%s\n", function,
+        error.description);
+  return false;
+}
+
+}  // namespace
+
+CTovekDoc& GetTovekDoc() {
+  static CTovekDoc document;
+  return document;
+}
+
+void CTovekDoc::LoadOfflineState() {
+  offlineStatus_ = EngineOfflineStatus::kOnline;
+  EngineError error;
+  TovekGetOfflineStatus(&offlineStatus_, &error);
+  ReportEngineError(error);
+  offline_ =
+      offlineStatus_ == EngineOfflineStatus::kOffline || IsOfflineAFS() || !error.Succeeded();
+  ClientValue("OfflineAFS").SetInt(IsOfflineAFS());
+  LoadUsers();
+}
+
+bool CTovekDoc::RefreshAfterLogin() {
+  GetClient().WaitForAccountRefresh();
+  RefreshSubscriptions();
+  RefreshMessages();
+  const std::optional<std::string> user = GetLoggedInUser();
+  if (user) os::SetEnvironment("TovekUser", *user);
+  return user.has_value();
+}
+
+bool CTovekDoc::RefreshSubscriptions() {
+  subscriptions_.clear();
+  EngineSubscriptionStats stats;
+  EngineError error;
+  if (!TovekGetSubscriptionStats(&stats, &error)) return ReportEngineError(error);
+  std::vector<int32_t> ids(stats.subscriptionCount);
+  if (!TovekGetSubscriptionIds(ids.data(), stats.subscriptionCount, &error)) {
+    return ReportEngineError(error);
+  }
+
+  for (const int id : ids) {
+    if (id != GetUnlistedSubscriptionId()) subscriptions_.emplace_back().Fill(id, stats);
+  }
+  return RefreshAppData();
+}
+
+bool CTovekDoc::RefreshAppData() {
+  games_.clear();
+  apps_.clear();
+  appIndex_.clear();
+
+  EngineAppStats stats;
+  EngineError error;
+  if (!TovekGetAppStats(&stats, &error)) return ReportAppDataFailure("TovekGetAppStats", error);
+  if (stats.appCount == 0) return true;
+  std::vector<int32_t> ids(stats.appCount);
+  if (!TovekGetAppIds(ids.data(), stats.appCount, &error)) {
+    return ReportAppDataFailure("TovekGetAppIds", error);
+  }
+
+  // A library may hold many thousands of games, so neither list keeps room to spare.
+  apps_.reserve(ids.size());
+  for (const int id : ids) {
+    CAppRecord app;
+    if (!app.Fill(id, stats)) continue;
+    appIndex_[id] = GetAppRecordCount();
+    apps_.push_back(std::move(app));
+  }
+  FillGames();
+  return true;
+}
+
+void CTovekDoc::FillGames() {
+  for (const CAppRecord& app : apps_) {
+    if (app.GetAppId() == GetPlatformAppId() || app.GetUserDefinedText("gamedir").empty()) continue;
+    if (CGameInfo game; game.Fill(app.GetAppId())) games_.push_back(std::move(game));
+  }
+  std::ranges::stable_sort(games_, {}, &CGameInfo::GetOrder);
+  games_.shrink_to_fit();
+}
+
+CGameInfo* CTovekDoc::GetGame(int index) {
+  return FindElement(games_, index);
+}
+
+CGameInfo* CTovekDoc::FindGame(int appId) {
+  const auto game = std::ranges::find(games_, appId, &CGameInfo::GetAppId);
+  return game == games_.end() ? nullptr : &*game;
+}
+
+int CTovekDoc::FindGameIndex(int appId) const {
+  const auto game = std::ranges::find(games_, appId, &CGameInfo::GetAppId);
+  return game == games_.end() ? 0 : static_cast<int>(game - games_.begin());
+}
+
+int CTovekDoc::FindGameByDir(std::string_view gameDir, bool newerEngine) const {
+  for (const CGameInfo& game : games_) {
+    if (game.UsesNewerEngine() == newerEngine && text::EqualsNoCase(game.GetGameDir(), gameDir) &&
+        game.IsVisible()) {
+      return game.GetAppId();
+    }
+  }
+  return 0;
+}
+
+CAppRecord* CTovekDoc::GetAppRecord(int index) {
+  return FindElement(apps_, index);
+}
+
+CAppRecord* CTovekDoc::FindAppRecord(int appId) {
+  const auto entry = appIndex_.find(appId);
+  return entry == appIndex_.end() ? nullptr : &apps_[entry->second];
+}
+
+int CTovekDoc::GetSubscriptionId(int index) const {
+  const CSubscriptionInfo* subscription = FindElement(subscriptions_, index);
+  return subscription ? subscription->GetId() : 0;
+}
+
+std::string CTovekDoc::GetSubscriptionName(int index) const {
+  const CSubscriptionInfo* subscription = FindElement(subscriptions_, index);
+  return subscription ? subscription->GetName() : "";
+}
+
+bool CTovekDoc::IsSubscribedByIndex(int index) const {
+  const CSubscriptionInfo* subscription = FindElement(subscriptions_, index);
+  return subscription && subscription->IsSubscribed();
+}
+
+const CSubscriptionInfo* CTovekDoc::FindSubscription(int id) const {
+  const auto subscription = std::ranges::find(subscriptions_, id, &CSubscriptionInfo::GetId);
+  return subscription == subscriptions_.end() ? nullptr : &*subscription;
+}
+
+bool CTovekDoc::IsSubscribedTo(int id) const {
+  const CSubscriptionInfo* subscription = FindSubscription(id);
+  return subscription && subscription->IsSubscribed();
+}
+
+int CTovekDoc::FindSubscriptionIndexWithApp(int appId) const {
+  for (int i = 0; i < GetSubscriptionCount(); ++i) {
+    if (subscriptions_[i].ContainsApp(appId)) return i;
+  }
+  return -1;
+}
+
+void CTovekDoc::AddReceipt(int subscriptionId, const SubscriptionReceipt& receipt) {
+  receipts_[subscriptionId] = receipt;
+}
+
+const SubscriptionReceipt* CTovekDoc::FindReceipt(int subscriptionId) const {
+  const auto entry = receipts_.find(subscriptionId);
+  return entry == receipts_.end() ? nullptr : &entry->second;
+}

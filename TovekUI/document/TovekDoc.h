@@ -1,0 +1,144 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Interfaces/engine/EngineRecords.h"
+#include "Interfaces/engine/PurchaseRecords.h"
+#include "TovekUI/document/AppRecord.h"
+#include "TovekUI/document/GameInfo.h"
+#include "TovekUI/document/RememberedUsers.h"
+#include "TovekUI/document/SubscriptionInfo.h"
+
+// A page for the accounts that meet its conditions; an id of 0 is no condition.
+struct MessageOfTheDay {
+  std::string name;
+  std::string url;
+  int haveAppId = 0;
+  int notHaveAppId = 0;
+  int haveSubscriptionId = 0;
+  int notHaveSubscriptionId = 0;
+};
+
+// What the client knows about the account and its content. It belongs to the GUI thread.
+//
+// An unknown id or a bad index gives null, false, 0 or an empty text. A refresh replaces every
+// game, app record and subscription, so remember ids across frames, never pointers.
+class CTovekDoc {
+ public:
+  static constexpr int GetPlatformAppId() { return 3; }
+  static constexpr int GetModHostAppId() { return 70; }
+  static constexpr int GetNewEngineModHostAppId() { return 220; }
+  static constexpr int GetDefaultSubscriptionId() { return 0; }
+  static constexpr int GetUnlistedSubscriptionId() { return 3; }
+  static constexpr int GetCyberCafeSubscriptionId() { return 4; }
+  static constexpr int GetHoskarSubscriptionId() { return 6; }
+
+  static bool IsValidEmailAddress(std::string_view address);
+  static bool IsValidAccountName(std::string_view name);
+
+  // Remembered users.
+  void LoadUsers();
+  bool SaveUsers() const { return remembered_.Save(); }
+  void ClearUsers() { remembered_.users.clear(); }
+  void SetCurrentUser(std::string_view name, bool rememberPassword);
+  std::string GetCurrentUserName() const;
+  std::string GetAutoLoginUser();
+  bool IsPasswordRemembered() const { return remembered_.rememberPassword; }
+  bool IsFirstRun() const { return firstRun_; }
+  bool IsCreatingNewAccount() const { return creatingNewAccount_; }
+  void SetCreatingNewAccount(bool creating) { creatingNewAccount_ = creating; }
+  bool GetShowTrayHint() const;
+  void SetShowTrayHint(bool show);
+  std::string GetUserCardHash() const;
+  void SetUserCardHash(std::string_view hash);
+
+  // Refreshing from the engine.
+  void LoadOfflineState();
+  bool RefreshAfterLogin();  // True when the user's name could be read.
+  bool RefreshSubscriptions();
+  bool RefreshAppData();
+  void RefreshMessages();
+
+  // Games, in list order.
+  std::span<CGameInfo> GetGames() { return games_; }
+  int GetGameCount() const { return static_cast<int>(games_.size()); }
+  CGameInfo* GetGame(int index);
+  CGameInfo* FindGame(int appId);
+  int FindGameIndex(int appId) const;
+  bool IsGame(int appId) { return FindGame(appId) != nullptr; }
+  // The app id of the first visible game of that engine with that game folder.
+  int FindGameByDir(std::string_view gameDir, bool newerEngine) const;
+
+  // App records, in the engine's order.
+  std::span<CAppRecord> GetAppRecords() { return apps_; }
+  int GetAppRecordCount() const { return static_cast<int>(apps_.size()); }
+  CAppRecord* GetAppRecord(int index);
+  CAppRecord* FindAppRecord(int appId);
+  bool IsKnownApp(int appId) const { return appIndex_.contains(appId); }
+
+  // Subscriptions, in the engine's order.
+  std::span<const CSubscriptionInfo> GetSubscriptions() const { return subscriptions_; }
+  int GetSubscriptionCount() const { return static_cast<int>(subscriptions_.size()); }
+  int GetSubscriptionId(int index) const;
+  std::string GetSubscriptionName(int index) const;
+  bool IsSubscribedByIndex(int index) const;
+  const CSubscriptionInfo* FindSubscription(int id) const;
+  bool HasSubscription(int id) const { return FindSubscription(id) != nullptr; }
+  bool IsSubscribedTo(int id) const;
+  int FindSubscriptionIndexWithApp(int appId) const;  // -1 when there is none.
+
+  // The newest receipt of each subscription during this run.
+  void AddReceipt(int subscriptionId, const SubscriptionReceipt& receipt);
+  bool HasReceipt(int subscriptionId) const { return receipts_.contains(subscriptionId); }
+  const SubscriptionReceipt* FindReceipt(int subscriptionId) const;
+
+  // Messages of the day and the store.
+  int GetMessageCount() const { return static_cast<int>(messages_.size()); }
+  std::string GetMessageName(int index) const;
+  std::string GetMessageURL(int index) const;
+  int GetMessageNotHaveAppId(int index) const;
+  bool IsMessageForUser(int index);
+  const std::string& GetStorefrontURL() const { return storefrontUrl_; }
+
+  bool IsOffline() const { return offline_; }
+  bool IsOfflineAFS() const { return offlineStatus_ == EngineOfflineStatus::kOfflineFileSystem; }
+  bool IsBFSMode() const { return offlineStatus_ == EngineOfflineStatus::kBFS; }
+
+  bool IsCyberCafeAccount() const { return IsSubscribedTo(GetCyberCafeSubscriptionId()); }
+  bool IsCyberCafeWithSavedPassword() const {
+    return IsCyberCafeAccount() && IsPasswordRemembered();
+  }
+
+  // Keeping the games' caches in step with the language.
+  void MarkLanguageChanged() { languageChanged_ = true; }
+  void SaveStateIfChanged();
+  void CheckLanguageState();
+  void SaveLanguageState();
+
+ private:
+  void FillGames();
+  int GetCachesHash() const;
+
+  RememberedUsers remembered_;
+  int currentUser_ = 0;
+  bool firstRun_ = true;
+  bool creatingNewAccount_ = false;
+  bool languageChanged_ = false;
+  bool offline_ = false;
+  EngineOfflineStatus offlineStatus_ = EngineOfflineStatus::kOnline;
+
+  std::vector<CGameInfo> games_;
+  std::vector<CAppRecord> apps_;
+  std::map<int, int> appIndex_;  // From an app id to its place in `apps_`.
+  std::vector<CSubscriptionInfo> subscriptions_;
+  std::map<int, SubscriptionReceipt> receipts_;
+  std::vector<MessageOfTheDay> messages_;
+  std::string storefrontUrl_;
+};
+
+CTovekDoc& GetTovekDoc();
