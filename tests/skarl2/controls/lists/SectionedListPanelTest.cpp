@@ -1,4 +1,5 @@
 #include "Interfaces/Text.h"
+#include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "tests/skarl2/controls/lists/ListTest.h"
 
@@ -139,6 +140,28 @@ TEST_F(SectionedListTest, OnlyItemsInSightTakePartInAFrame) {
   AddItems(2);
   EXPECT_EQ(Shown(), "Others item0 item1");
   EXPECT_FALSE(Bar().IsVisible());
+}
+
+// Buttons pass from item to item as the list scrolls, and lend themselves to items out of sight.
+TEST_F(SectionedListTest, AButtonShowsNothingOfTheItemItShowedBefore) {
+  const auto icons = std::make_shared<ImageList>();
+  const int icon = icons->AddImage(GetSchemeManager()->GetImage("Catalogue/Icons/ember-hollow"));
+  list_.SetImageList(icons);
+  list_.AddColumnToSection(kUnsorted, "icon", "", SectionedListPanel::kColumnImage, -1);
+  for (int i = 0; i < 40; ++i) {
+    list_.AddItem(kUnsorted, *MakeKeyValues("item", "name", "item" + std::to_string(i), "icon",
+                                            i % 3 ? 0 : icon));
+  }
+  const int iconWide = icons->GetImage(icon)->GetSize().wide;
+  ASSERT_GT(iconWide, 0);
+  for (const int steps : {0, -2, -2, 3}) {
+    TurnWheel(list_, steps);
+    Settle();
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_EQ(list_.GetCellBounds(i, 1)->wide, i % 3 ? 0 : iconWide) << "item " << i;
+    }
+  }
+  EXPECT_LT(list_.GetChildCount(), 20);
 }
 
 TEST_F(SectionedListTest, AnEditPanelCoversItsCellAndInputGoesToTheOwner) {
