@@ -58,6 +58,15 @@ void SectionedListPanel::RemoveAllSections() {
   ReSortList();
 }
 
+bool SectionedListPanel::SetSectionSortKey(int sectionId, SectionSortKeyFunc sortKey) {
+  SectionedListSection* section = FindSection(sectionId);
+  if (!section) return false;
+  section->sortFunc = {};
+  section->sortKey = std::move(sortKey);
+  InvalidateOrder();
+  return true;
+}
+
 void SectionedListPanel::SetSectionFgColor(int sectionIndex, Color color) {
   if (sectionIndex < 0 || sectionIndex >= std::ssize(sections_)) return;
   sections_[sectionIndex].header->SetColor(color);
@@ -259,6 +268,15 @@ void SectionedListPanel::InvalidateOrder() {
   InvalidateLayout();
 }
 
+void SectionedListPanel::SortByKey(const SectionSortKeyFunc& key, std::vector<int>& itemIds) {
+  std::vector<std::pair<std::string, int>> keyed;
+  keyed.reserve(itemIds.size());
+  for (const int itemId : itemIds)
+    keyed.emplace_back(items_[itemId].data ? key(*items_[itemId].data) : std::string(), itemId);
+  std::ranges::stable_sort(keyed, std::less(), &std::pair<std::string, int>::first);
+  std::ranges::transform(keyed, itemIds.begin(), &std::pair<std::string, int>::second);
+}
+
 void SectionedListPanel::ReSortList() {
   needsRebuild_ = false;
   std::vector<std::vector<int>> runs(sections_.size());
@@ -272,6 +290,8 @@ void SectionedListPanel::ReSortList() {
   for (std::size_t i = 0; i < sections_.size(); ++i) {
     if (const SectionSortFunc& before = sections_[i].sortFunc) {
       std::ranges::stable_sort(runs[i], [&](int a, int b) { return before(*this, a, b); });
+    } else if (const SectionSortKeyFunc& key = sections_[i].sortKey) {
+      SortByKey(key, runs[i]);
     }
     sections_[i].itemCount = static_cast<int>(runs[i].size());
     sortedItems_.insert(sortedItems_.end(), runs[i].begin(), runs[i].end());

@@ -20,6 +20,8 @@ class SectionedListPanel;
 
 // True when item a goes before item b.
 using SectionSortFunc = std::function<bool(SectionedListPanel& list, int itemA, int itemB)>;
+// What an item's data is ordered by.
+using SectionSortKeyFunc = std::function<std::string(const KeyValues& data)>;
 
 struct SectionedListColumn {
   std::string name;  // The key of the column's value in an item's data.
@@ -53,6 +55,9 @@ class SectionedListPanel : public Panel {
   void AddSection(int sectionId, std::string_view name, SectionSortFunc sortFunc = {});
   void AddSection(int sectionId, std::u16string_view name, SectionSortFunc sortFunc = {});
   void RemoveAllSections();
+  // Orders a section's items as a sort function comparing their keys with `<` would, drawing each
+  // key once for each new order rather than twice a comparison. It takes the sort function's place.
+  bool SetSectionSortKey(int sectionId, SectionSortKeyFunc sortKey);
   // These two take the section's place in that order, not its id.
   void SetSectionFgColor(int sectionIndex, Color color);
   void SetSectionAlwaysVisible(int sectionIndex, bool alwaysVisible);
@@ -129,6 +134,7 @@ class SectionedListPanel : public Panel {
     int id = kNoSection;
     CSectionHeader* header = nullptr;  // A child of the list.
     SectionSortFunc sortFunc;
+    SectionSortKeyFunc sortKey;
     std::vector<SectionedListColumn> columns;
     bool alwaysVisible = false;
     int itemCount = 0;  // The length of its run in `sortedItems_`.
@@ -159,6 +165,7 @@ class SectionedListPanel : public Panel {
   CItemButton& BindButton(int itemId);
   void ReleaseButton(SectionedListItem& item);
   void InvalidateOrder();
+  void SortByKey(const SectionSortKeyFunc& key, std::vector<int>& itemIds);
   void ReSortList();
 
   // SectionedListPanelInput.cpp:

@@ -70,6 +70,26 @@ TEST_F(SectionedListTest, ItemsShowUnderTheirSectionsInOrder) {
   EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(SectionedListTest, SortKeysGiveTheOrderOfTheSortFunction) {
+  for (const char* name : {"m", "b", "m", "a", "z", "b", "m"})
+    AddItem(kSorted, name);
+  const auto rows = [this] {
+    Settle();
+    std::vector<int> items;
+    for (int row = 0; row < list_.GetItemCount(); ++row)
+      items.push_back(list_.GetItemIDFromRow(row));
+    return items;
+  };
+  const std::vector<int> bySortFunction = rows();
+  ASSERT_THAT(bySortFunction, ElementsAre(3, 1, 5, 0, 2, 6, 4));
+  EXPECT_TRUE(list_.SetSectionSortKey(
+      kSorted, [](const KeyValues& data) { return data.GetString("name"); }));
+  EXPECT_EQ(rows(), bySortFunction);
+  list_.ModifyItem(4, kSorted, *MakeKeyValues("item", "name", "0"));
+  EXPECT_EQ(Shown(), "Mine 0 a b b m m m");
+  EXPECT_FALSE(list_.SetSectionSortKey(99, {}));
+}
+
 TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
   list_.SetSelectedItem(list_.AddItem(kSorted, *MakeKeyValues("item", "name", "a", "state", "x")));
   Settle();
