@@ -19,9 +19,15 @@ bool ByName(SectionedListPanel& list, int a, int b) {
   return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
 }
 
-void FillAndPaint(SectionedListPanel& list, const std::vector<std::string>& names) {
+std::string NameOf(const KeyValues& data) {
+  return data.GetString("name");
+}
+
+void FillAndPaint(SectionedListPanel& list, const std::vector<std::string>& names,
+                  bool byKey = false) {
   for (int section = 0; section < kSections; ++section) {
     list.AddSection(section, "section", ByName);
+    if (byKey) list.SetSectionSortKey(section, NameOf);
     list.AddColumnToSection(section, "name", "Name", 0, kColumnWidth);
     list.AddColumnToSection(section, "state", "State", 0, kColumnWidth);
   }
@@ -37,6 +43,14 @@ double FillSectionedList(int count) {
   Stage stage;
   auto& list = stage.Show<SectionedListPanel>();
   return Time([&] { FillAndPaint(list, names); });
+}
+
+// The same order, from keys drawn once for each item.
+double FillSectionedListByKey(int count) {
+  const std::vector<std::string> names = SampleTexts(count);
+  Stage stage;
+  auto& list = stage.Show<SectionedListPanel>();
+  return Time([&] { FillAndPaint(list, names, /*byKey=*/true); });
 }
 
 double ScrollSectionedList(int count) {
@@ -87,6 +101,7 @@ const Ratio kRatios[] = {
     Ratio::OfGrowth("TreeFolderFill", FillTreeFolder),
     {"SectionedListScroll", 1.5, {ScrollSectionedList, 5'000}, {ScrollSectionedList, 50}},
     Tenfold("SectionedListFill", FillSectionedList),
+    Tenfold("SectionedListFillByKey", FillSectionedListByKey),
     Tenfold("SectionedListScroll", ScrollSectionedList),
     Tenfold("MenuFill", FillMenu),
     Tenfold("TreeFolderFill", FillTreeFolder),

@@ -26,10 +26,24 @@ const ClassMessageMap& CItemButton::GetMessageMap() const {
   return map;
 }
 
-void CItemButton::SetData(int sectionId, KeyValuesPtr data) {
+void CItemButton::Bind(int itemId, int sectionId) {
+  itemId_ = itemId;
+  sectionId_ = sectionId;
+  ClearCells();
+}
+
+void CItemButton::Release() {
+  SetVisible(false);
+  SetSelected(false);
+  SetOverrideColors(false);
+  ClearCells();
+  itemId_ = SectionedListPanel::kNoItem;
+  sectionId_ = SectionedListPanel::kNoSection;
+}
+
+void CItemButton::SetSectionId(int sectionId) {
   if (sectionId != sectionId_) ClearCells();
   sectionId_ = sectionId;
-  data_ = std::move(data);
   Refresh();
 }
 
@@ -48,14 +62,6 @@ void CItemButton::ClearCells() {
   ClearImages();
   texts_.clear();
   InvalidateLayout();
-}
-
-void CItemButton::Retire() {
-  SetSelected(false);
-  SetOverrideColors(false);
-  ClearCells();
-  itemId_ = SectionedListPanel::kNoItem;
-  sectionId_ = SectionedListPanel::kNoSection;
 }
 
 CItemButton::CellSpan CItemButton::GetCellSpan(int column) {
@@ -90,14 +96,15 @@ void CItemButton::ApplySchemeSettings(IScheme& scheme) {
 
 void CItemButton::PerformLayout() {
   const auto columns = list_.GetColumnsBySection(sectionId_);
-  if (!data_ || columns.empty()) {
+  const KeyValues* data = list_.GetItemData(itemId_);
+  if (!data || columns.empty()) {
     constexpr std::u16string_view kUnset = u"< unset >";
     if (GetWideText() != kUnset) SetText(kUnset);
     SetTextImageIndex(0);
   }
   int x = 0;
-  for (int i = 0; data_ && i < std::ssize(columns); ++i) {
-    const int contentWidth = UpdateCell(i, columns[i]);
+  for (int i = 0; data && i < std::ssize(columns); ++i) {
+    const int contentWidth = UpdateCell(i, columns[i], *data);
     const int width = columns[i].width < 0 ? contentWidth : columns[i].width;
     PlaceCell(i, columns[i].flags, x, width, contentWidth);
     x += width;
@@ -105,20 +112,20 @@ void CItemButton::PerformLayout() {
   Label::PerformLayout();
 }
 
-int CItemButton::UpdateCell(int index, const SectionedListColumn& column) {
+int CItemButton::UpdateCell(int index, const SectionedListColumn& column, const KeyValues& data) {
   if (index == std::ssize(texts_)) {
     texts_.push_back(column.flags & kColumnImage ? nullptr : std::make_unique<TextImage>());
     SetImageAtIndex(index, nullptr, 0);
   }
   IImage* image = texts_[index].get();
   if (TextImage* text = texts_[index].get()) {
-    const std::string value = data_->PeekString(column.name);
+    const std::string value = data.PeekString(column.name);
     text->SetFont(GetFont());
     text->SetText(AsCellText(Localize(value)));
     text->ResizeImageToContent();
     text->SetColor(GetTextColor(column.flags));
   } else {
-    image = FindListImage(list_.GetImageList(), data_->GetInt(column.name));
+    image = FindListImage(list_.GetImageList(), data.GetInt(column.name));
   }
   if (!image) return 0;
   SetImageAtIndex(index, image, 0);

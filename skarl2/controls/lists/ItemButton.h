@@ -8,7 +8,8 @@
 
 namespace skarl2 {
 
-// One item of a SectionedListPanel: a row of images, one for each column of its section.
+// Shows one item of a SectionedListPanel, as a row of images, one for each column of its section.
+// The list binds it to whichever item comes into sight; the item's data stays with the list.
 class CItemButton : public Label {
  public:
   struct CellSpan {
@@ -16,18 +17,17 @@ class CItemButton : public Label {
     int wide = 0;
   };
 
-  static constexpr int kNoRow = -1;
-
   CItemButton(Panel& parent, SectionedListPanel& list);
 
   int GetItemId() const { return itemId_; }
-  void SetItemId(int itemId) { itemId_ = itemId; }
-  // Its place in the list's order, as last rebuilt.
-  int GetRow() const { return row_; }
-  void SetRow(int row) { row_ = row; }
+  bool IsBound() const { return itemId_ != SectionedListPanel::kNoItem; }
+  // Starts showing an item, from nothing of the last one.
+  void Bind(int itemId, int sectionId);
+  // Makes the button fit for another item, hidden.
+  void Release();
   int GetSectionId() const { return sectionId_; }
-  KeyValues* GetData() const { return data_.get(); }
-  void SetData(int sectionId, KeyValuesPtr data);
+  // The cells are made again for the section's columns.
+  void SetSectionId(int sectionId);
   void SetSelected(bool selected);
   // Draws the texts in the button's own foreground colour in place of the scheme's.
   void SetOverrideColors(bool overrideColors) { overrideColors_ = overrideColors; }
@@ -36,8 +36,6 @@ class CItemButton : public Label {
   // Both take effect at the next layout.
   void Refresh();
   void ClearCells();
-  // Makes the button fit for another item.
-  void Retire();
 
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
@@ -45,7 +43,7 @@ class CItemButton : public Label {
 
  private:
   // Fills a cell from the data and answers its width.
-  int UpdateCell(int index, const SectionedListColumn& column);
+  int UpdateCell(int index, const SectionedListColumn& column, const KeyValues& data);
   void PlaceCell(int index, int flags, int x, int width, int contentWidth);
   Color GetTextColor(int flags) const;
   void PostItemSignal(KeyValuesPtr message);
@@ -60,9 +58,7 @@ class CItemButton : public Label {
 
   SectionedListPanel& list_;
   int itemId_ = SectionedListPanel::kNoItem;
-  int row_ = kNoRow;
   int sectionId_ = SectionedListPanel::kNoSection;
-  KeyValuesPtr data_;
   std::vector<std::unique_ptr<TextImage>> texts_;  // By column; null for an image column.
   Color textColor_;
   Color brightTextColor_;

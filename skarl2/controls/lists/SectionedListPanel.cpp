@@ -14,29 +14,20 @@ namespace {
 
 constexpr std::size_t kMaxColumnName = 31;
 constexpr std::size_t kMaxColumnText = 63;
-constexpr int kNoRow = CItemButton::kNoRow;
 
 }  // namespace
 
 SectionedListPanel::SectionedListPanel(Panel* parent, std::string_view name)
     : Panel(parent, name),
       scrollBar_(new ScrollBar(this, "SectionedScrollBar", /*vertical=*/true)) {
-  parking_.SetAutoDelete(false);
   scrollBar_->SetVisible(false);
   scrollBar_->AddActionSignalTarget(this);
 }
 
+// The buttons go with the children, after the items they may still name.
 SectionedListPanel::~SectionedListPanel() {
-  // The newest first, which the panel tree finds at once among their siblings.
-  IPanelTree& tree = *GetPanelTree();
-  const RuntimePanel parked = parking_.GetRuntimePanel();
-  while (const int count = tree.GetChildCount(parked)) {
-    const RuntimePanel button = tree.GetChild(parked, count - 1);
-    if (tree.IsAutoDeleteSet(button)) {
-      tree.DeleteClientPanel(button);
-    } else {
-      tree.SetParent(button, kNoPanel);
-    }
+  for (CItemButton* button : buttons_) {
+    button->Release();
   }
 }
 
@@ -66,6 +57,15 @@ void SectionedListPanel::RemoveAllSections() {
   }
   InvalidateOrder();
   ReSortList();
+}
+
+bool SectionedListPanel::SetSectionSortKey(int sectionId, SectionSortKeyFunc sortKey) {
+  SectionedListSection* section = FindSection(sectionId);
+  if (!section) return false;
+  section->sortFunc = {};
+  section->sortKey = std::move(sortKey);
+  InvalidateOrder();
+  return true;
 }
 
 void SectionedListPanel::SetSectionFgColor(int sectionIndex, Color color) {
@@ -98,8 +98,8 @@ bool SectionedListPanel::AddColumnToSection(int sectionId, std::string_view name
   section->columns.push_back({std::string(text::Truncate(name, kMaxColumnName)),
                               std::u16string(text.substr(0, kMaxColumnText)), flags, width});
   section->header->InvalidateLayout();
-  for (CItemButton* button : items_) {
-    if (button->GetSectionId() == sectionId) button->ClearCells();
+  for (CItemButton* button : buttons_) {
+    if (button->IsBound() && button->GetSectionId() == sectionId) button->ClearCells();
   }
   return true;
 }
@@ -148,95 +148,101 @@ int SectionedListPanel::GetColumnWidthBySection(int sectionId, int column) const
   return GetColumn(sectionId, column).width;
 }
 
-CItemButton* SectionedListPanel::FindItem(int itemId) const {
-  return IsItemIDValid(itemId) ? items_[itemId] : nullptr;
+SectionedListPanel::SectionedListItem* SectionedListPanel::FindItem(int itemId) {
+  return IsItemIDValid(itemId) ? &items_[itemId] : nullptr;
 }
 
 int SectionedListPanel::CreateItem() {
-  CItemButton* button = nullptr;
-  if (spareButtons_.Count() > 0) {
-    button = spareButtons_[spareButtons_.Head()];
-    spareButtons_.Remove(spareButtons_.Head());
+  return items_.AddToTail({});
+}
+
+CItemButton& SectionedListPanel::BindButton(int itemId) {
+  SectionedListItem& item = items_[itemId];
+  if (item.button) return *item.button;
+  const auto spare = std::ranges::find_if(buttons_, [](CItemButton* b) { return !b->IsBound(); });
+  if (spare != buttons_.end()) {
+    item.button = *spare;
   } else {
-    button = new CItemButton(parking_, *this);
+    item.button = buttons_.emplace_back(new CItemButton(*this, *this));
+    item.button->SetProportional(IsProportional());
   }
-  button->SetItemId(items_.AddToTail(button));
-  itemData_.resize(std::max<std::size_t>(itemData_.size(), items_.HandedOut()));
-  itemData_[button->GetItemId()] = button->GetData();
-  return button->GetItemId();
+  CItemButton& button = *item.button;
+  button.Bind(itemId, item.sectionId);
+  if (item.overrideColors) button.SetFgColor(item.fgColor);
+  button.SetOverrideColors(item.overrideColors);
+  button.SetSelected(itemId == selected_);
+  // The scheme again, for the colours of the item it showed before.
+  button.InvalidateLayout(/*layoutNow=*/true, /*reloadScheme=*/true);
+  return button;
+}
+
+void SectionedListPanel::ReleaseButton(SectionedListItem& item) {
+  if (!item.button) return;
+  std::exchange(item.button, nullptr)->Release();
 }
 
 int SectionedListPanel::AddItem(int sectionId, const KeyValues& data) {
   const int itemId = CreateItem();
   ModifyItem(itemId, sectionId, data);
-  sortedItems_.push_back(items_[itemId]);
+  sortedItems_.push_back(itemId);
   return itemId;
 }
 
 bool SectionedListPanel::ModifyItem(int itemId, int sectionId, const KeyValues& data) {
-  CItemButton* button = FindItem(itemId);
-  if (!button) return false;
-  button->SetData(sectionId, data.MakeCopy());
-  itemData_[itemId] = button->GetData();
+  SectionedListItem* item = FindItem(itemId);
+  if (!item) return false;
+  item->sectionId = sectionId;
+  item->data = data.MakeCopy();
+  if (item->button) item->button->SetSectionId(sectionId);
   InvalidateOrder();
   return true;
 }
 
 bool SectionedListPanel::RemoveItem(int itemId) {
-  CItemButton* button = FindItem(itemId);
-  if (!button) return false;
-  if (selected_ == button) selected_ = nullptr;
-  if (lastFocused_ == button) lastFocused_ = nullptr;
-  std::erase(sortedItems_, button);
+  SectionedListItem* item = FindItem(itemId);
+  if (!item) return false;
+  if (selected_ == itemId) selected_ = kNoItem;
+  ReleaseButton(*item);
+  std::erase(sortedItems_, itemId);
   items_.Remove(itemId);
-  itemData_[itemId] = nullptr;
-  Park(*button);
-  button->Retire();
-  button->MarkForDeletion();
   InvalidateOrder();
   return true;
 }
 
+// The button that had the key focus keeps it, hidden, so that keys still reach the list.
 void SectionedListPanel::DeleteAllItems() {
-  for (CItemButton* button : items_) {
-    Park(*button);
-    button->Retire();
-    spareButtons_.AddToTail(button);
+  for (SectionedListItem& item : items_) {
+    ReleaseButton(item);
   }
   items_.RemoveAll();
-  itemData_.clear();
   sortedItems_.clear();
-  selected_ = nullptr;
+  selected_ = kNoItem;
   InvalidateOrder();
 }
 
 void SectionedListPanel::SetItemFgColor(int itemId, Color color) {
-  CItemButton* button = FindItem(itemId);
-  if (!button) return;
-  button->SetFgColor(color);
-  button->SetOverrideColors(true);
+  SectionedListItem* item = FindItem(itemId);
+  if (!item) return;
+  item->fgColor = color;
+  item->overrideColors = true;
+  if (item->button) {
+    item->button->SetFgColor(color);
+    item->button->SetOverrideColors(true);
+  }
   InvalidateItem(itemId);
 }
 
 void SectionedListPanel::InvalidateItem(int itemId) {
-  if (CItemButton* button = FindItem(itemId)) button->Refresh();
-}
-
-KeyValues* SectionedListPanel::GetItemData(int itemId) const {
-  return IsItemIDValid(itemId) ? itemData_[itemId] : nullptr;
-}
-
-int SectionedListPanel::GetItemSection(int itemId) const {
-  return IsItemIDValid(itemId) ? items_[itemId]->GetSectionId() : kNoSection;
+  if (SectionedListItem* item = FindItem(itemId); item && item->button) item->button->Refresh();
 }
 
 int SectionedListPanel::GetItemIDFromRow(int row) const {
-  return row >= 0 && row < GetItemCount() ? sortedItems_[row]->GetItemId() : kNoItem;
+  return row >= 0 && row < GetItemCount() ? sortedItems_[row] : kNoItem;
 }
 
 void SectionedListPanel::SetImageList(std::shared_ptr<ImageList> images) {
   // The old list's images may go with it.
-  for (CItemButton* button : items_) {
+  for (CItemButton* button : buttons_) {
     button->ClearCells();
   }
   images_ = std::move(images);
@@ -252,16 +258,10 @@ void SectionedListPanel::ApplySettings(const KeyValues& settings) {
   InvalidateLayout();
 }
 
-void SectionedListPanel::SetProportional(bool proportional) {
-  Panel::SetProportional(proportional);
-  parking_.SetProportional(proportional);
-}
-
 void SectionedListPanel::ApplySchemeSettings(IScheme& scheme) {
   Panel::ApplySchemeSettings(scheme);
   SetBgColor(GetSchemeColorWithDefault("BuddyListBgColor", GetBgColor(), scheme));
   SetBorder(scheme.GetBorder("ButtonDepressedBorder"));
-  parking_.SetScheme(GetScheme());
 }
 
 void SectionedListPanel::InvalidateOrder() {
@@ -269,26 +269,36 @@ void SectionedListPanel::InvalidateOrder() {
   InvalidateLayout();
 }
 
+void SectionedListPanel::SortByKey(const SectionSortKeyFunc& key, std::vector<int>& itemIds) {
+  std::vector<std::pair<std::string, int>> keyed;
+  keyed.reserve(itemIds.size());
+  for (const int itemId : itemIds)
+    keyed.emplace_back(items_[itemId].data ? key(*items_[itemId].data) : std::string(), itemId);
+  std::ranges::stable_sort(keyed, std::less(), &std::pair<std::string, int>::first);
+  std::ranges::transform(keyed, itemIds.begin(), &std::pair<std::string, int>::second);
+}
+
 void SectionedListPanel::ReSortList() {
   needsRebuild_ = false;
-  // Ids, so that sorting touches no button.
   std::vector<std::vector<int>> runs(sections_.size());
-  for (CItemButton* button : items_) {
-    const SectionedListSection* section = FindSection(button->GetSectionId());
-    if (section) runs[section - sections_.data()].push_back(button->GetItemId());
-    button->SetRow(kNoRow);
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    SectionedListItem& item = *it;
+    item.row = kNoRow;
+    const SectionedListSection* section = FindSection(item.sectionId);
+    if (section) runs[section - sections_.data()].push_back(it.index);
   }
   sortedItems_.clear();
   for (std::size_t i = 0; i < sections_.size(); ++i) {
     if (const SectionSortFunc& before = sections_[i].sortFunc) {
       std::ranges::stable_sort(runs[i], [&](int a, int b) { return before(*this, a, b); });
+    } else if (const SectionSortKeyFunc& key = sections_[i].sortKey) {
+      SortByKey(key, runs[i]);
     }
     sections_[i].itemCount = static_cast<int>(runs[i].size());
-    for (const int itemId : runs[i])
-      sortedItems_.push_back(items_[itemId]);
+    sortedItems_.insert(sortedItems_.end(), runs[i].begin(), runs[i].end());
   }
   for (int row = 0; row < GetItemCount(); ++row) {
-    sortedItems_[row]->SetRow(row);
+    items_[sortedItems_[row]].row = row;
   }
 }
 

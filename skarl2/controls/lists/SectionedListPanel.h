@@ -20,6 +20,8 @@ class SectionedListPanel;
 
 // True when item a goes before item b.
 using SectionSortFunc = std::function<bool(SectionedListPanel& list, int itemA, int itemB)>;
+// What an item's data is ordered by.
+using SectionSortKeyFunc = std::function<std::string(const KeyValues& data)>;
 
 struct SectionedListColumn {
   std::string name;  // The key of the column's value in an item's data.
@@ -53,6 +55,9 @@ class SectionedListPanel : public Panel {
   void AddSection(int sectionId, std::string_view name, SectionSortFunc sortFunc = {});
   void AddSection(int sectionId, std::u16string_view name, SectionSortFunc sortFunc = {});
   void RemoveAllSections();
+  // Orders a section's items as a sort function comparing their keys with `<` would, drawing each
+  // key once for each new order rather than twice a comparison. It takes the sort function's place.
+  bool SetSectionSortKey(int sectionId, SectionSortKeyFunc sortKey);
   // These two take the section's place in that order, not its id.
   void SetSectionFgColor(int sectionIndex, Color color);
   void SetSectionAlwaysVisible(int sectionIndex, bool alwaysVisible);
@@ -78,8 +83,12 @@ class SectionedListPanel : public Panel {
   void SetItemFgColor(int itemId, Color color);
   // Shows changes made through `GetItemData`.
   void InvalidateItem(int itemId);
-  KeyValues* GetItemData(int itemId) const;
-  int GetItemSection(int itemId) const;
+  KeyValues* GetItemData(int itemId) const {
+    return IsItemIDValid(itemId) ? items_[itemId].data.get() : nullptr;
+  }
+  int GetItemSection(int itemId) const {
+    return IsItemIDValid(itemId) ? items_[itemId].sectionId : kNoSection;
+  }
   bool IsItemIDValid(int itemId) const { return items_.IsValidIndex(itemId); }
   // Every valid id is below this.
   int GetHighestItemID() const { return items_.HandedOut(); }
@@ -97,6 +106,7 @@ class SectionedListPanel : public Panel {
   // The edit panel is left without a parent, and is the caller's again.
   void LeaveEditMode();
   bool IsInEditMode() const { return static_cast<bool>(editPanel_); }
+  bool IsEditItem(int itemId) const { return IsInEditMode() && itemId == editItem_; }
 
   void SetImageList(std::shared_ptr<ImageList> images);
   const ImageList* GetImageList() const { return images_.get(); }
@@ -106,7 +116,6 @@ class SectionedListPanel : public Panel {
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
   void ApplySettings(const KeyValues& settings) override;
-  void SetProportional(bool proportional) override;
   void OnSizeChanged(int wide, int tall) override;
   void OnSetFocus() override;
 
@@ -125,6 +134,7 @@ class SectionedListPanel : public Panel {
     int id = kNoSection;
     CSectionHeader* header = nullptr;  // A child of the list.
     SectionSortFunc sortFunc;
+    SectionSortKeyFunc sortKey;
     std::vector<SectionedListColumn> columns;
     bool alwaysVisible = false;
     int itemCount = 0;  // The length of its run in `sortedItems_`.
@@ -132,18 +142,34 @@ class SectionedListPanel : public Panel {
     bool Shows() const { return alwaysVisible || itemCount > 0; }
   };
 
+  static constexpr int kNoRow = -1;
+
+  // An item is a record; only the items in sight, the selected one and the one being edited are
+  // shown by buttons, taken from a pool that is as large as the list is tall.
+  struct SectionedListItem {
+    KeyValuesPtr data;
+    int sectionId = kNoSection;
+    int row = kNoRow;  // Its place in `sortedItems_`, as last rebuilt.
+    Color fgColor;
+    bool overrideColors = false;
+    CItemButton* button = nullptr;  // While one shows the item.
+  };
+
   static constexpr int kDefaultLineSpacing = 20;
 
   // SectionedListPanel.cpp:
   SectionedListSection* FindSection(int sectionId);
   SectionedListColumn GetColumn(int sectionId, int column) const;
-  CItemButton* FindItem(int itemId) const;
+  SectionedListItem* FindItem(int itemId);
   int CreateItem();
+  CItemButton& BindButton(int itemId);
+  void ReleaseButton(SectionedListItem& item);
   void InvalidateOrder();
+  void SortByKey(const SectionSortKeyFunc& key, std::vector<int>& itemIds);
   void ReSortList();
 
   // SectionedListPanelInput.cpp:
-  void SelectItemButton(CItemButton* button);
+  void SelectItem(int itemId);
   void MoveSelection(int direction);
   void MoveSelectionByPage(int direction);
   int GetSelectedRow() const;
@@ -153,26 +179,18 @@ class SectionedListPanel : public Panel {
   int GetSectionHeaderHeight() const;
   int ComputeContentHeight() const;
   // Its place in the content; nothing for an item of no section.
-  std::optional<int> GetItemTop(const CItemButton& button) const;
+  std::optional<int> GetItemTop(int itemId) const;
   void LayoutPanels(int width);
-  void LayoutItemsInSight(int firstRow, int rowCount, int y, int width);
+  void ListItemsInSight(int firstRow, int rowCount, int y, std::vector<int>& itemIds) const;
   void LayoutEditPanel();
-  void Present(CItemButton& button);
-  void Park(CItemButton& button);
 
   std::vector<SectionedListSection> sections_;
-  // Only the buttons in sight and the selected one are children of the list. The others wait
-  // outside the panel tree, so that a frame costs the same in a list of any length.
-  Panel parking_;
-  std::vector<CItemButton*> presented_;
-  LinkedList<CItemButton*> items_;  // By item id.
-  std::vector<KeyValues*>
-      itemData_;  // By item id: each button's data, which sort functions ask for.
-  LinkedList<CItemButton*> spareButtons_;
-  std::vector<CItemButton*> sortedItems_;
+  LinkedList<SectionedListItem> items_;  // By item id.
+  // Children of the list, whether they show an item or wait hidden for one.
+  std::vector<CItemButton*> buttons_;
+  std::vector<int> sortedItems_;  // Item ids.
   bool needsRebuild_ = false;
-  CItemButton* selected_ = nullptr;
-  CItemButton* lastFocused_ = nullptr;  // Stays a child, since keys may still be sent to it.
+  int selected_ = kNoItem;
 
   HandleTo<Panel> editPanel_;
   int editItem_ = 0;

@@ -9,29 +9,30 @@ namespace skarl2 {
 namespace {
 
 constexpr int kWheelStep = 60;
-constexpr int kNoRow = CItemButton::kNoRow;
 constexpr int kUp = -1;
 constexpr int kDown = 1;
 
 }  // namespace
 
 int SectionedListPanel::GetSelectedItem() const {
-  return selected_ ? selected_->GetItemId() : kNoItem;
+  return selected_;
 }
 
 void SectionedListPanel::SetSelectedItem(int itemId) {
-  if (CItemButton* button = FindItem(itemId)) SelectItemButton(button);
+  if (IsItemIDValid(itemId)) SelectItem(itemId);
 }
 
-void SectionedListPanel::SelectItemButton(CItemButton* button) {
-  if (button == selected_) return;
-  if (selected_) selected_->SetSelected(false);
-  selected_ = button;
-  if (selected_) {
-    lastFocused_ = selected_;
-    Present(*selected_);
-    selected_->RequestFocus();
-    selected_->SetSelected(true);
+void SectionedListPanel::SelectItem(int itemId) {
+  if (itemId == selected_) return;
+  if (CItemButton* old = selected_ == kNoItem ? nullptr : items_[selected_].button) {
+    old->SetSelected(false);
+  }
+  selected_ = itemId;
+  if (selected_ != kNoItem) {
+    CItemButton& button = BindButton(selected_);
+    button.SetVisible(true);
+    button.RequestFocus();
+    button.SetSelected(true);
   }
   InvalidateLayout();
   Repaint();
@@ -58,15 +59,15 @@ void SectionedListPanel::LeaveEditMode() {
 }
 
 void SectionedListPanel::OnSetFocus() {
-  if (selected_) {
-    selected_->RequestFocus();
+  if (selected_ != kNoItem) {
+    BindButton(selected_).RequestFocus();
   } else {
     Panel::OnSetFocus();
   }
 }
 
 void SectionedListPanel::OnMousePressed(MouseCode) {
-  SelectItemButton(nullptr);
+  SelectItem(kNoItem);
 }
 
 void SectionedListPanel::OnMouseWheeled(int delta) {
@@ -98,7 +99,7 @@ void SectionedListPanel::OnKeyCodeTyped(KeyCode code) {
 }
 
 int SectionedListPanel::GetSelectedRow() const {
-  return selected_ ? selected_->GetRow() : kNoRow;
+  return selected_ == kNoItem ? kNoRow : items_[selected_].row;
 }
 
 void SectionedListPanel::MoveSelection(int direction) {
@@ -114,12 +115,12 @@ void SectionedListPanel::MoveSelectionByPage(int direction) {
   if (row == kNoRow) return MoveSelection(direction);
   int rowsLeft = GetTall() / GetSectionHeaderHeight();
   while (rowsLeft > 0 && GetItemIDFromRow(row + direction) != kNoItem) {
-    const int sectionLeft = sortedItems_[row]->GetSectionId();
+    const int sectionLeft = GetItemSection(sortedItems_[row]);
     row += direction;
-    const bool passesHeader = sortedItems_[row]->GetSectionId() != sectionLeft;
+    const bool passesHeader = GetItemSection(sortedItems_[row]) != sectionLeft;
     rowsLeft -= passesHeader ? 2 : 1;
   }
-  SelectItemButton(sortedItems_[row]);
+  SelectItem(sortedItems_[row]);
   if (direction == kUp && rowsLeft > 0) {
     scrollBar_->SetValue(0);
   } else {

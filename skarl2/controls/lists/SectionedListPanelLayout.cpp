@@ -18,25 +18,26 @@ constexpr int kDefaultHeaderHeight = 20;
 constexpr int kHeaderPadding = 7;
 constexpr int kScrollBarWidth = 18;
 constexpr int kBorderAllowance = 2;
-constexpr int kNoRow = CItemButton::kNoRow;
 
 }  // namespace
 
 std::optional<Rect> SectionedListPanel::GetCellBounds(int itemId, int column) {
-  CItemButton* button = FindItem(itemId);
-  if (!button) return std::nullopt;
+  SectionedListItem* item = FindItem(itemId);
+  if (!item) return std::nullopt;
   if (needsRebuild_) ReSortList();
-  const std::optional<int> top = GetItemTop(*button);
+  const std::optional<int> top = GetItemTop(itemId);
   if (!top) return std::nullopt;
-  const auto [x, wide] = button->GetCellSpan(column);
+  // An item out of sight borrows a button to be measured by.
+  const bool borrows = !item->button;
+  const auto [x, wide] = BindButton(itemId).GetCellSpan(column);
+  if (borrows) ReleaseButton(*item);
   return Rect{x, *top - scrollOffset_, wide, lineSpacing_};
 }
 
 void SectionedListPanel::ScrollToItem(int itemId) {
-  const CItemButton* button = FindItem(itemId);
-  if (!button) return;
+  if (!IsItemIDValid(itemId)) return;
   if (IsLayoutInvalid() || needsRebuild_) InvalidateLayout(/*layoutNow=*/true);
-  const std::optional<int> top = GetItemTop(*button);
+  const std::optional<int> top = GetItemTop(itemId);
   if (!top) return;
   const int lowestTop = GetTall() - std::max(GetSectionHeaderHeight(), lineSpacing_);
   if (!scrollBar_->IsVisible()) {
@@ -79,8 +80,8 @@ int SectionedListPanel::ComputeContentHeight() const {
   return height;
 }
 
-std::optional<int> SectionedListPanel::GetItemTop(const CItemButton& button) const {
-  int row = button.GetRow();
+std::optional<int> SectionedListPanel::GetItemTop(int itemId) const {
+  int row = items_[itemId].row;
   int y = kMargin;
   for (const SectionedListSection& section : sections_) {
     if (row == kNoRow || !section.Shows()) continue;
@@ -109,38 +110,58 @@ void SectionedListPanel::PerformLayout() {
 }
 
 void SectionedListPanel::LayoutPanels(int width) {
-  const std::vector<CItemButton*> previous = std::exchange(presented_, {});
   const int headerHeight = GetSectionHeaderHeight();
+  // Which items are shown, then where, so that buttons move only between items that come and go.
+  std::vector<std::vector<int>> inSight(sections_.size());
+  std::vector<int> shown;
   int y = kMargin - scrollOffset_;
   int row = 0;
-  for (const SectionedListSection& section : sections_) {
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    const SectionedListSection& section = sections_[i];
+    if (!section.Shows()) continue;
+    ListItemsInSight(row, section.itemCount, y + headerHeight, inSight[i]);
+    shown.insert(shown.end(), inSight[i].begin(), inSight[i].end());
+    y += headerHeight + section.itemCount * lineSpacing_ + kSectionGap;
+    row += section.itemCount;
+  }
+  // The selected item holds the key focus, even out of sight, and the edited one its panel.
+  std::vector<int> kept;
+  for (const int itemId : {selected_, IsInEditMode() ? editItem_ : kNoItem}) {
+    if (IsItemIDValid(itemId) && items_[itemId].row != kNoRow) kept.push_back(itemId);
+  }
+  for (CItemButton* button : buttons_) {
+    const int itemId = button->GetItemId();
+    if (button->IsBound() &&
+        std::ranges::count(shown, itemId) + std::ranges::count(kept, itemId) == 0) {
+      ReleaseButton(items_[itemId]);
+    }
+  }
+  const auto place = [&](int itemId) {
+    CItemButton& button = BindButton(itemId);
+    button.SetBounds(kMargin, *GetItemTop(itemId) - scrollOffset_, width, lineSpacing_);
+    button.SetVisible(true);
+    return &button;
+  };
+  y = kMargin - scrollOffset_;
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    const SectionedListSection& section = sections_[i];
     section.header->SetVisible(section.Shows());
     if (!section.Shows()) continue;
     section.header->SetBounds(kMargin, y, width, headerHeight);
     section.header->MoveToFront();
-    LayoutItemsInSight(row, section.itemCount, y + headerHeight, width);
+    for (const int itemId : inSight[i])
+      place(itemId)->MoveToFront();
     y += headerHeight + section.itemCount * lineSpacing_ + kSectionGap;
-    row += section.itemCount;
   }
-  // The selected item holds the key focus, even out of sight.
-  if (const std::optional<int> top = selected_ ? GetItemTop(*selected_) : std::nullopt) {
-    Present(*selected_);
-    selected_->SetBounds(kMargin, *top - scrollOffset_, width, lineSpacing_);
-  }
-  for (CItemButton* button : previous) {
-    if (std::ranges::count(presented_, button) == 0) Park(*button);
-  }
+  std::ranges::for_each(kept, place);
   LayoutEditPanel();
 }
 
-void SectionedListPanel::LayoutItemsInSight(int firstRow, int rowCount, int y, int width) {
+void SectionedListPanel::ListItemsInSight(int firstRow, int rowCount, int y,
+                                          std::vector<int>& itemIds) const {
   for (int i = std::max(0, -y / lineSpacing_); i < rowCount; ++i) {
-    const int top = y + i * lineSpacing_;
-    if (top >= GetTall()) break;
-    CItemButton& button = *sortedItems_[firstRow + i];
-    Present(button);
-    button.SetBounds(kMargin, top, width, lineSpacing_);
-    button.MoveToFront();
+    if (y + i * lineSpacing_ >= GetTall()) break;
+    itemIds.push_back(sortedItems_[firstRow + i]);
   }
 }
 
@@ -150,25 +171,6 @@ void SectionedListPanel::LayoutEditPanel() {
     editPanel_->SetBounds(cell->x, cell->y, cell->wide, GetSectionHeaderHeight());
   }
   editPanel_->MoveToFront();
-}
-
-void SectionedListPanel::Present(CItemButton& button) {
-  if (button.GetParent() != this) {
-    button.SetParent(this);
-    button.InvalidateLayout(/*layoutNow=*/true, /*reloadScheme=*/true);
-  }
-  button.SetVisible(true);
-  if (std::ranges::count(presented_, &button) == 0) presented_.push_back(&button);
-}
-
-void SectionedListPanel::Park(CItemButton& button) {
-  std::erase(presented_, &button);
-  if (&button == lastFocused_) {
-    button.SetVisible(false);
-    presented_.push_back(&button);
-  } else if (button.GetParent() != &parking_) {
-    button.SetParent(&parking_);
-  }
 }
 
 }  // namespace skarl2

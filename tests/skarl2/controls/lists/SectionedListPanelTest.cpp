@@ -1,4 +1,5 @@
 #include "Interfaces/Text.h"
+#include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "tests/skarl2/controls/lists/ListTest.h"
 
@@ -67,6 +68,26 @@ TEST_F(SectionedListTest, ItemsShowUnderTheirSectionsInOrder) {
   EXPECT_EQ(Shown(), "Mine State R&D a 5 Others z");
   list_.RemoveAllSections();
   EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(SectionedListTest, SortKeysGiveTheOrderOfTheSortFunction) {
+  for (const char* name : {"m", "b", "m", "a", "z", "b", "m"})
+    AddItem(kSorted, name);
+  const auto rows = [this] {
+    Settle();
+    std::vector<int> items;
+    for (int row = 0; row < list_.GetItemCount(); ++row)
+      items.push_back(list_.GetItemIDFromRow(row));
+    return items;
+  };
+  const std::vector<int> bySortFunction = rows();
+  ASSERT_THAT(bySortFunction, ElementsAre(3, 1, 5, 0, 2, 6, 4));
+  EXPECT_TRUE(list_.SetSectionSortKey(
+      kSorted, [](const KeyValues& data) { return data.GetString("name"); }));
+  EXPECT_EQ(rows(), bySortFunction);
+  list_.ModifyItem(4, kSorted, *MakeKeyValues("item", "name", "0"));
+  EXPECT_EQ(Shown(), "Mine 0 a b b m m m");
+  EXPECT_FALSE(list_.SetSectionSortKey(99, {}));
 }
 
 TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
@@ -139,6 +160,28 @@ TEST_F(SectionedListTest, OnlyItemsInSightTakePartInAFrame) {
   AddItems(2);
   EXPECT_EQ(Shown(), "Others item0 item1");
   EXPECT_FALSE(Bar().IsVisible());
+}
+
+// Buttons pass from item to item as the list scrolls, and lend themselves to items out of sight.
+TEST_F(SectionedListTest, AButtonShowsNothingOfTheItemItShowedBefore) {
+  const auto icons = std::make_shared<ImageList>();
+  const int icon = icons->AddImage(GetSchemeManager()->GetImage("Catalogue/Icons/ember-hollow"));
+  list_.SetImageList(icons);
+  list_.AddColumnToSection(kUnsorted, "icon", "", SectionedListPanel::kColumnImage, -1);
+  for (int i = 0; i < 40; ++i) {
+    list_.AddItem(kUnsorted, *MakeKeyValues("item", "name", "item" + std::to_string(i), "icon",
+                                            i % 3 ? 0 : icon));
+  }
+  const int iconWide = icons->GetImage(icon)->GetSize().wide;
+  ASSERT_GT(iconWide, 0);
+  for (const int steps : {0, -2, -2, 3}) {
+    TurnWheel(list_, steps);
+    Settle();
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_EQ(list_.GetCellBounds(i, 1)->wide, i % 3 ? 0 : iconWide) << "item " << i;
+    }
+  }
+  EXPECT_LT(list_.GetChildCount(), 20);
 }
 
 TEST_F(SectionedListTest, AnEditPanelCoversItsCellAndInputGoesToTheOwner) {
