@@ -1,8 +1,11 @@
 // The executable: prepares the process and runs the client's library in it.
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "Interfaces/Text.h"
@@ -73,7 +76,31 @@ int RunClient(Arguments arguments) {
   return hadFatalError ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+// The window toolkit under the client's runtime, and its link to the desktop: loading and binding
+// them is a good part of the start, and they need nothing of the data folder, so they load while
+// the folder is prepared. The client's own libraries load later, in the data folder, and find them
+// there. The list of fonts, which the first window reads, is gathered meanwhile as well.
+constexpr char kToolkitLibrary[] = "libQt6Widgets.so.6";
+constexpr char kDesktopLibrary[] = "libQt6XcbQpa.so.6";
+constexpr char kFontsLibrary[] = "libfontconfig.so.1";
+
+std::jthread PreloadToolkit() {
+  const auto platform = os::GetEnvironment("QT_QPA_PLATFORM");
+  const bool onDesktop = !platform || *platform == "xcb";
+  return std::jthread([onDesktop] {
+    // Never closed, as the client keeps them; should one be missing, the client reports that.
+    dlopen(kToolkitLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!onDesktop) return;
+    dlopen(kDesktopLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (void* fonts = dlopen(kFontsLibrary, RTLD_NOW | RTLD_LOCAL)) {
+      using Init = int (*)();
+      if (const auto init = reinterpret_cast<Init>(dlsym(fonts, "FcInit"))) init();
+    }
+  });
+}
+
 int Launch(Arguments arguments) {
+  const std::jthread toolkit = PreloadToolkit();
   os::SetMessageBoxHandler(OnSystemBox);
   if (arguments.empty()) arguments.emplace_back();
   arguments.front() = os::ExecutablePath();
