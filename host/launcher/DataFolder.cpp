@@ -10,6 +10,7 @@
 #include "host/os/Environment.h"
 #include "host/os/FileDescriptor.h"
 #include "host/os/Folders.h"
+#include "host/os/SqliteFile.h"
 #include "host/os/Tidying.h"
 
 namespace launcher {
@@ -45,6 +46,13 @@ std::string Describe(const fs::path& place, std::error_code error) {
          ".\nMend that, or set XDG_DATA_HOME to another folder, and start Tovek again.";
 }
 
+std::string DescribeHeld(const fs::path& file) {
+  return "Tovek cannot change " + file.native() + ": another program has kept it locked for " +
+         std::to_string(os::kSqlitePatienceSeconds) +
+         " seconds.\nClose every other copy of Tovek, and any program that has the file open, "
+         "and start Tovek again.";
+}
+
 }  // namespace
 
 bool EnterDataFolder() {
@@ -60,8 +68,14 @@ std::optional<std::string> FindDataFolderFault() {
     if (const std::error_code error = TryFolder(folder)) return Describe(folder, error);
   }
   // These two are changed in place; every other file is replaced whole.
-  for (const fs::path& file : {data / "registry.db", data / "Service/service.db"}) {
+  const fs::path databases[] = {data / "registry.db", data / "Service/service.db"};
+  for (const fs::path& file : databases) {
     if (const std::error_code error = TryFile(file)) return Describe(file, error);
+  }
+  // Such as a copy of Tovek that hangs, or a program that reads the file; every change would
+  // otherwise wait for it.
+  for (const fs::path& file : databases) {
+    if (os::IsSqliteFileHeld(file)) return DescribeHeld(file);
   }
   return std::nullopt;
 }

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMillis = 30'000;
+// A lock that another process holds longer than this is not let go soon: the user is better told.
+constexpr int kBusyTimeoutMillis = kSqlitePatienceSeconds * 1000;
 
 // Damage beyond the first pages would otherwise show only later, as queries that fail.
 int CheckPages(sqlite3* connection) {
@@ -52,6 +53,18 @@ int OpenSqliteFile(const fs::path& file, const char* schema, std::string_view co
   if (kept)
     TellOfDamagedFile("The file with " + std::string(contents), "so Tovek starts a new one", *kept);
   return Open(file, schema, connection);
+}
+
+bool IsSqliteFileHeld(const fs::path& file) {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const SqliteConnection connection(opened);
+  if (result != SQLITE_OK) return false;
+  sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
+  // As a write's commit, this needs every other process to have let go of the file.
+  result = sqlite3_exec(opened, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  sqlite3_exec(opened, "ROLLBACK", nullptr, nullptr, nullptr);
+  return result == SQLITE_BUSY || result == SQLITE_LOCKED;
 }
 
 }  // namespace os

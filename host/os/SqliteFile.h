@@ -8,6 +8,9 @@ struct sqlite3;
 
 namespace os {
 
+// How long a query waits for a lock that another process holds, before it fails as busy.
+inline constexpr int kSqlitePatienceSeconds = 5;
+
 struct SqliteCloser {
   void operator()(sqlite3* connection) const;
 };
@@ -20,5 +23,9 @@ using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
 // `contents` is what the box says the file held, such as "your settings".
 int OpenSqliteFile(const std::filesystem::path& file, const char* schema, std::string_view contents,
                    SqliteConnection& connection);
+
+// Whether another process has kept the file from being changed for the patience above. Any other
+// fault, such as a missing or damaged file, is left to the opening.
+bool IsSqliteFileHeld(const std::filesystem::path& file);
 
 }  // namespace os

@@ -1,8 +1,12 @@
 // The staged client when it is killed, and when its data folder is in a bad state.
 
 #include <csignal>
+#include <future>
 #include <set>
+#include <thread>
 
+#include "host/os/Folders.h"
+#include "host/os/Registry.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/UiScript.h"
 
@@ -142,6 +146,23 @@ TEST_F(NothingLostTest, AFolderThatCannotBeWrittenIsNamedInAFatalError) {
     Program client({"env", "XDG_DATA_HOME=" + dataHome.native(), ClientFolder() / "tovek"});
     ExpectFatalError(client, "cannot write to " + place.native() + ": ");
   }
+}
+
+TEST_F(NothingLostTest, SettingsThatAnotherProgramKeepsLockedAreNamedInAFatalError) {
+  std::promise<void> held;
+  std::promise<void> released;
+  std::jthread holder([&] {
+    os::registry::WriteTogether([&] {
+      os::registry::SetInteger("Root\\Held", 1);
+      held.set_value();
+      released.get_future().wait();
+    });
+  });
+  held.get_future().wait();
+  Program client(Tovek());
+  ExpectFatalError(client, "cannot change " + (os::DataFolder() / "registry.db").native() +
+                               ": another program has kept it locked");
+  released.set_value();
 }
 
 }  // namespace

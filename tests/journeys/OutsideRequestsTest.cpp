@@ -4,6 +4,7 @@
 
 #include "Interfaces/module/ClientEntry.h"
 #include "host/os/MessageWindow.h"
+#include "host/os/NamedMutex.h"
 #include "tests/journeys/Journey.h"
 
 namespace test {
@@ -114,6 +115,18 @@ TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
   }
   HandOver({"-shutdown"});
   ExpectCleanExit(client);
+}
+
+// A client that hangs keeps its window, but never takes a request.
+TEST_F(OutsideRequestsTest, ARequestThatIsNotTakenInTimeSaysSo) {
+  const os::MessageWindow hanging(client_entry::kWindowClass, [](const os::WindowMessage&) {});
+  for (const bool anotherWaits : {false, true}) {
+    os::NamedMutex turn("TovekHandOverMutex");
+    ASSERT_TRUE(!anotherWaits || turn.TryLock());
+    Program second(Tovek({"-shutdown"}));
+    ExpectFatalError(second, anotherWaits ? "another request has been waiting for it"
+                                          : "it has not answered for 5 seconds");
+  }
 }
 
 TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +124,16 @@ TEST(ProcessTest, AProgramHasTheDefaultSignalsAndTheEnvironmentThatItIsGiven) {
   ASSERT_TRUE(child);
   EXPECT_EQ(child->Wait(), 0);
   EXPECT_TRUE(child->HasEnded());
+}
+
+// A program that outlives the client must not keep its locks.
+TEST(ProcessTest, AProgramInheritsOnlyTheStandardDescriptors) {
+  const int lock = open("held.lock", O_RDWR | O_CREAT, 0600);  // Without O_CLOEXEC.
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  const std::string check = "test ! -e /proc/$$/fd/" + std::to_string(lock) +
+                            " && test \"$(readlink /proc/$$/fd/0)\" = /dev/null";
+  EXPECT_EQ(os::RunProcess(Words{"sh", "-c", check}), 0);
+  close(lock);
 }
 
 }  // namespace
