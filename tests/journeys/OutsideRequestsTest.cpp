@@ -6,6 +6,7 @@
 #include "host/os/MessageWindow.h"
 #include "host/os/NamedMutex.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/network/Loopback.h"
 
 namespace test {
 namespace {
@@ -107,8 +108,16 @@ TEST_F(OutsideRequestsTest, AGameThatRunsIsNotStartedAgain) {
 TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
   Program client(LoggingIn({"-silent"}));
   AwaitWindow(kTrayIconTitle);
+  // The disk is full, once the client's own writes of its log-in have ended.
+  const auto fillTheDisk = [] {
+    std::error_code taken;
+    EXPECT_TRUE(PollUntil([&] {
+      fs::create_symlink("/dev/full", "registry.db-journal", taken);
+      return !taken;
+    })) << taken.message();
+  };
   for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}, {"-shutdown"}}) {
-    fs::create_symlink("/dev/full", "registry.db-journal");  // The disk is full.
+    fillTheDisk();
     Program second(Tovek(request));
     ExpectFatalError(second, "could not be handed to it: the settings could not be written.");
     fs::remove("registry.db-journal");
