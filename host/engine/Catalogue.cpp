@@ -21,10 +21,20 @@ constexpr int kPrimaryCacheIdBase = 30000;
 constexpr uint64_t kKilobyte = 1024;
 constexpr uint64_t kMegabyte = 1024 * kKilobyte;
 
+constexpr const char* kDamaged = "it is cut off or damaged";
+
+// A damaged file is left out as a whole, so that none of it is taken for what was meant.
 skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_view name) {
   auto merged = std::make_unique<KeyValues>(name);
   for (const fs::path& folder : folders) {
-    if (fs::is_regular_file(folder / name)) merged->LoadFromText(ReadWholeFile(folder / name));
+    const fs::path file = folder / name;
+    if (!fs::is_regular_file(file)) continue;
+    const std::string text = ReadWholeFile(file);
+    if (KeyValues(name).LoadFromText(text)) {
+      merged->LoadFromText(text);
+    } else {
+      std::fprintf(stderr, "tovek: skipping %s: %s\n", file.c_str(), kDamaged);
+    }
   }
   return merged;
 }
@@ -71,7 +81,7 @@ Subscription ReadSubscription(const KeyValues& keys) {
 
 App ReadApp(const fs::path& file) {
   KeyValues keys("app");
-  keys.LoadFromText(ReadWholeFile(file));
+  Require(keys.LoadFromText(ReadWholeFile(file)), EngineCode::kBadArgument, kDamaged);
   App app{.id = keys.GetInt("id"),
           .name = keys.GetString("name", file.stem().string()),
           .version = keys.GetInt("version", 1),

@@ -179,6 +179,17 @@ TEST_F(ContentTest, AnUpdateThatWasNotUnpackedIsFinishedAtLaunch) {
   EXPECT_EQ(ReadFile(level), "the player's own");
 }
 
+TEST_F(ContentTest, ACutOffGameOfOnesOwnIsSkippedAndNamed) {
+  WriteFile("Catalogue/Apps/half.qdf", R"("app" { "id" "501" "name" "Half" "program" "run")");
+  testing::internal::CaptureStderr();
+  engine_.LogIn();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EngineUpdateStats stats;
+  EXPECT_EQ(Call(TovekGetAppUpdateStats, 501, EngineUpdateKind::kContent, &stats), kNotFound);
+  EXPECT_THAT(said, testing::HasSubstr("half.qdf: it is cut off or damaged"));
+  EXPECT_EQ(Call(TovekGetAppUpdateStats, kOwnGame, EngineUpdateKind::kContent, &stats), kOk);
+}
+
 TEST_F(ContentTest, AFolderSuppliesOnlyTheFilesThatMatch) {
   engine_.LogIn();
   fs::copy("Catalogue/Apps/own", "retail", fs::copy_options::recursive);
