@@ -7,7 +7,10 @@
 
 namespace tovek_msg {
 inline constexpr std::string_view kAccountName = "AccountName";
+inline constexpr std::string_view kBackupGame = "BackupGame";
 inline constexpr std::string_view kClearSuggestions = "ClearSuggestions";
+inline constexpr std::string_view kCreateDesktopShortcut = "CreateDesktopShortcut";
+inline constexpr std::string_view kExitTovek = "ExitTovek";
 inline constexpr std::string_view kForgotPasswordWizardFailure = "ForgotPasswordWizardFailure";
 inline constexpr std::string_view kForgotPasswordWizardSuccess = "ForgotPasswordWizardSuccess";
 inline constexpr std::string_view kGameManual = "GameManual";
@@ -15,13 +18,17 @@ inline constexpr std::string_view kGameProperties = "GameProperties";
 inline constexpr std::string_view kLaunchGame = "LaunchGame";
 inline constexpr std::string_view kLoginSuccess = "LoginSuccess";
 inline constexpr std::string_view kNotifyTrayIconDblClicked = "NotifyTrayIconDblClicked";
+inline constexpr std::string_view kOpenPreDownloadDialog = "OpenPreDownloadDialog";
+inline constexpr std::string_view kOpenSubscriptionDialog = "OpenSubscriptionDialog";
 inline constexpr std::string_view kPlatformModulesLoaded = "PlatformModulesLoaded";
 inline constexpr std::string_view kQuitLogOut = "QuitLogOut";
 inline constexpr std::string_view kQuitRestart = "QuitRestart";
 inline constexpr std::string_view kRefreshAccountInfoIfPending = "RefreshAccountInfoIfPending";
+inline constexpr std::string_view kRestartTovek = "RestartTovek";
 inline constexpr std::string_view kSetNotifyIcon = "SetNotifyIcon";
 inline constexpr std::string_view kShowSettingsPage = "ShowSettingsPage";
 inline constexpr std::string_view kSuggestion = "Suggestion";
+inline constexpr std::string_view kUpdateNews = "UpdateNews";
 }  // namespace tovek_msg
 
 // The keys that carry their arguments.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/os/LastError.h"
 #include "host/os/MessageBox.h"
 
 namespace os {
@@ -15,7 +16,10 @@ std::optional<fs::path> SetAsideDamagedFile(
   for (int number = 2; fs::exists(kept, error); ++number)
     kept = file.native() + ".damaged" + std::to_string(number);
   fs::rename(file, kept, error);
-  if (error) return std::nullopt;
+  if (error) {
+    SetLastErrorFromErrno(error.value());
+    return std::nullopt;
+  }
   for (const std::string_view suffix : companionSuffixes) {
     const std::string companion = file.native() + std::string(suffix);
     if (fs::exists(companion, error)) fs::rename(companion, kept + std::string(suffix), error);

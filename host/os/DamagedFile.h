@@ -8,7 +8,8 @@
 namespace os {
 
 // Moves a file that cannot be read to "<file>.damaged", or the first such name that is free, with
-// its companions (the files whose names add a suffix to it). None when the file stays.
+// its companions (the files whose names add a suffix to it). None when the file stays, with the
+// reason in the last error.
 std::optional<std::filesystem::path> SetAsideDamagedFile(
     const std::filesystem::path& file,
     std::initializer_list<std::string_view> companionSuffixes = {});

@@ -21,7 +21,8 @@ KeyValuesPtr CGamesDialog::MakeLaunchMessage(int appId, std::string_view argumen
 }
 
 void CGamesDialog::OnLaunchGame(const KeyValues& message) {
-  LaunchGame(message.GetInt("gameID"), message.GetString("launchText"), /*checkVideoDriver=*/true);
+  LaunchGame(message.GetInt(tovek_key::kGameID), message.GetString(tovek_key::kLaunchText),
+             /*checkVideoDriver=*/true);
 }
 
 void CGamesDialog::OnItemDoubleLeftClick(int itemId) {

@@ -66,16 +66,18 @@ const ClassMessageMap& CGamesDialog::GetMessageMap() const {
            skarl2::key::kItemID},
           {skarl2::msg::kItemContextMenu, &CGamesDialog::OnItemContextMenu, skarl2::key::kItemID},
           {"ShutdownRequest", &CGamesDialog::OnShutdownRequest},
-          {"OpenSubscriptionDialog", &CGamesDialog::OnOpenSubscriptionDialog, "gameID"},
-          {"OpenPreDownloadDialog", &CGamesDialog::OnOpenPreDownloadDialog, "gameID"},
-          {"BackupGame", &CGamesDialog::OnBackupGame, "gameID"},
+          {tovek_msg::kOpenSubscriptionDialog, &CGamesDialog::OnOpenSubscriptionDialog,
+           tovek_key::kGameID},
+          {tovek_msg::kOpenPreDownloadDialog, &CGamesDialog::OnOpenPreDownloadDialog,
+           tovek_key::kGameID},
+          {tovek_msg::kBackupGame, &CGamesDialog::OnBackupGame, tovek_key::kGameID},
           {tovek_msg::kGameProperties, &CGamesDialog::OnGameProperties, tovek_key::kGameID},
           {tovek_msg::kGameManual, &CGamesDialog::OnGameManual, skarl2::key::kUrl},
-          {"CreateDesktopShortcut", &CGamesDialog::OnCreateDesktopShortcut},
+          {tovek_msg::kCreateDesktopShortcut, &CGamesDialog::OnCreateDesktopShortcut},
           {"InvalidTovekTicket", &CGamesDialog::OnInvalidTovekTicket},
-          {"RestartTovek", &CGamesDialog::OnRestartTovek},
-          {"ExitTovek", &CGamesDialog::OnExitTovek},
-          {"UpdateNews", &CGamesDialog::OnUpdateNews, "gameID"},
+          {tovek_msg::kRestartTovek, &CGamesDialog::OnRestartTovek},
+          {tovek_msg::kExitTovek, &CGamesDialog::OnExitTovek},
+          {tovek_msg::kUpdateNews, &CGamesDialog::OnUpdateNews, tovek_key::kGameID},
           {tovek_msg::kRefreshAccountInfoIfPending, &CGamesDialog::OnRefreshAccountInfoIfPending,
            tovek_key::kRepeat},
           {"BrowseGames", &CGamesDialog::OnBrowseGames},
@@ -155,7 +157,7 @@ void CGamesDialog::OnGameManual(std::string_view url) {
 }
 
 void CGamesDialog::OnCreateDesktopShortcut(const KeyValues& message) {
-  const CGameInfo* game = GetTovekDoc().FindGame(message.GetInt("gameID"));
+  const CGameInfo* game = GetTovekDoc().FindGame(message.GetInt(tovek_key::kGameID));
   if (!game) return;
   const Mod mod = {.folder = message.GetString("gameDir"), .title = message.GetString("GameName")};
   const bool created =

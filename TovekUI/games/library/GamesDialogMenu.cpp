@@ -18,7 +18,7 @@ bool IsOnline() {
 }
 
 KeyValuesPtr MakeGameMessage(std::string_view name, const CGameInfo& game) {
-  return MakeKeyValues(name, "gameID", game.GetAppId());
+  return MakeKeyValues(name, tovek_key::kGameID, game.GetAppId());
 }
 
 const char* GetDownloadText(AppStatusCode status) {
@@ -72,7 +72,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
   }
   AddUpdateNewsItem(game);
   if (released) {
-    KeyValuesPtr message = MakeGameMessage("CreateDesktopShortcut", game);
+    KeyValuesPtr message = MakeGameMessage(tovek_msg::kCreateDesktopShortcut, game);
     SetKeys(*message, "gameDir", row.GetString("GameDir"), "GameName", row.GetString("GameName"));
     AddMenuItem("CreateDesktopShortcut", "#TovekUI_GamesDialog_RightClick_CreateDesktopShortcut",
                 std::move(message));
@@ -84,7 +84,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
   }
   if (!isMod && released && game.HasLocalCache()) {
     AddMenuItem("BackupGame", "#TovekUI_GamesDialog_RightClick_BackupGame",
-                MakeGameMessage("BackupGame", game));
+                MakeGameMessage(tovek_msg::kBackupGame, game));
   }
   if (!isMod && released) {
     AddMenuItem("Properties", "#TovekUI_GamesDialog_RightClick_Properties",
@@ -96,7 +96,7 @@ void CGamesDialog::AddOwnedGameItems(const CGameInfo& game, int itemId) {
 void CGamesDialog::AddUnownedGameItems(const CGameInfo& game) {
   if (CanBuyApp(game.GetAppId())) {
     AddMenuItem("Purchase", game.IsPreRelease() ? "#Tovek_Games_PreOrder" : "#Tovek_Games_Purchase",
-                MakeGameMessage("OpenSubscriptionDialog", game), IsOnline());
+                MakeGameMessage(tovek_msg::kOpenSubscriptionDialog, game), IsOnline());
   }
   AddUpdateNewsItem(game);
   AddDownloadItem(game);
@@ -104,13 +104,13 @@ void CGamesDialog::AddUnownedGameItems(const CGameInfo& game) {
 
 void CGamesDialog::AddUpdateNewsItem(const CGameInfo& game) {
   AddMenuItem("UpdateNews", "#Tovek_GamesDialog_RightClick_UpdateNews",
-              MakeGameMessage("UpdateNews", game), IsOnline());
+              MakeGameMessage(tovek_msg::kUpdateNews, game), IsOnline());
 }
 
 void CGamesDialog::AddDownloadItem(const CGameInfo& game) {
   if (!game.CanPreload()) return;
   AddMenuItem("Download", GetDownloadText(GetAppStatusCode(game.GetAppId())),
-              MakeGameMessage("OpenPreDownloadDialog", game), IsOnline());
+              MakeGameMessage(tovek_msg::kOpenPreDownloadDialog, game), IsOnline());
 }
 
 void CGamesDialog::AddMenuItem(std::string_view name, std::string_view text, KeyValuesPtr message,

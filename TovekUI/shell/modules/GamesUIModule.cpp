@@ -4,6 +4,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/SafeNames.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
@@ -111,13 +112,13 @@ void CTovekGamesUIModule::ShowDefaultDialog() {
 
 void CTovekGamesUIModule::ShowMustRestartBox() {
   ShowBoxWithCommand("#Tovek_MustRestart_Title", "#Tovek_MustRestart_Info",
-                     "#Tovek_MustRestart_Button", "RestartTovek");
+                     "#Tovek_MustRestart_Button", tovek_msg::kRestartTovek);
 }
 
 void CTovekGamesUIModule::ShowConnectionLostBox(int appId) {
   if (appId != CTovekDoc::GetPlatformAppId()) return;
   ShowBoxWithCommand("#Tovek_CSConnectionLost_Title", "#Tovek_CSConnectionLost_Info",
-                     "#Tovek_CSConnectionLost_Button", "ExitTovek");
+                     "#Tovek_CSConnectionLost_Button", tovek_msg::kExitTovek);
 }
 
 void CTovekGamesUIModule::ShowBoxWithCommand(std::string_view title, std::string_view text,

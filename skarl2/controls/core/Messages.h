@@ -8,22 +8,29 @@
 namespace skarl2::msg {
 inline constexpr std::string_view kApplyButtonEnable = "ApplyButtonEnable";
 inline constexpr std::string_view kApplyChanges = "ApplyChanges";
+inline constexpr std::string_view kBuildDialog = "BuildDialog";
 inline constexpr std::string_view kCheckButtonChecked = "CheckButtonChecked";
 inline constexpr std::string_view kClickPanel = "ClickPanel";
 inline constexpr std::string_view kClose = "Close";
 inline constexpr std::string_view kCloseFrameButtonPressed = "CloseFrameButtonPressed";
 inline constexpr std::string_view kColumnResized = "ColumnResized";
 inline constexpr std::string_view kCommand = "Command";
+inline constexpr std::string_view kControlFactory = "ControlFactory";
 inline constexpr std::string_view kCopy = "Copy";
 inline constexpr std::string_view kCreateDirectory = "CreateDirectory";
 inline constexpr std::string_view kCurrentDefaultButtonSet = "CurrentDefaultButtonSet";
+inline constexpr std::string_view kCursorEnteredMenuItem = "CursorEnteredMenuItem";
 inline constexpr std::string_view kCursorExited = "CursorExited";
+inline constexpr std::string_view kCursorExitedMenuItem = "CursorExitedMenuItem";
 inline constexpr std::string_view kCursorMoved = "CursorMoved";
 inline constexpr std::string_view kCustomURL = "CustomURL";
 inline constexpr std::string_view kDefaultButtonSet = "DefaultButtonSet";
 inline constexpr std::string_view kDeletePanel = "DeletePanel";
 inline constexpr std::string_view kDialogVariables = "DialogVariables";
 inline constexpr std::string_view kDirectorySelected = "DirectorySelected";
+inline constexpr std::string_view kDoCopySelected = "DoCopySelected";
+inline constexpr std::string_view kDoCutSelected = "DoCutSelected";
+inline constexpr std::string_view kDoPaste = "DoPaste";
 inline constexpr std::string_view kEnableSaveButton = "EnableSaveButton";
 inline constexpr std::string_view kFindDefaultButton = "FindDefaultButton";
 inline constexpr std::string_view kHotkey = "Hotkey";
@@ -75,6 +82,10 @@ inline constexpr std::string_view kUpdateControlData = "UpdateControlData";
 
 // The keys that carry their arguments.
 namespace skarl2::key {
+inline constexpr std::string_view kBuildGroupPtr = "BuildGroupPtr";
+inline constexpr std::string_view kControlName = "ControlName";
+inline constexpr std::string_view kPanelPtr = "PanelPtr";
+inline constexpr std::string_view kSPanel = "SPanel";
 inline constexpr std::string_view kSubPanel = "SubPanel";
 inline constexpr std::string_view kButton = "button";
 inline constexpr std::string_view kCode = "code";

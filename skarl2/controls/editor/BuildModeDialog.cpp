@@ -131,7 +131,7 @@ const ClassMessageMap& BuildModeDialog::GetMessageMap() const {
   static const ClassMessageMap& map = DefineMessageMap(
       "BuildModeDialog", Frame::GetMessageMap(),
       {
-          {msg::kSetActiveControl, &BuildModeDialog::OnSetActiveControl, "panelPtr"},
+          {msg::kSetActiveControl, &BuildModeDialog::OnSetActiveControl, key::kPanelPtr},
           {msg::kUpdateControlData, &BuildModeDialog::OnUpdateControlData, key::kPanel},
           {msg::kStoreUndo, &BuildModeDialog::OnStoreUndo},
           {"ApplyDataToControls", &BuildModeDialog::OnApplyDataToControls},

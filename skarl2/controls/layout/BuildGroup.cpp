@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/layout/BuildMode.h"
 #include "skarl2/controls/layout/EditablePanel.h"
 #include "skarl2/controls/windows/MessageBox.h"
@@ -96,10 +97,10 @@ void BuildGroup::ApplyDialogSettings(const KeyValues& settings) {
 }
 
 void BuildGroup::NewControl(const KeyValues& section) {
-  KeyValues request("ControlFactory");
-  request.SetString("ControlName", section.PeekString("ControlName"));
+  KeyValues request(msg::kControlFactory);
+  request.SetString(key::kControlName, section.PeekString("ControlName"));
   context_->RequestInfo(request);
-  if (auto* control = static_cast<Panel*>(request.GetPtr("PanelPtr"))) {
+  if (auto* control = static_cast<Panel*>(request.GetPtr(key::kPanelPtr))) {
     Adopt(std::unique_ptr<Panel>(control), section.GetName(), 0, 0).ApplySettings(section);
   }
 }

@@ -71,10 +71,10 @@ void BuildMode::ShowEditorDialog() {
 }
 
 Panel* BuildMode::RequestEditorDialog() {
-  KeyValues request("BuildDialog");
-  request.SetPtr("BuildGroupPtr", &group_);
+  KeyValues request(msg::kBuildDialog);
+  request.SetPtr(key::kBuildGroupPtr, &group_);
   if (!group_.GetContextPanel().RequestInfo(request)) return nullptr;
-  auto* editor = static_cast<Panel*>(request.GetPtr("PanelPtr"));
+  auto* editor = static_cast<Panel*>(request.GetPtr(key::kPanelPtr));
   // The editor needs input even when the edited dialog is modal.
   if (editor) GetInput()->ReleaseAppModalPanel();
   return editor;
@@ -85,7 +85,7 @@ void BuildMode::TellEditor(KeyValuesPtr message) {
 }
 
 void BuildMode::ShowCurrentPanelInEditor() {
-  TellEditor(MakeKeyValues(msg::kSetActiveControl, "PanelPtr", GetCurrentPanel()));
+  TellEditor(MakeKeyValues(msg::kSetActiveControl, key::kPanelPtr, GetCurrentPanel()));
 }
 
 void BuildMode::DeleteSelectedControls() {

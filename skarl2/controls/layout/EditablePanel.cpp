@@ -67,14 +67,14 @@ void EditablePanel::OnSizeChanged(int wide, int tall) {
 }
 
 bool EditablePanel::RequestInfo(KeyValues& request) {
-  if (text::EqualsNoCase(request.GetName(), "BuildDialog")) {
-    auto* group = static_cast<BuildGroup*>(request.GetPtr("BuildGroupPtr"));
-    request.Set<Panel*>("PanelPtr", group ? new BuildModeDialog(*group) : nullptr);
+  if (text::EqualsNoCase(request.GetName(), msg::kBuildDialog)) {
+    auto* group = static_cast<BuildGroup*>(request.GetPtr(key::kBuildGroupPtr));
+    request.Set<Panel*>(key::kPanelPtr, group ? new BuildModeDialog(*group) : nullptr);
     return true;
   }
-  if (text::EqualsNoCase(request.GetName(), "ControlFactory")) {
-    if (auto control = CreateControlByName(request.GetString("ControlName"))) {
-      request.SetPtr("PanelPtr", control.release());
+  if (text::EqualsNoCase(request.GetName(), msg::kControlFactory)) {
+    if (auto control = CreateControlByName(request.GetString(key::kControlName))) {
+      request.SetPtr(key::kPanelPtr, control.release());
       return true;
     }
   }

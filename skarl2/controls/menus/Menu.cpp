@@ -25,15 +25,15 @@ Menu::Menu(Panel* parent, std::string_view name)
 }
 
 const ClassMessageMap& Menu::GetMessageMap() const {
-  static const auto& map =
-      DefineMessageMap("Menu", Panel::GetMessageMap(),
-                       {
-                           {msg::kMenuItemSelected, &Menu::OnMenuItemSelected, key::kPanel},
-                           {msg::kScrollBarSliderMoved, &Menu::OnSliderMoved},
-                           {msg::kKeyModeSet, &Menu::OnKeyModeSet},
-                           {"CursorEnteredMenuItem", &Menu::OnCursorEnteredMenuItem, "SPanel"},
-                           {"CursorExitedMenuItem", &Menu::OnCursorExitedMenuItem, "SPanel"},
-                       });
+  static const auto& map = DefineMessageMap(
+      "Menu", Panel::GetMessageMap(),
+      {
+          {msg::kMenuItemSelected, &Menu::OnMenuItemSelected, key::kPanel},
+          {msg::kScrollBarSliderMoved, &Menu::OnSliderMoved},
+          {msg::kKeyModeSet, &Menu::OnKeyModeSet},
+          {msg::kCursorEnteredMenuItem, &Menu::OnCursorEnteredMenuItem, key::kSPanel},
+          {msg::kCursorExitedMenuItem, &Menu::OnCursorExitedMenuItem, key::kSPanel},
+      });
   return map;
 }
 

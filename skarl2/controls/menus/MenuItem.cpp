@@ -213,15 +213,15 @@ void MenuItem::OnKeyModeSet() {
 }
 
 void MenuItem::OnCursorEntered() {
-  PostCursorMessage("CursorEnteredMenuItem");
+  PostCursorMessage(msg::kCursorEnteredMenuItem);
 }
 
 void MenuItem::OnCursorExited() {
-  PostCursorMessage("CursorExitedMenuItem");
+  PostCursorMessage(msg::kCursorExitedMenuItem);
 }
 
 void MenuItem::PostCursorMessage(std::string_view name) {
-  GetSkarl()->PostMessage(GetRuntimeParent(), MakeKeyValues(name, "SPanel", GetRuntimePanel()));
+  GetSkarl()->PostMessage(GetRuntimeParent(), MakeKeyValues(name, key::kSPanel, GetRuntimePanel()));
 }
 
 void MenuItem::OnCursorMoved(int x, int y) {

@@ -54,8 +54,8 @@ const ClassMessageMap& RichText::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("RichText", Panel::GetMessageMap(),
                        {
-                           {"DoCutSelected", &RichText::CutSelected},
-                           {"DoCopySelected", &RichText::CopySelected},
+                           {msg::kDoCutSelected, &RichText::CutSelected},
+                           {msg::kDoCopySelected, &RichText::CopySelected},
                            {msg::kSetText, &RichText::OnSetText, key::kText},
                            {msg::kScrollBarSliderMoved, &RichText::OnSliderMoved},
                            {msg::kClickPanel, &RichText::OnClickPanel, key::kIndex},

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 #include "skarl2/controls/text/ClickPanel.h"
 #include "skarl2/controls/text/RichText.h"
@@ -135,7 +136,7 @@ void RichText::CopySelected() {
 }
 
 void RichText::FillEditMenu(Menu& menu) {
-  AddEditMenuItem(menu, "C&opy", "DoCopySelected", GetSelectedRange().has_value());
+  AddEditMenuItem(menu, "C&opy", msg::kDoCopySelected, GetSelectedRange().has_value());
 }
 
 void RichText::OnSelectionPress() {

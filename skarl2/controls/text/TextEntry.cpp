@@ -28,9 +28,9 @@ const ClassMessageMap& TextEntry::GetMessageMap() const {
   static const ClassMessageMap& map =
       DefineMessageMap("TextEntry", Panel::GetMessageMap(),
                        {
-                           {"DoCutSelected", &TextEntry::CutSelected},
-                           {"DoCopySelected", &TextEntry::CopySelected},
-                           {"DoPaste", &TextEntry::ReplaceSelectionWithClipboard},
+                           {msg::kDoCutSelected, &TextEntry::CutSelected},
+                           {msg::kDoCopySelected, &TextEntry::CopySelected},
+                           {msg::kDoPaste, &TextEntry::ReplaceSelectionWithClipboard},
                            {msg::kSetText, &TextEntry::OnSetText, key::kText},
                            {msg::kScrollBarSliderMoved, &TextEntry::Repaint},
                            {msg::kSetState, &TextEntry::OnSetState, key::kState},
@@ -259,7 +259,7 @@ bool TextEntry::PasteIntoNextField(std::u16string_view rest) {
   const RuntimePanel next = GetPanelTree()->GetCurrentKeyFocus(GetRuntimeParent());
   if (next == kNoPanel || next == GetRuntimePanel()) return false;
   GetSystem()->SetClipboardWideText(rest);
-  KeyValues message("DoPaste");
+  KeyValues message(msg::kDoPaste);
   pasting_ = true;
   GetPanelTree()->SendMessage(next, message, GetRuntimePanel());
   pasting_ = false;

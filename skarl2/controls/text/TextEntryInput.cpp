@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "skarl2/controls/core/Characters.h"
+#include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 // The entry's cursor and selection, and the keys, mouse and focus that move them.
@@ -244,10 +245,10 @@ void TextEntry::OnMouseWheeled(int delta) {
 void TextEntry::FillEditMenu(Menu& menu) {
   const bool selected = GetSelectedRange().has_value();
   if (IsEditable() && !textHidden_) {
-    AddEditMenuItem(menu, "#TextEntry_Cut", "DoCutSelected", selected);
+    AddEditMenuItem(menu, "#TextEntry_Cut", msg::kDoCutSelected, selected);
   }
-  if (!textHidden_) AddEditMenuItem(menu, "#TextEntry_Copy", "DoCopySelected", selected);
-  if (IsEditable()) AddEditMenuItem(menu, "#TextEntry_Paste", "DoPaste", true);
+  if (!textHidden_) AddEditMenuItem(menu, "#TextEntry_Copy", msg::kDoCopySelected, selected);
+  if (IsEditable()) AddEditMenuItem(menu, "#TextEntry_Paste", msg::kDoPaste, true);
 }
 
 void TextEntry::OnSetFocus() {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "host/os/DamagedFile.h"
 #include "host/os/Files.h"
 #include "host/os/Folders.h"
 #include "host/os/LastError.h"
@@ -83,6 +84,12 @@ TEST(FilesTest, AFailedReadSaysWhy) {
   EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
   EXPECT_EQ(os::ReadFile("."), std::nullopt);
   EXPECT_EQ(os::GetLastError(), os::kErrorAccessDenied);
+}
+
+TEST(FilesTest, ADamagedFileThatCannotBeSetAsideSaysWhy) {
+  os::SetLastError(os::kNoError);
+  EXPECT_EQ(os::SetAsideDamagedFile("missing.db", {"-wal"}), std::nullopt);
+  EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
 }
 
 TEST(FilesTest, DiskSpaceIsThatOfTheNearestFolderThatExists) {
