@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Interfaces/Text.h"
 #include "benchmarks/Ratio.h"
@@ -58,8 +62,40 @@ Subject Tray() {
   return silent;
 }
 
+// What a home of its own replaces, given back when it goes, so that the benchmarks after this one
+// still run in the home that the program began with.
+class OuterHome {
+ public:
+  OuterHome() {
+    for (const char* name : kVariables) {
+      const char* value = std::getenv(name);
+      variables_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~OuterHome() {
+    for (const auto& [name, value] : variables_)
+      value ? setenv(name, value->c_str(), /*overwrite=*/1) : unsetenv(name);
+    std::error_code ignored;
+    std::filesystem::current_path(folder_, ignored);
+  }
+  OuterHome(const OuterHome&) = delete;
+  OuterHome& operator=(const OuterHome&) = delete;
+
+ private:
+  static constexpr const char* kVariables[] = {"HOME",
+                                               "XDG_CONFIG_HOME",
+                                               "XDG_DATA_HOME",
+                                               "XDG_RUNTIME_DIR",
+                                               "TovekInstallPath",
+                                               "TOVEK_VIDEO_ADAPTER",
+                                               "TOVEK_CLIENT_CONFIG_FILE"};
+
+  std::vector<std::pair<const char*, std::optional<std::string>>> variables_;
+  std::filesystem::path folder_ = std::filesystem::current_path();
+};
+
 // A desktop, and a home whose user has an account, a game, and nothing new to be told.
-class Machine : private test::PrivateHome {
+class Machine : private OuterHome, private test::PrivateHome {
  public:
   Machine() {
     test::desktop::Start();

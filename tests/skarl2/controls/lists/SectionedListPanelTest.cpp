@@ -199,6 +199,34 @@ TEST_F(SectionedListTest, AnEditPanelCoversItsCellAndInputGoesToTheOwner) {
   EXPECT_EQ(editor.GetParent(), nullptr);
 }
 
+TEST_F(SectionedListTest, RemovingItemsWhileScrolledKeepsSelectionFocusAndMenusRight) {
+  AddItems(40);
+  list_.ScrollToItem(39);
+  Settle();
+  Click(list_, Middle(35));
+  ASSERT_EQ(list_.GetSelectedItem(), 35);
+  for (const int gone : {30, 31, 32, 33, 34, 36})
+    list_.RemoveItem(gone);
+  EXPECT_THAT(Shown(), HasSubstr("item29 item35 item37 item38 item39"));
+  EXPECT_EQ(list_.GetSelectedItem(), 35);
+  EXPECT_EQ(Automation().GetPixel(list_.GetRuntimePanel(), Middle(35)),
+            SchemeColor("BuddyButton/ArmedBgColor"));
+  log_.Take();
+  Click(list_, Middle(37), MouseCode::kRight);
+  EXPECT_THAT(log_.Take(), ElementsAre("ItemContextMenu itemID=37", "ItemSelected itemID=37"));
+  PressKey(KeyCode::kDown);
+  EXPECT_EQ(list_.GetSelectedItem(), 38);
+
+  list_.RemoveItem(38);  // The item that had the key focus.
+  EXPECT_THAT(Shown(), HasSubstr("item37 item39"));
+  PressKey(KeyCode::kEnter);
+  EXPECT_THAT(owner_.keys, ElementsAre(KeyCode::kEnter));
+  Click(list_, Middle(39));
+  EXPECT_EQ(list_.GetSelectedItem(), 39);
+  PressKey(KeyCode::kUp);
+  EXPECT_EQ(list_.GetSelectedItem(), 37);
+}
+
 TEST_F(SectionedListTest, BadIdsGiveNeutralAnswers) {
   AddItems(1);
   list_.ScrollToItem(-1);
