@@ -303,6 +303,23 @@ TEST_F(CreationTest, APrintoutThatCannotBeWrittenHoldsNobodyUp) {
   EXPECT_TRUE(IsEnabled("FinishButton"));
 }
 
+TEST_F(CreationTest, NamesThatCannotBeSavedAreSaidOnceTheAccountIsMade) {
+  WriteFile("config/LocalTovekAccountData.qdf/in-the-way", "");
+  engine.Fail(TovekCreateAccount, EngineCode::kUnknown, "The service is full.");
+  EnterEverything();
+  EXPECT_EQ(AnswerBox(), "The service is full.");
+  EXPECT_EQ(ShownBox(), nullptr);
+
+  Click(Wizard(), "PrevButton");
+  Next();
+  ASSERT_TRUE(WaitUntil(ShownBox));
+  SaveScreenshot(*ShownBox(), "welcome-names-not-saved");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_AccountNamesNotSaved_Info"));
+  ASSERT_TRUE(ReachesPrintout());
+  EXPECT_TRUE(Wizard().IsLoggedIn());
+  EXPECT_EQ(ShownBox(), nullptr);
+}
+
 TEST_F(CreationTest, APrintoutThatACrashLeftBehindGoesAtTheNextStart) {
   WriteFile("public/temp.html", kPassword);
   ASSERT_TRUE(Printout());
