@@ -101,7 +101,9 @@ void CSubPanelWelcomeCreatingAccount::StartLogin() {
   created_ = true;
   CheckStart(
       login_.Start(TovekLogin, GetValue(kAccountName), GetValue(kPassword), kRememberPassword));
-  GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword);
+  if (!GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword)) {
+    ShowLogInNotRememberedBox();
+  }
 }
 
 void CSubPanelWelcomeCreatingAccount::PollLogin() {
