@@ -54,7 +54,8 @@ class CTovekDoc {
   bool IsCreatingNewAccount() const { return creatingNewAccount_; }
   void SetCreatingNewAccount(bool creating) { creatingNewAccount_ = creating; }
   bool GetShowTrayHint() const;
-  void SetShowTrayHint(bool show);
+  // False when the change cannot be saved.
+  bool SetShowTrayHint(bool show);
   std::string GetUserCardHash() const;
   void SetUserCardHash(std::string_view hash);
 

@@ -55,11 +55,11 @@ bool CTovekDoc::GetShowTrayHint() const {
   return !user || user->showTrayHint;
 }
 
-void CTovekDoc::SetShowTrayHint(bool show) {
+bool CTovekDoc::SetShowTrayHint(bool show) {
   RememberedUser* user = FindElement(remembered_.users, currentUser_);
-  if (!user || user->showTrayHint == show) return;
+  if (!user || user->showTrayHint == show) return true;
   user->showTrayHint = show;
-  SaveUsers();
+  return SaveUsers();
 }
 
 std::string CTovekDoc::GetUserCardHash() const {

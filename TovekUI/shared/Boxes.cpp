@@ -20,6 +20,10 @@ void ShowGameNotReadyOfflineBox() {
   ShowBox("#TovekUI_OfflineMode_GameNotReady_Title", "#TovekUI_OfflineMode_GameNotReady");
 }
 
+void ShowChoiceNotSavedBox() {
+  ShowBox("#TovekUI_ChoiceNotSaved_Title", "#TovekUI_ChoiceNotSaved_Info");
+}
+
 void ShowLogInNotRememberedBox() {
   ShowBox("#TovekUI_LogInNotRemembered_Title", "#TovekUI_LogInNotRemembered_Info");
 }
