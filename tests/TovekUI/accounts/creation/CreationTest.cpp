@@ -299,6 +299,10 @@ TEST_F(CreationTest, APrintoutThatCannotBeWrittenHoldsNobodyUp) {
   EnterEverything();
   ASSERT_TRUE(ReachesPrintout());
   EXPECT_FALSE(Printout());
+  EXPECT_EQ(Wizard().GetCurrentSubPanel()->GetControlString("Explanation"),
+            TextOf("#TovekUI_CreateAccount_Print_NotWritten"));
+  EXPECT_FALSE(IsShown(FindControl(Wizard(), "PrintPage")));
+  ExpectComplete(Wizard(), "welcome-print-not-written");
   Next();
   EXPECT_TRUE(IsEnabled("FinishButton"));
 }
