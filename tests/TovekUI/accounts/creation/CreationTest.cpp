@@ -324,6 +324,17 @@ TEST_F(CreationTest, NamesThatCannotBeSavedAreSaidOnceTheAccountIsMade) {
   EXPECT_EQ(ShownBox(), nullptr);
 }
 
+TEST_F(CreationTest, ALogInThatCannotBeRememberedIsSaidAndTheAccountIsUsedAllTheSame) {
+  std::filesystem::remove("config/TovekAppData.qdf");
+  WriteFile("config/TovekAppData.qdf/in-the-way", "");
+  EnterEverything();
+  ASSERT_TRUE(WaitUntil(ShownBox));
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_LogInNotRemembered_Info"));
+  ASSERT_TRUE(ReachesPrintout());
+  EXPECT_TRUE(Wizard().IsLoggedIn());
+  EXPECT_EQ(ShownBox(), nullptr);
+}
+
 TEST_F(CreationTest, APrintoutThatACrashLeftBehindGoesAtTheNextStart) {
   WriteFile("public/temp.html", kPassword);
   ASSERT_TRUE(Printout());
