@@ -45,7 +45,8 @@ class CTovekDoc {
   void LoadUsers();
   bool SaveUsers() const { return remembered_.Save(); }
   void ClearUsers() { remembered_.users.clear(); }
-  void SetCurrentUser(std::string_view name, bool rememberPassword);
+  // Saves what changes. False when that cannot be saved: the next start knows none of it.
+  bool SetCurrentUser(std::string_view name, bool rememberPassword);
   std::string GetCurrentUserName() const;
   std::string GetAutoLoginUser();
   bool IsPasswordRemembered() const { return remembered_.rememberPassword; }
@@ -53,7 +54,8 @@ class CTovekDoc {
   bool IsCreatingNewAccount() const { return creatingNewAccount_; }
   void SetCreatingNewAccount(bool creating) { creatingNewAccount_ = creating; }
   bool GetShowTrayHint() const;
-  void SetShowTrayHint(bool show);
+  // False when the change cannot be saved.
+  bool SetShowTrayHint(bool show);
   std::string GetUserCardHash() const;
   void SetUserCardHash(std::string_view hash);
 

@@ -27,15 +27,17 @@ void CTovekDoc::LoadUsers() {
   if (remembered_.accountCreated) firstRun_ = false;
 }
 
-void CTovekDoc::SetCurrentUser(std::string_view name, bool rememberPassword) {
+bool CTovekDoc::SetCurrentUser(std::string_view name, bool rememberPassword) {
   std::vector<RememberedUser>& users = remembered_.users;
   const auto known = std::ranges::find_if(
       users, [name](const RememberedUser& user) { return text::EqualsNoCase(user.name, name); });
   currentUser_ = static_cast<int>(known - users.begin());
+  const bool changed = known == users.end() || remembered_.rememberPassword != rememberPassword ||
+                       remembered_.autoLoginUser != name;
   if (known == users.end()) users.push_back({.name = std::string(name)});
   remembered_.rememberPassword = rememberPassword;
   remembered_.autoLoginUser = name;
-  SaveUsers();
+  return !changed || SaveUsers();
 }
 
 std::string CTovekDoc::GetCurrentUserName() const {
@@ -53,11 +55,11 @@ bool CTovekDoc::GetShowTrayHint() const {
   return !user || user->showTrayHint;
 }
 
-void CTovekDoc::SetShowTrayHint(bool show) {
+bool CTovekDoc::SetShowTrayHint(bool show) {
   RememberedUser* user = FindElement(remembered_.users, currentUser_);
-  if (!user || user->showTrayHint == show) return;
+  if (!user || user->showTrayHint == show) return true;
   user->showTrayHint = show;
-  SaveUsers();
+  return SaveUsers();
 }
 
 std::string CTovekDoc::GetUserCardHash() const {

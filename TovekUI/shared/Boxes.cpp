@@ -20,6 +20,14 @@ void ShowGameNotReadyOfflineBox() {
   ShowBox("#TovekUI_OfflineMode_GameNotReady_Title", "#TovekUI_OfflineMode_GameNotReady");
 }
 
+void ShowChoiceNotSavedBox() {
+  ShowBox("#TovekUI_ChoiceNotSaved_Title", "#TovekUI_ChoiceNotSaved_Info");
+}
+
+void ShowLogInNotRememberedBox() {
+  ShowBox("#TovekUI_LogInNotRemembered_Title", "#TovekUI_LogInNotRemembered_Info");
+}
+
 bool HasNoContentServers(const EngineError& error) {
   return error.code == EngineCode::kContentServersBusy &&
          std::string_view(error.description).find("No CS online") != std::string_view::npos;

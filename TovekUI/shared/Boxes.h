@@ -20,6 +20,14 @@ void ShowBoxWithVariable(std::string_view title, std::string_view text, std::str
 // Says that a game cannot be used in offline mode before it is complete.
 void ShowGameNotReadyOfflineBox();
 
+// Says that an answer meant to stop a question, such as "Do not show this again", could not be
+// saved, so the question may come back.
+void ShowChoiceNotSavedBox();
+
+// Says that who logged in, and whether to remember the password, could not be saved for the next
+// start.
+void ShowLogInNotRememberedBox();
+
 // Whether the error says that no content server is there at all.
 bool HasNoContentServers(const EngineError& error);
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kPageTurnDelaySeconds = 0.1f;
 
-// Adds the account to the file of those created on this machine.
-void SaveLocalAccountData(const KeyValues& data) {
+// Adds the account to the file of those created on this machine. False when it cannot be written.
+bool SaveLocalAccountData(const KeyValues& data) {
   constexpr std::string_view kFile = "LocalTovekAccountData.qdf";
   constexpr std::string_view kPathId = "CONFIG";
   KeyValues accounts("AccountData");
@@ -26,7 +26,7 @@ void SaveLocalAccountData(const KeyValues& data) {
   SetKeys(*accounts.FindKey(data.GetString(kAccountName), /*create=*/true), "UserName",
           data.GetString(kTypedName), "FirstName", data.GetString(kFirstName), "LastName",
           data.GetString(kLastName));
-  accounts.SaveToFile(*skarl2::GetFileSystem(), kFile, kPathId);
+  return accounts.SaveToFile(*skarl2::GetFileSystem(), kFile, kPathId);
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ void CSubPanelWelcomeCreatingAccount::OnDisplayAsNext() {
                                   GetValue(kQuestion), GetValue(kAnswer), &nameWasFree_))) {
     return;
   }
-  SaveLocalAccountData(*GetWizardData());
+  namesSaved_ = SaveLocalAccountData(*GetWizardData());
+  if (!namesSaved_) GetSkarl()->ErrorPrintf("Cannot save the account's names on this machine\n");
   GetSkarl()->AddTickSignal(GetRuntimePanel());
 }
 
@@ -89,6 +90,9 @@ void CSubPanelWelcomeCreatingAccount::PollCreation() {
   }
   GetSkarl()->ErrorPrintf("TovekCreateAccount() (result: 1, created: %d)\n", nameWasFree_);
   if (!nameWasFree_) return ShowFailure("#TovekUI_AccountNameInUse");
+  // The account does not need the file, so it goes on; the user is told once it is made.
+  if (!namesSaved_)
+    ShowBox("#TovekUI_AccountNamesNotSaved_Title", "#TovekUI_AccountNamesNotSaved_Info");
   StartLogin();
 }
 
@@ -97,7 +101,9 @@ void CSubPanelWelcomeCreatingAccount::StartLogin() {
   created_ = true;
   CheckStart(
       login_.Start(TovekLogin, GetValue(kAccountName), GetValue(kPassword), kRememberPassword));
-  GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword);
+  if (!GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword)) {
+    ShowLogInNotRememberedBox();
+  }
 }
 
 void CSubPanelWelcomeCreatingAccount::PollLogin() {

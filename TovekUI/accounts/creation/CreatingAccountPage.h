@@ -36,6 +36,7 @@ class CSubPanelWelcomeCreatingAccount : public CWizardPage {
   bool created_ = false;
   bool failed_ = false;
   bool nameWasFree_ = false;  // The engine writes it, so it outlives `creation_`.
+  bool namesSaved_ = true;    // In the file of the accounts created on this machine.
   PendingEngineCall creation_;
   PendingEngineCall login_;
   PendingEngineCall subscription_;

@@ -25,6 +25,9 @@ void CSubPanelWelcomeCreateNewAccountPrintDetails::OnDisplay() {
   const std::optional<std::string> address =
       WriteTemporaryPage("public/account.html", values, FillPlaces::kFirstOfEachName);
   pageWritten_ = address.has_value();
+  view_->SetVisible(pageWritten_);
+  SetControlString("Explanation", pageWritten_ ? "#TovekUI_CreateAccount_Print_Info"
+                                               : "#TovekUI_CreateAccount_Print_NotWritten");
   if (address) view_->OpenURL(*address);
 }
 

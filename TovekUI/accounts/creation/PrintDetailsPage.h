@@ -7,7 +7,7 @@ class HTML;
 }
 
 // Shows the new account's details as a page to print. That page holds the password, so its file
-// exists only while it is on show.
+// exists only while it is on show. When it cannot be written, the page says so in its place.
 class CSubPanelWelcomeCreateNewAccountPrintDetails : public CWizardPage {
  public:
   explicit CSubPanelWelcomeCreateNewAccountPrintDetails(skarl2::Panel* wizard);

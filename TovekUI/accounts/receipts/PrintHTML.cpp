@@ -1,6 +1,7 @@
 #include "TovekUI/accounts/receipts/PrintHTML.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/HtmlTemplate.h"
 
 namespace {
@@ -35,9 +36,14 @@ void CPrintHTML::ShowTemplate(std::string_view templatePath, const skarl2::KeyVa
   TemplateValues places;
   for (const skarl2::KeyValues& value : values.SubKeys())
     places[text::ToLower(value.GetName())] = value.GetString();
-  if (const std::optional<std::string> address = WriteTemporaryPage(templatePath, places)) {
-    page_->OpenURL(*address, /*force=*/true);
+  const std::optional<std::string> address = WriteTemporaryPage(templatePath, places);
+  if (!address) {
+    Panel* parent = GetParent();
+    Close();
+    return ShowBox("#TovekUI_PrintPageNotWritten_Title", "#TovekUI_PrintPageNotWritten_Info",
+                   parent);
   }
+  page_->OpenURL(*address, /*force=*/true);
 }
 
 void CPrintHTML::OnFinishURL() {

@@ -18,8 +18,8 @@ class CPrintHTML : public skarl2::MessageBox {
  public:
   explicit CPrintHTML(skarl2::Panel* parent);
 
-  // Each value replaces its name in lower case, as "%%name%%". When the page cannot be made, the
-  // box stays until the user closes it.
+  // Each value replaces its name in lower case, as "%%name%%". When the page cannot be made, a box
+  // that says so takes this one's place.
   void ShowTemplate(std::string_view templatePath, const skarl2::KeyValues& values);
 
   // skarl2::MessageBox:

@@ -6,6 +6,7 @@
 #include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "host/os/Folders.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::MakeKeyValues;
@@ -32,9 +33,10 @@ bool StartsWithDesktop() {
 
 bool SetStartsWithDesktop(bool starts) {
   if (!starts) return RunValue().SetString("");
-  const std::optional<std::string> executable = ClientValue("TovekExe").GetString();
-  return !executable ||
-         RunValue().SetString('"' + text::ReplaceAll(*executable, "/", "\\") + "\" -silent");
+  // Each start publishes the program's path, unless a full disk has kept it from doing so.
+  const std::string executable =
+      ClientValue("TovekExe").GetString().value_or(os::ExecutablePath().native());
+  return RunValue().SetString('"' + text::ReplaceAll(executable, "/", "\\") + "\" -silent");
 }
 
 }  // namespace

@@ -37,17 +37,20 @@ bool DriverCheckAppSettings::IsWarningOff(DriverWarningKind kind) const {
   return flag < kUploaded && flags_[flag];
 }
 
-void DriverCheckAppSettings::SetWarningOff(DriverWarningKind kind, bool off) {
-  if (const auto flag = static_cast<std::size_t>(kind); flag < kUploaded) SetFlag(flag, off);
+bool DriverCheckAppSettings::SetWarningOff(DriverWarningKind kind, bool off) {
+  const auto flag = static_cast<std::size_t>(kind);
+  return flag >= kUploaded || SetFlag(flag, off);
 }
 
-void DriverCheckAppSettings::SetFlag(std::size_t flag, bool value) {
-  if (std::exchange(flags_[flag], value) != value) Save();
+bool DriverCheckAppSettings::SetFlag(std::size_t flag, bool value) {
+  return std::exchange(flags_[flag], value) == value || Save();
 }
 
-void DriverCheckAppSettings::Save() const {
+bool DriverCheckAppSettings::Save() const {
+  bool saved = true;
   for (const auto& [name, member] : kSubjectValues)
-    VideoValue(appId_, name).SetInt(subject_.*member);
+    saved = VideoValue(appId_, name).SetInt(subject_.*member) && saved;
   for (std::size_t flag = 0; flag < flags_.size(); ++flag)
-    VideoValue(appId_, kFlagNames[flag]).SetInt(flags_[flag]);
+    saved = VideoValue(appId_, kFlagNames[flag]).SetInt(flags_[flag]) && saved;
+  return saved;
 }

@@ -23,7 +23,8 @@ class DriverCheckAppSettings {
   void SetSubject(const Subject& subject);
 
   bool IsWarningOff(DriverWarningKind kind) const;
-  void SetWarningOff(DriverWarningKind kind, bool off);
+  // False when the answer cannot be saved.
+  bool SetWarningOff(DriverWarningKind kind, bool off);
   bool IsUploaded() const { return flags_[kUploaded]; }
   void SetUploaded(bool uploaded) { SetFlag(kUploaded, uploaded); }
 
@@ -33,8 +34,8 @@ class DriverCheckAppSettings {
   static constexpr std::array kFlagNames = {"nowarnifunsupported", "nowarnifunknown",
                                             "nowarnifoutdated", "unknowninfouploaded"};
 
-  void SetFlag(std::size_t flag, bool value);
-  void Save() const;
+  bool SetFlag(std::size_t flag, bool value);
+  bool Save() const;
 
   int appId_;
   Subject subject_;

@@ -6,6 +6,7 @@
 #include "TovekUI/document/GameInfo.h"
 #include "TovekUI/games/drivers/DriverInfoUploader.h"
 #include "TovekUI/games/drivers/IVideoDriverManager.h"
+#include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "skarl2/controls/core/Commands.h"
@@ -121,7 +122,8 @@ void CDriverUpdatePageDialog::EndUpload() {
 }
 
 void CDriverUpdatePageDialog::ContinueLaunch() {
-  VideoDriverChecks().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
+  const bool saved = VideoDriverChecks().SetNoWarning(appId_, kind_, suppressBox_->IsSelected());
   GetClient().LaunchApp(appId_, arguments_, /*checkVideoDriver=*/false);
   Close();
+  if (!saved) ShowChoiceNotSavedBox();
 }

@@ -13,8 +13,9 @@ class IVideoDriverManager {
   // is no telling.
   virtual bool CheckVideoDriver(const CGameInfo& game, std::string_view arguments) = 0;
 
-  // What these record holds until the game's driver table or the adapter changes.
-  virtual void SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) = 0;
+  // What these record holds until the game's driver table or the adapter changes. False when the
+  // answer cannot be saved.
+  virtual bool SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) = 0;
   virtual bool NeedsDriverInfoUpload(int appId) = 0;
   virtual void SetDriverInfoUploaded(int appId, bool uploaded) = 0;
 

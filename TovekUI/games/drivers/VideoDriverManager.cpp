@@ -100,8 +100,8 @@ bool CVideoDriverManager::CheckVideoDriver(const CGameInfo& game, std::string_vi
   return kind == DriverWarningKind::kNone || !Warn(kind, game, arguments);
 }
 
-void CVideoDriverManager::SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) {
-  GetSettings(appId).SetWarningOff(kind, noWarning);
+bool CVideoDriverManager::SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) {
+  return GetSettings(appId).SetWarningOff(kind, noWarning);
 }
 
 bool CVideoDriverManager::NeedsDriverInfoUpload(int appId) {

@@ -17,7 +17,7 @@ class CVideoDriverManager final : public IVideoDriverManager {
  public:
   // IVideoDriverManager:
   bool CheckVideoDriver(const CGameInfo& game, std::string_view arguments) override;
-  void SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) override;
+  bool SetNoWarning(int appId, DriverWarningKind kind, bool noWarning) override;
   bool NeedsDriverInfoUpload(int appId) override;
   void SetDriverInfoUploaded(int appId, bool uploaded) override;
 

@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/document/GameNames.h"
+#include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/TextEntry.h"
@@ -32,7 +33,11 @@ void CGameLaunchOptionsDialog::OnCommand(std::string_view command) {
   static constexpr Command<CGameLaunchOptionsDialog> kCommands[] = {
       {"OK",
        [](CGameLaunchOptionsDialog& dialog) {
-         AppValue(dialog.appId_, kOptionsName).SetString(dialog.optionsEntry_->GetText());
+         if (!AppValue(dialog.appId_, kOptionsName).SetString(dialog.optionsEntry_->GetText())) {
+           // The dialog stays as the user left it, so that OK can be pressed again.
+           return ShowBox("#TovekUI_LaunchOptionsNotSaved_Title",
+                          "#TovekUI_LaunchOptionsNotSaved_Info", &dialog);
+         }
          dialog.Close();
        }},
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "skarl2/controls/buttons/RadioButton.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
@@ -31,7 +32,7 @@ bool IsSurveyAnswered() {
 }
 
 void MarkSurveyAnswered() {
-  AnsweredVersion().SetInt(kSurveyVersion);
+  if (!AnsweredVersion().SetInt(kSurveyVersion)) ShowChoiceNotSavedBox();
 }
 
 void CSurveyPage::OnDisplay() {

@@ -10,6 +10,7 @@ class RadioButton;
 
 // Declining counts as an answer; a failed upload does not.
 bool IsSurveyAnswered();
+// Or says that this cannot be saved, so the survey may come again.
 void MarkSurveyAnswered();
 
 // The page that sends the survey, which has a file of its own.

@@ -66,7 +66,7 @@ void CRefreshLoginDialog::OnCommand(std::string_view command) {
 
 void CRefreshLoginDialog::OnLogin() {
   const bool remember = rememberCheck_->IsSelected();
-  GetTovekDoc().SetCurrentUser(nameEntry_->GetText(), remember);
+  if (!GetTovekDoc().SetCurrentUser(nameEntry_->GetText(), remember)) ShowLogInNotRememberedBox();
   SetControlsEnabled(false);
   const EngineError error = login_.Start(TovekRefreshLogin, passwordEntry_->GetText(), remember);
   if (error.Failed()) OnLoginFailed(error);

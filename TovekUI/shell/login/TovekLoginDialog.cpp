@@ -93,7 +93,7 @@ void CTovekLoginDialog::OnCommand(std::string_view command) {
 void CTovekLoginDialog::OnLogin() {
   const std::string name = nameEntry_->GetText();
   const bool remember = rememberCheck_->IsSelected();
-  GetTovekDoc().SetCurrentUser(name, remember);
+  if (!GetTovekDoc().SetCurrentUser(name, remember)) ShowLogInNotRememberedBox();
   SetControlsEnabled(false);
   const EngineError error = login_.Start(TovekLogin, name, passwordEntry_->GetText(), remember);
   if (error.Failed()) OnLoginFailed(error);

@@ -1,6 +1,7 @@
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 
 #include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Boxes.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ CNotifyTrayHintDialog::CNotifyTrayHintDialog() : Frame(nullptr, "NotifyTrayHintD
 
 void CNotifyTrayHintDialog::OnClose() {
   // First, since closing may delete the dialog at once.
-  GetTovekDoc().SetShowTrayHint(GetControlInt("DontShowAgainCheck") != 1);
+  const bool saved = GetTovekDoc().SetShowTrayHint(GetControlInt("DontShowAgainCheck") != 1);
   Frame::OnClose();
+  if (!saved) ShowChoiceNotSavedBox();
 }

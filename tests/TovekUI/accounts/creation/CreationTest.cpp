@@ -299,8 +299,40 @@ TEST_F(CreationTest, APrintoutThatCannotBeWrittenHoldsNobodyUp) {
   EnterEverything();
   ASSERT_TRUE(ReachesPrintout());
   EXPECT_FALSE(Printout());
+  EXPECT_EQ(Wizard().GetCurrentSubPanel()->GetControlString("Explanation"),
+            TextOf("#TovekUI_CreateAccount_Print_NotWritten"));
+  EXPECT_FALSE(IsShown(FindControl(Wizard(), "PrintPage")));
+  ExpectComplete(Wizard(), "welcome-print-not-written");
   Next();
   EXPECT_TRUE(IsEnabled("FinishButton"));
+}
+
+TEST_F(CreationTest, NamesThatCannotBeSavedAreSaidOnceTheAccountIsMade) {
+  WriteFile("config/LocalTovekAccountData.qdf/in-the-way", "");
+  engine.Fail(TovekCreateAccount, EngineCode::kUnknown, "The service is full.");
+  EnterEverything();
+  EXPECT_EQ(AnswerBox(), "The service is full.");
+  EXPECT_EQ(ShownBox(), nullptr);
+
+  Click(Wizard(), "PrevButton");
+  Next();
+  ASSERT_TRUE(WaitUntil(ShownBox));
+  SaveScreenshot(*ShownBox(), "welcome-names-not-saved");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_AccountNamesNotSaved_Info"));
+  ASSERT_TRUE(ReachesPrintout());
+  EXPECT_TRUE(Wizard().IsLoggedIn());
+  EXPECT_EQ(ShownBox(), nullptr);
+}
+
+TEST_F(CreationTest, ALogInThatCannotBeRememberedIsSaidAndTheAccountIsUsedAllTheSame) {
+  std::filesystem::remove("config/TovekAppData.qdf");
+  WriteFile("config/TovekAppData.qdf/in-the-way", "");
+  EnterEverything();
+  ASSERT_TRUE(WaitUntil(ShownBox));
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_LogInNotRemembered_Info"));
+  ASSERT_TRUE(ReachesPrintout());
+  EXPECT_TRUE(Wizard().IsLoggedIn());
+  EXPECT_EQ(ShownBox(), nullptr);
 }
 
 TEST_F(CreationTest, APrintoutThatACrashLeftBehindGoesAtTheNextStart) {

@@ -119,6 +119,16 @@ TEST_F(ReceiptsTest, PrintingFillsTheTemplateSafelyAndClosingRemovesThePage) {
   EXPECT_FALSE(std::filesystem::exists(kPrintedPage));
 }
 
+TEST_F(ReceiptsTest, APageThatCannotBeWrittenIsSaidInPlaceOfTheWait) {
+  WriteFile(std::string(kPrintedPage) + "/in-the-way", "");
+  CPurchaseReceiptDialog& dialog = *Announce(kHoskar);
+  Click(dialog, "PrintButton");
+  ASSERT_TRUE(ShownBox());
+  SaveScreenshot(*ShownBox(), "receipt-not-printed");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_PrintPageNotWritten_Info"));
+  EXPECT_EQ(ShownBox(), nullptr);
+}
+
 TEST_F(ReceiptsTest, EachTemplateHasOnlyPlacesThatItsReceiptFills) {
   const std::tuple<PaymentKind, ReceiptStatus, const char*> kCases[] = {
       {PaymentKind::kCreditCard, ReceiptStatus::kSettled, "Tovek receipt"},

@@ -186,6 +186,16 @@ TEST_F(OptionPagesTest, StartingWithTheDesktopMakesAndRemovesAnAutostartEntry) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(OptionPagesTest, WithoutThePublishedPathTheAutostartEntryNamesThisProgram) {
+  Click(Open(kInterface), "AutoLaunchCheck");
+  PressOK();
+  EXPECT_EQ(Dialog(), nullptr);
+  const std::optional<os::DesktopEntry> entry =
+      os::ReadDesktopEntry(os::ConfigHome() / "autostart/tovek.desktop");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->target, os::ExecutablePath());
+}
+
 TEST_F(OptionPagesTest, OnAFullDiskTheSettingsStayOpenAsTheUserLeftThemAndSaySo) {
   const RegistryValue run(
       R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run\Tovek)");

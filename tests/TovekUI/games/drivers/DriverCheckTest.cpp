@@ -7,6 +7,7 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/CommandLine.h"
 #include "host/os/Environment.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/network/Reports.h"
 #include "tests/support/network/StatisticsServer.h"
@@ -125,6 +126,23 @@ TEST_F(DriverCheckTest, TheLaunchWaitsForTheAnswer) {
   ASSERT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) > 0; }));
   EXPECT_THAT(engine.Calls(TovekLaunchApp), ElementsAre("10, 0, +map quay"));
   EXPECT_FALSE(Passes()) << "the tick of the cancelled launch does not count";
+}
+
+TEST_F(DriverCheckTest, AnAnswerThatCannotBeSavedIsSaidAndTheGameStillStarts) {
+  Install(kFreeGame);
+  Restart(kOutdated);
+  EXPECT_FALSE(Library().LaunchGame(kFreeGame, "", /*checkVideoDriver=*/true));
+  Settle();
+  Click(*Page(), "SuppressCheckbox");
+  {
+    const FileSizeLimit fullDisk(1);
+    Click(*Page(), "Continue");
+  }
+  ASSERT_TRUE(ShownBox());
+  SaveScreenshot(*ShownBox(), "choice-not-saved");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_ChoiceNotSaved_Info"));
+  EXPECT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) > 0; }));
+  EXPECT_FALSE(AppValue(kFreeGame, "vid\\nowarnifoutdated").IsOn());
 }
 
 TEST_F(DriverCheckTest, ALongHelpAddressIsCut) {

@@ -11,6 +11,7 @@
 #include "host/os/Folders.h"
 #include "skarl2/controls/labels/Label.h"
 #include "skarl2/controls/text/ComboBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {
@@ -174,6 +175,28 @@ TEST_F(GamePropertiesTest, OnlyOKStoresTheLaunchOptions) {
     Click(options, c.button);
     EXPECT_EQ(AppValue(kFreeGame, "LaunchOptions").GetString(), c.stored);
   }
+}
+
+TEST_F(GamePropertiesTest, OnAFullDiskTheLaunchOptionsStayOpenAsTypedAndSaySo) {
+  Open();
+  Click(*Dialog(), "LaunchOptionsButton");
+  const HandleTo<CGameLaunchOptionsDialog> options = ShownWindow<CGameLaunchOptionsDialog>();
+  Fill(*options.Get(), "LaunchOptions", "-windowed");
+  {
+    const FileSizeLimit fullDisk(1);
+    Click(*options.Get(), "OKButton");
+  }
+  ASSERT_TRUE(ShownBox());
+  SaveScreenshot(*ShownBox(), "launch-options-not-saved");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_LaunchOptionsNotSaved_Info"));
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->GetControlString("LaunchOptions"), "-windowed");
+  EXPECT_EQ(AppValue(kFreeGame, "LaunchOptions").GetString(), std::nullopt);
+
+  Click(*options.Get(), "OKButton");
+  Settle();
+  EXPECT_FALSE(options);
+  EXPECT_EQ(AppValue(kFreeGame, "LaunchOptions").GetString(), "-windowed");
 }
 
 TEST_F(GamePropertiesTest, TheDirectXPromptGoesWhenItIsClosed) {

@@ -7,6 +7,7 @@
 #include "host/os/Environment.h"
 #include "host/os/VideoAdapters.h"
 #include "skarl2/controls/indicators/ProgressBar.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/network/Reports.h"
 #include "tests/support/network/StatisticsServer.h"
@@ -84,6 +85,18 @@ TEST_F(SurveyWizardTest, ItIsOfferedOnlineUntilItIsDeclined) {
   GoOffline();
   Offer();
   EXPECT_FALSE(Wizard());
+}
+
+TEST_F(SurveyWizardTest, ADeclineThatCannotBeSavedIsSaid) {
+  Offer();
+  Click(*Wizard(), "SurveyNoRadio");
+  {
+    const FileSizeLimit fullDisk(1);
+    Click(*Wizard(), "NextButton");
+  }
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_ChoiceNotSaved_Info"));
+  EXPECT_FALSE(Wizard());
+  EXPECT_EQ(Token(), std::nullopt);
 }
 
 TEST_F(SurveyWizardTest, TheReportCarriesEveryFieldAndIsResentUntilAcknowledged) {

@@ -55,6 +55,18 @@ TEST_F(RefreshLoginTest, AnInterruptedLaunchGoesOnAfterThePassword) {
   EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(RefreshLoginTest, AChoiceToRememberThatCannotBeSavedIsSaidAndTheLogInGoesOn) {
+  ExpireTicket();
+  std::filesystem::remove("config/TovekAppData.qdf");
+  WriteFile("config/TovekAppData.qdf/in-the-way", "");
+  Click(*Dialog(), "SavePasswordCheck");
+  Fill(*Dialog(), "PasswordEdit", ScriptedEngine::kPassword);
+  PressKey(KeyCode::kEnter);
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_LogInNotRemembered_Info"));
+  EXPECT_TRUE(Closes());
+  EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(RefreshLoginTest, EveryFailureShowsOneBoxAndAsksAgain) {
   ExpireTicket();
   const auto expectRefusal = [](std::string_view token) {

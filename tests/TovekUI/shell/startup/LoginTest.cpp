@@ -39,6 +39,24 @@ TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneLoadsTheClient) {
   EXPECT_TRUE(GetTovekDoc().IsGame(sample::kFreeGame));
 }
 
+TEST_F(LoginTest, ALogInThatCannotBeRememberedIsSaidAndGoesOn) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  std::filesystem::remove("config/TovekAppData.qdf");
+  WriteFile("config/TovekAppData.qdf/in-the-way", "");
+  SubmitPassword("wrong");  // Nothing new to remember.
+  EXPECT_EQ(AnswerNextBox(), TextOf("#Tovek_ErrorLoginFailed"));
+  EXPECT_EQ(ShownBox(), nullptr);
+
+  Click(*LoginDialog(), "SavePasswordCheck");
+  SubmitPassword(ScriptedEngine::kPassword);
+  ASSERT_TRUE(ShownBox());
+  SaveScreenshot(*ShownBox(), "login-not-remembered");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_LogInNotRemembered_Info"));
+  EXPECT_TRUE(StartupSucceeds());
+  EXPECT_FALSE(RememberedUsers::Load().rememberPassword);
+}
+
 TEST_F(LoginTest, AHalfLayoutInTheDataFolderGivesWayToTheShippedOne) {
   constexpr char kLayout[] = "Public/TovekLoginDialog.res";
   const std::string shipped = ReadFile(ClientFolder() / kLayout);

@@ -247,6 +247,18 @@ TEST_F(RunningTest, AFailureWhileShuttingDownIsOnlyLogged) {
   EXPECT_THAT(ReadFile("errorlogs/errorlog00001.txt"), HasSubstr("too late"));
 }
 
+TEST_F(RunningTest, ADeclineOfTheTrayHintThatCannotBeSavedIsSaid) {
+  Start();
+  std::filesystem::remove("config/TovekAppData.qdf");
+  WriteFile("config/TovekAppData.qdf/in-the-way", "");
+  ShownWindow<CTovekRootDialog>()->Close();
+  Settle();
+  Click(*ShownWindow<CNotifyTrayHintDialog>(), "DontShowAgainCheck");
+  Click(*ShownWindow<CNotifyTrayHintDialog>(), "OKButton");
+  EXPECT_EQ(AnswerBox(), TextOf("#TovekUI_ChoiceNotSaved_Info"));
+  EXPECT_EQ(ShownWindow<CNotifyTrayHintDialog>(), nullptr);
+}
+
 TEST_F(RunningTest, TheTrayHintShowsUntilItIsDeclined) {
   Start();
   Click(*ShownWindow<CTovekRootDialog>(), "GamesButton");
