@@ -17,8 +17,9 @@ std::recursive_mutex& ServiceMutex() {
   return mutex;
 }
 
+Calls::Calls() : thread_([this](std::stop_token stop) { RunWork(stop); }) {}
+
 Calls::~Calls() {
-  if (!thread_.joinable()) return;
   thread_.request_stop();
   thread_.join();
 }
@@ -32,7 +33,6 @@ EngineCallHandle Calls::Add(CallWork work) {
   const std::lock_guard lock(mutex_);
   const EngineCallHandle handle = calls_.emplace(NewHandle(), Call{}).first->first;
   queue_.emplace_back(handle, std::move(work));
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { RunWork(stop); });
   changed_.notify_all();
   return handle;
 }

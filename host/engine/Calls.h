@@ -34,7 +34,7 @@ std::recursive_mutex& ServiceMutex();
 // the polling thread, their work on a thread of their own; both hold the service's mutex.
 class Calls {
  public:
-  Calls() = default;
+  Calls();
   Calls(const Calls&) = delete;
   Calls& operator=(const Calls&) = delete;
   // Work that has not begun is dropped; work under way ends first.
@@ -68,7 +68,8 @@ class Calls {
   std::deque<std::pair<EngineCallHandle, CallWork>> queue_;
   bool working_ = false;
   std::condition_variable_any changed_;
-  std::jthread thread_;  // Started by the first work.
+  // Waiting from the start, as a thread that begins only with the first work keeps it waiting.
+  std::jthread thread_;
 };
 
 // A handle that this process has not given out before, even across a clean-up.

@@ -79,7 +79,8 @@ int RunClient(Arguments arguments) {
 // The window toolkit under the client's runtime, and its link to the desktop: loading and binding
 // them is a good part of the start, and they need nothing of the data folder, so they load while
 // the folder is prepared. The client's own libraries load later, in the data folder, and find them
-// there. The list of fonts, which the first window reads, is gathered meanwhile as well.
+// there. The list of fonts, which the first window reads, is gathered meanwhile as well, on a
+// thread of its own, since loading the libraries keeps out every other load until it ends.
 constexpr char kToolkitLibrary[] = "libQt6Widgets.so.6";
 constexpr char kDesktopLibrary[] = "libQt6XcbQpa.so.6";
 constexpr char kFontsLibrary[] = "libfontconfig.so.1";
@@ -89,13 +90,14 @@ std::jthread PreloadToolkit() {
   const bool onDesktop = !platform || *platform == "xcb";
   return std::jthread([onDesktop] {
     // Never closed, as the client keeps them; should one be missing, the client reports that.
-    dlopen(kToolkitLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!onDesktop) return;
-    dlopen(kDesktopLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (void* fonts = dlopen(kFontsLibrary, RTLD_NOW | RTLD_LOCAL)) {
+    std::jthread fontList;
+    if (void* fonts = onDesktop ? dlopen(kFontsLibrary, RTLD_NOW | RTLD_LOCAL) : nullptr) {
       using Init = int (*)();
-      if (const auto init = reinterpret_cast<Init>(dlsym(fonts, "FcInit"))) init();
+      if (const auto init = reinterpret_cast<Init>(dlsym(fonts, "FcInit")))
+        fontList = std::jthread(init);
     }
+    dlopen(kToolkitLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (onDesktop) dlopen(kDesktopLibrary, RTLD_NOW | RTLD_LOCAL);
   });
 }
 

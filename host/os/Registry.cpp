@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "Interfaces/Text.h"
 #include "host/os/DesktopEntry.h"
@@ -60,23 +62,24 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().connection && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
+    Shared().statements.clear();  // They belong to the connection, which cannot close before them.
     if (OpenSqliteFile(Shared().file, kSchema, "your settings", Shared().connection) != SQLITE_OK)
       Shared().connection.reset();
   }
 
   // The first column of each row; none on failure.
   std::optional<Values> Run(const char* sql, const Values& parameters = {}) {
-    sqlite3_stmt* prepared = nullptr;
-    if (Shared().connection)
-      sqlite3_prepare_v2(Shared().connection.get(), sql, -1, &prepared, nullptr);
-    const Statement statement(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepare(sql);
     int result = SQLITE_ERROR;
     Values rows;
-    if (statement) {
+    if (prepared) {
       for (int index = 0; const Value& parameter : parameters)
         Bind(prepared, ++index, parameter);
       while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
         rows.push_back(FirstColumn(prepared));
+      // Ends its read, and lets go of the parameters, which it does not copy.
+      sqlite3_reset(prepared);
+      sqlite3_clear_bindings(prepared);
     }
     if (result == SQLITE_DONE) return rows;
     SetLastError(result == SQLITE_FULL ? kErrorDiskFull : kErrorGeneralFailure);
@@ -110,7 +113,22 @@ class Store {
     std::recursive_mutex mutex;
     std::filesystem::path file;
     SqliteConnection connection;
+    // Each text of a statement prepared once for the connection, as settings are read often.
+    std::map<std::string, Statement, std::less<>> statements;
   };
+
+  // Null without a connection, or for a statement that cannot be prepared.
+  static sqlite3_stmt* Prepare(std::string_view sql) {
+    State& state = Shared();
+    if (!state.connection) return nullptr;
+    if (const auto found = state.statements.find(sql); found != state.statements.end())
+      return found->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v3(state.connection.get(), sql.data(), static_cast<int>(sql.size()),
+                       SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    if (!prepared) return nullptr;
+    return state.statements.emplace(sql, Statement(prepared, sqlite3_finalize)).first->second.get();
+  }
 
   static State& Shared() {
     static auto* state = new State;  // Static objects use the registry until the process ends.

@@ -179,6 +179,9 @@ Millis Skarl::NextFrameTime() const {
   const Millis lastFrame = runtime_.clock.FrameStart();
   if (runtime_.input.HasEvents()) return lastFrame;
   Millis next = lastFrame + FrameInterval();
+  // A window that needs painting waits for the busy pace to come round since the last paint, not
+  // since the last frame, which may have had nothing to show.
+  if (runtime_.windows.NeedsPaint()) next = std::min(next, lastPaint_ + kBusyFrameInterval);
   if (!messages_.empty()) next = std::min(next, messages_.begin()->first);
   for (const auto& [panel, tick] : ticks_) {
     if (tick.interval > Millis(0)) next = std::min(next, tick.due);

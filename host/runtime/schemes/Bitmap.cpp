@@ -25,11 +25,18 @@ QImage Tinted(const QImage& source, Color tint) {
 
 }  // namespace
 
-Bitmap::Bitmap(Canvas& canvas, QByteArray content) : canvas_(canvas), content_(std::move(content)) {
-  if (content_.isEmpty()) return;
-  QBuffer buffer(&content_);
+Bitmap::Bitmap(Canvas& canvas, QByteArray content)
+    : canvas_(canvas), content_(std::move(content)) {}
+
+Size Bitmap::Measure() const {
+  if (contentSize_) return *contentSize_;
+  contentSize_.emplace();
+  if (content_.isEmpty()) return {};
+  QBuffer buffer;
+  buffer.setData(content_);
   const QSize size = QImageReader(&buffer).size();
-  if (size.isValid()) size_ = contentSize_ = {size.width(), size.height()};
+  if (size.isValid()) contentSize_ = {size.width(), size.height()};
+  return *contentSize_;
 }
 
 QImage Bitmap::RenderIcon() const {
@@ -37,7 +44,7 @@ QImage Bitmap::RenderIcon() const {
 }
 
 QImage Bitmap::Render(QSize pixels) const {
-  if (contentSize_ == Size() || pixels.isEmpty()) return {};
+  if (Measure() == Size() || pixels.isEmpty()) return {};
   QBuffer buffer;
   buffer.setData(content_);
   QImageReader reader(&buffer);
@@ -47,8 +54,9 @@ QImage Bitmap::Render(QSize pixels) const {
 
 void Bitmap::Paint() {
   if (!canvas_.GetContext()) return;
+  const Size size = GetSize();
   const QSize pixels =
-      (QSize(size_.wide, size_.tall) * canvas_.GetPixelRatio()).boundedTo(kMaxRenderedSize);
+      (QSize(size.wide, size.tall) * canvas_.GetPixelRatio()).boundedTo(kMaxRenderedSize);
   if (rendered_.size() != pixels) {
     rendered_ = Render(pixels);
     rendered_.setDevicePixelRatio(canvas_.GetPixelRatio());

@@ -53,6 +53,14 @@ TEST(RegistryTest, ChangesWrittenTogetherAreKeptOrLostAsOne) {
   EXPECT_EQ(GetInteger("Root\\Count"), 1);
 }
 
+TEST(RegistryTest, AnotherDataFolderHasAStoreOfItsOwn) {
+  SetString("Root\\Name", "first");
+  const test::PrivateHome other;
+  EXPECT_EQ(GetString("Root\\Name"), std::nullopt);
+  SetString("Root\\Name", "second");
+  EXPECT_EQ(GetString("Root\\Name"), "second");
+}
+
 TEST(RegistryTest, ProcessesThatWriteAtOnceLoseNothing) {
   constexpr int kWriters = 3;
   constexpr int kValuesEach = 40;
