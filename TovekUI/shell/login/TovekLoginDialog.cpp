@@ -93,10 +93,9 @@ void CTovekLoginDialog::OnCommand(std::string_view command) {
 void CTovekLoginDialog::OnLogin() {
   const std::string name = nameEntry_->GetText();
   const bool remember = rememberCheck_->IsSelected();
-  SetControlsEnabled(false);
-  // The check of the password takes a while, and saving the user meanwhile hides that time.
-  const EngineError error = login_.Start(TovekLogin, name, passwordEntry_->GetText(), remember);
   if (!GetTovekDoc().SetCurrentUser(name, remember)) ShowLogInNotRememberedBox();
+  SetControlsEnabled(false);
+  const EngineError error = login_.Start(TovekLogin, name, passwordEntry_->GetText(), remember);
   if (error.Failed()) OnLoginFailed(error);
 }
 
