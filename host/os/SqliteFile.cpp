@@ -43,6 +43,8 @@ int Open(const fs::path& file, const char* schema, SqliteConnection& connection)
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   if (result == SQLITE_OK) result = CheckPages(opened);
   if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);
+  // The check has read every page into the connection's cache, and few are read again.
+  sqlite3_db_release_memory(opened);
   return result;
 }
 
