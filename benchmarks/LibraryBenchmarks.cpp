@@ -38,6 +38,9 @@ class LibraryStage : private test::PrivateHome, private test::LoggedOutClientTes
     return test::FindControl(Library(), "GamesList");
   }
 
+  // Drops the record of the engine calls that the client has made, which a test may ask for.
+  void ForgetCalls() { engine.ForgetCalls(); }
+
  private:
   // testing::Test:
   void TestBody() override {}
@@ -74,6 +77,7 @@ Opening MeasureOpening(int count) {
   const int resident = GetMemoryKilobytes("self", "VmRSS");
   const double held = GetHeldKilobytes();
   const double seconds = TimeByWallClock([&] { stage.Open(); });
+  stage.ForgetCalls();
   return {seconds, GetMemoryKilobytes("self", "VmRSS") - resident, GetHeldKilobytes() - held};
 }
 

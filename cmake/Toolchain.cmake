@@ -31,3 +31,8 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Each function and object in a section of its own, so that the linker leaves out what nothing
+# reaches: the toolkit has controls and helpers that a library never uses.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)

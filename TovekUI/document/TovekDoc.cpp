@@ -83,12 +83,15 @@ bool CTovekDoc::RefreshAppData() {
 
   // A library may hold many thousands of games, so neither list keeps room to spare.
   apps_.reserve(ids.size());
+  appIndex_.reserve(ids.size());
   for (const int id : ids) {
     CAppRecord app;
     if (!app.Fill(id, stats)) continue;
-    appIndex_[id] = GetAppRecordCount();
+    appIndex_.emplace_back(id, GetAppRecordCount());
     apps_.push_back(std::move(app));
   }
+  std::ranges::stable_sort(appIndex_, {}, &std::pair<int, int>::first);
+  appIndex_.shrink_to_fit();
   FillGames();
   return true;
 }
@@ -131,8 +134,15 @@ CAppRecord* CTovekDoc::GetAppRecord(int index) {
 }
 
 CAppRecord* CTovekDoc::FindAppRecord(int appId) {
-  const auto entry = appIndex_.find(appId);
-  return entry == appIndex_.end() ? nullptr : &apps_[entry->second];
+  const std::pair<int, int>* place = FindAppPlace(appId);
+  return place ? &apps_[place->second] : nullptr;
+}
+
+const std::pair<int, int>* CTovekDoc::FindAppPlace(int appId) const {
+  // The last of the entries of that id.
+  const auto after = std::ranges::upper_bound(appIndex_, appId, {}, &std::pair<int, int>::first);
+  return after == appIndex_.begin() || std::prev(after)->first != appId ? nullptr
+                                                                        : &*std::prev(after);
 }
 
 int CTovekDoc::GetSubscriptionId(int index) const {

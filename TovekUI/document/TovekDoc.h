@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Interfaces/engine/EngineRecords.h"
@@ -81,7 +82,7 @@ class CTovekDoc {
   int GetAppRecordCount() const { return static_cast<int>(apps_.size()); }
   CAppRecord* GetAppRecord(int index);
   CAppRecord* FindAppRecord(int appId);
-  bool IsKnownApp(int appId) const { return appIndex_.contains(appId); }
+  bool IsKnownApp(int appId) const { return FindAppPlace(appId) != nullptr; }
 
   // Subscriptions, in the engine's order.
   std::span<const CSubscriptionInfo> GetSubscriptions() const { return subscriptions_; }
@@ -125,6 +126,8 @@ class CTovekDoc {
  private:
   void FillGames();
   int GetCachesHash() const;
+  // The entry of `appIndex_` for that id; null for an unknown one.
+  const std::pair<int, int>* FindAppPlace(int appId) const;
 
   RememberedUsers remembered_;
   int currentUser_ = 0;
@@ -136,7 +139,10 @@ class CTovekDoc {
 
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
-  std::map<int, int> appIndex_;  // From an app id to its place in `apps_`.
+  // Each app id with its place in `apps_`, in the order of the ids: a library of many thousands of
+  // games would take a megabyte as a tree. Should the engine list an id twice, its later record
+  // stands.
+  std::vector<std::pair<int, int>> appIndex_;
   std::vector<CSubscriptionInfo> subscriptions_;
   std::map<int, SubscriptionReceipt> receipts_;
   std::vector<MessageOfTheDay> messages_;

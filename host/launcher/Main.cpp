@@ -1,6 +1,7 @@
 // The executable: prepares the process and runs the client's library in it.
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -134,5 +135,8 @@ int Launch(Arguments arguments) {
 }  // namespace launcher
 
 int main(int argc, char** argv) {
+  // The client's threads would each take an arena of the heap, in which what one of them frees
+  // serves none of the others; they allocate little, so one arena is shared.
+  mallopt(M_ARENA_MAX, 1);
   return launcher::Launch({argv, argv + argc});
 }

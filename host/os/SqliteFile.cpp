@@ -25,7 +25,16 @@ int CheckPages(sqlite3* connection) {
   return result == SQLITE_ABORT ? SQLITE_CORRUPT : result;
 }
 
+// By default each connection takes room for twenty pages at its first read, and writes to all of
+// it, while the client's databases need a few pages at a time. This must come before SQLite's
+// first connection in the process; later, SQLite refuses it and keeps what it has.
+void TakePagesAsNeeded() {
+  [[maybe_unused]] static const int configured =
+      sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 int Open(const fs::path& file, const char* schema, SqliteConnection& connection) {
+  TakePagesAsNeeded();
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
@@ -34,6 +43,8 @@ int Open(const fs::path& file, const char* schema, SqliteConnection& connection)
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   if (result == SQLITE_OK) result = CheckPages(opened);
   if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);
+  // The check has read every page into the connection's cache, and few are read again.
+  sqlite3_db_release_memory(opened);
   return result;
 }
 
@@ -56,6 +67,7 @@ int OpenSqliteFile(const fs::path& file, const char* schema, std::string_view co
 }
 
 bool IsSqliteFileHeld(const fs::path& file) {
+  TakePagesAsNeeded();
   sqlite3* opened = nullptr;
   int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   const SqliteConnection connection(opened);

@@ -28,11 +28,18 @@ std::string MakeStamp(std::string_view listing) {
 
 }  // namespace
 
-Cache::Cache(const App& app, fs::path file, fs::path appFolder)
-    : source_(app.source), file_(std::move(file)), appFolder_(std::move(appFolder)) {
+fs::path CacheFolders::FileOf(const App& app) const {
+  return caches / (app.fileName + ".tvc");
+}
+
+fs::path CacheFolders::AppFolderOf(const App& app) const {
+  return apps / app.fileName;
+}
+
+Cache::Cache(const App& app, const CacheFolders& folders) : app_(app), folders_(folders) {
   std::error_code missing;
   const std::set<fs::directory_entry> found(
-      fs::recursive_directory_iterator(source_, fs::directory_options::skip_permission_denied,
+      fs::recursive_directory_iterator(app.source, fs::directory_options::skip_permission_denied,
                                        missing),
       {});
   std::string listing = text::Format("%d %ju\n", app.version, uintmax_t{app.minimumBytes});
@@ -40,7 +47,7 @@ Cache::Cache(const App& app, fs::path file, fs::path appFolder)
   for (const fs::directory_entry& source : found) {
     if (!source.is_regular_file()) continue;
     const Entry& entry =
-        entries_.emplace_back(Entry{source.path().lexically_relative(source_), offset,
+        entries_.emplace_back(Entry{source.path().lexically_relative(app.source), offset,
                                     source.file_size(), source.status().permissions()});
     offset += entry.size;
     listing += text::Format("%s %ju\n", entry.name.c_str(), uintmax_t{entry.size});
@@ -54,11 +61,12 @@ int Cache::TotalMegabytes() const {
 }
 
 uint64_t Cache::LoadedBytes() const {
-  return Exists() && ReadBytes(file_, 0, kStampBytes) == stamp_ ? fs::file_size(file_) : 0;
+  const fs::path file = File();
+  return fs::exists(file) && ReadBytes(file, 0, kStampBytes) == stamp_ ? fs::file_size(file) : 0;
 }
 
 void Cache::Create() {
-  if (LoadedBytes() == 0) WriteWholeFile(file_, stamp_);
+  if (LoadedBytes() == 0) WriteWholeFile(File(), stamp_);
 }
 
 void Cache::Download(uint64_t count) {
@@ -66,7 +74,7 @@ void Cache::Download(uint64_t count) {
   const uint64_t loaded = LoadedBytes();
   Require(loaded <= totalBytes_, EngineCode::kCacheNeedsValidation, "A cache file is damaged.");
   const std::string bytes = ReadSource(loaded, std::min(count, totalBytes_ - loaded));
-  AppendBytes(file_, bytes);
+  AppendBytes(File(), bytes);
   receivedBytes_ += bytes.size();
   UnpackIfComplete();
 }
@@ -80,13 +88,14 @@ void Cache::Import(const fs::path& folder) {
 }
 
 uint64_t Cache::Repair(uint64_t offset) {
-  if (IsTooLong()) fs::resize_file(file_, totalBytes_);
+  const fs::path file = File();
+  if (IsTooLong()) fs::resize_file(file, totalBytes_);
   offset = std::max(offset, kStampBytes);
   const uint64_t loaded = LoadedBytes();
   if (offset < loaded) {
     const uint64_t count = std::min(kChunkBytes, loaded - offset);
-    if (ReadBytes(file_, offset, count) != ReadSource(offset, count)) {
-      fs::resize_file(file_, offset);
+    if (ReadBytes(file, offset, count) != ReadSource(offset, count)) {
+      fs::resize_file(file, offset);
     } else if (offset + count < loaded) {
       return offset + count;
     }
@@ -96,17 +105,21 @@ uint64_t Cache::Repair(uint64_t offset) {
 }
 
 void Cache::RestoreFiles() const {
-  fs::create_directories(appFolder_);
+  const fs::path folder = AppFolder();
+  const fs::path cacheFile = File();
+  fs::create_directories(folder);
   for (const Entry& entry : entries_) {
-    const fs::path file = appFolder_ / entry.name;
-    if (!fs::exists(file) || fs::last_write_time(file) < fs::last_write_time(file_)) Unpack(entry);
+    const fs::path file = folder / entry.name;
+    if (!fs::exists(file) || fs::last_write_time(file) < fs::last_write_time(cacheFile))
+      Unpack(entry);
   }
 }
 
 void Cache::Delete() {
-  fs::remove(file_);
+  fs::remove(File());
+  const fs::path folder = AppFolder();
   for (const Entry& entry : entries_) {
-    fs::remove(appFolder_ / entry.name);
+    fs::remove(folder / entry.name);
   }
 }
 
@@ -116,7 +129,7 @@ std::string Cache::ReadSource(uint64_t offset, uint64_t count) const {
     const uint64_t begin = std::max(offset, entry.offset);
     const uint64_t end = std::min(offset + count, entry.offset + entry.size);
     if (begin >= end) continue;
-    const std::string part = ReadBytes(source_ / entry.name, begin - entry.offset, end - begin);
+    const std::string part = ReadBytes(app_.source / entry.name, begin - entry.offset, end - begin);
     Require(part.size() == end - begin, EngineCode::kContentServersBusy,
             "The catalogue's files are changing.");
     bytes.replace(begin - offset, part.size(), part);
@@ -131,7 +144,7 @@ bool Cache::ImportFile(const Entry& entry, const fs::path& file) {
     const uint64_t count = std::min(kChunkBytes, entry.size - done);
     const std::string bytes = ReadBytes(file, done, count);
     if (bytes != ReadSource(entry.offset + done, count)) return false;
-    AppendBytes(file_, bytes);
+    AppendBytes(File(), bytes);
   }
   return true;
 }
@@ -144,10 +157,11 @@ void Cache::UnpackIfComplete() const {
 }
 
 void Cache::Unpack(const Entry& entry) const {
-  const fs::path target = appFolder_ / entry.name;
+  const fs::path target = AppFolder() / entry.name;
+  const fs::path file = File();
   os::FileDraft draft(target);
   for (uint64_t done = 0; done < entry.size; done += kChunkBytes) {
-    draft.Append(ReadBytes(file_, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
+    draft.Append(ReadBytes(file, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
   }
   const bool program = (entry.permissions & fs::perms::owner_exec) != fs::perms::none;
   if (!draft.Commit(program ? os::FileMode::kExecutable : os::FileMode::kShared))

@@ -10,26 +10,27 @@ namespace engine {
 
 struct App;
 
-// A path kept as its text alone: a path split into its parts takes many times the memory, and the
-// library keeps a cache for every app. It converts both ways, so that it passes for a path.
-class KeptPath {
- public:
-  KeptPath(const std::filesystem::path& path) : text_(path.native()) {}
-  operator std::filesystem::path() const { return text_; }
+// Where the caches' files lie, and the folders that their apps run in.
+struct CacheFolders {
+  std::filesystem::path caches;
+  std::filesystem::path apps;
 
- private:
-  std::string text_;
+  std::filesystem::path FileOf(const App& app) const;
+  std::filesystem::path AppFolderOf(const App& app) const;
 };
 
 // The local copy of one catalogue folder. Its file holds a stamp of the folder's listing, then the
 // folder's files one after another, then padding. It is filled from the front, so its length says
 // how much is loaded; once it is whole, the files are unpacked into the folder that the app runs
 // in.
+//
+// The library keeps a cache for every app, so a cache keeps no paths of its own: it finds them
+// from the app and the folders, which must outlive it.
 class Cache {
  public:
-  Cache(const App& app, std::filesystem::path file, std::filesystem::path appFolder);
+  Cache(const App& app, const CacheFolders& folders);
 
-  bool Exists() const { return std::filesystem::exists(file_); }
+  bool Exists() const { return std::filesystem::exists(File()); }
   uint64_t TotalBytes() const { return totalBytes_; }
   int TotalMegabytes() const;
   // 0 when the catalogue's files have changed since they were loaded.
@@ -61,14 +62,15 @@ class Cache {
     std::filesystem::perms permissions{};
   };
 
+  std::filesystem::path File() const { return folders_.FileOf(app_); }
+  std::filesystem::path AppFolder() const { return folders_.AppFolderOf(app_); }
   std::string ReadSource(uint64_t offset, uint64_t count) const;
   bool ImportFile(const Entry& entry, const std::filesystem::path& file);
   void UnpackIfComplete() const;
   void Unpack(const Entry& entry) const;
 
-  KeptPath source_;
-  KeptPath file_;
-  KeptPath appFolder_;
+  const App& app_;
+  const CacheFolders& folders_;
   std::string stamp_;
   std::vector<Entry> entries_;
   uint64_t totalBytes_ = 0;

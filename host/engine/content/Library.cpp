@@ -15,14 +15,9 @@ Library::Library(const Catalogue& catalogue, Database& database, const Notifier&
                  const fs::path& dataFolder)
     : catalogue_(catalogue),
       database_(database),
-      cacheFolder_(dataFolder / "Caches"),
-      appsFolder_(dataFolder / "Apps"),
+      folders_{dataFolder / "Caches", dataFolder / "Apps"},
       downloader_(catalogue.Settings().bytesPerSecond, notifier) {
-  fs::create_directories(cacheFolder_);
-}
-
-fs::path Library::AppFolder(const App& app) const {
-  return appsFolder_ / app.fileName;
+  fs::create_directories(folders_.caches);
 }
 
 Cache& Library::PrimaryCache(const App& app) {
@@ -154,8 +149,7 @@ void Library::PrepareToRun(const App& app) {
 
 Cache& Library::GetCache(int id) {
   const App& app = catalogue_.GetApp(id);
-  return caches_.try_emplace(id, app, cacheFolder_ / (app.fileName + ".tvc"), AppFolder(app))
-      .first->second;
+  return caches_.try_emplace(id, app, folders_).first->second;
 }
 
 std::vector<Cache*> Library::GetCaches(const App& app) {

@@ -20,8 +20,8 @@ class Library {
   Library(const Catalogue& catalogue, Database& database, const Notifier& notifier,
           const std::filesystem::path& dataFolder);
 
-  const std::filesystem::path& CacheFolder() const { return cacheFolder_; }
-  std::filesystem::path AppFolder(const App& app) const;
+  const std::filesystem::path& CacheFolder() const { return folders_.caches; }
+  std::filesystem::path AppFolder(const App& app) const { return folders_.AppFolderOf(app); }
   Cache& PrimaryCache(const App& app);
 
   // The caches that the client has added, such as a language's, and then the required ones.
@@ -57,8 +57,7 @@ class Library {
 
   const Catalogue& catalogue_;
   Database& database_;
-  const std::filesystem::path cacheFolder_;
-  const std::filesystem::path appsFolder_;
+  const CacheFolders folders_;
   std::map<int, Cache> caches_;
   Downloader downloader_;
   // Each app's added caches, in the order of their ids.

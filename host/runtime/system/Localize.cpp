@@ -63,9 +63,12 @@ void Localize::ReloadFiles(IFileSystem& fileSystem) {
 }
 
 void Localize::AddString(std::string_view token, std::u16string_view value) {
-  const std::string name(WithoutHash(token));
-  const auto [found, added] = indexes_.try_emplace(name, static_cast<StringIndex>(entries_.size()));
-  if (added) entries_.push_back({name});
+  const std::string_view name = WithoutHash(token);
+  auto found = indexes_.find(name);
+  if (found == indexes_.end()) {
+    const auto index = static_cast<StringIndex>(entries_.size());
+    found = indexes_.emplace(entries_.emplace_back(Entry{std::string(name), {}}).name, index).first;
+  }
   entries_[static_cast<std::size_t>(found->second)].value = value;
 }
 

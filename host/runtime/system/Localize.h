@@ -41,8 +41,8 @@ class Localize final : public ILocalize {
 
   Runtime& runtime_;
   std::vector<std::string> paths_;
-  std::deque<Entry> entries_;
-  std::map<std::string, StringIndex, text::LessNoCase> indexes_;
+  std::deque<Entry> entries_;  // A deque never moves the names that the keys below view.
+  std::map<std::string_view, StringIndex, text::LessNoCase> indexes_;
 };
 
 }  // namespace skarl2::runtime

@@ -37,8 +37,8 @@ class KeyValuesSystem final : public IKeyValuesSystem {
   KeySymbol FindSymbol(std::string_view name) const override {
     std::shared_lock lock(mutex_);
     if (const KeyName* known = FindSpelling(name)) return known->symbol;
-    const auto found = symbolsByLowerCase_.find(text::ToLower(name));
-    return found == symbolsByLowerCase_.end() ? kInvalidKeySymbol : found->second;
+    const auto found = symbolsNoCase_.find(name);
+    return found == symbolsNoCase_.end() ? kInvalidKeySymbol : found->second;
   }
 
   std::string_view GetStringForSymbol(KeySymbol symbol) const override {
@@ -62,18 +62,39 @@ class KeyValuesSystem final : public IKeyValuesSystem {
   }
 
   const KeyName& AddSpelling(std::string_view name) {
-    const auto nextSymbol = static_cast<KeySymbol>(firstSpellings_.size());
-    const auto [entry, isNew] = symbolsByLowerCase_.try_emplace(text::ToLower(name), nextSymbol);
-    const KeyName& added = names_.emplace_back(KeyName{std::string(name), entry->second});
+    const auto known = symbolsNoCase_.find(name);
+    const KeySymbol symbol = known == symbolsNoCase_.end()
+                                 ? static_cast<KeySymbol>(firstSpellings_.size())
+                                 : known->second;
+    const KeyName& added = names_.emplace_back(KeyName{std::string(name), symbol});
     namesBySpelling_.emplace(added.spelling, &added);
-    if (isNew) firstSpellings_.push_back(added.spelling);
+    if (known == symbolsNoCase_.end()) {
+      symbolsNoCase_.emplace(added.spelling, symbol);
+      firstSpellings_.push_back(added.spelling);
+    }
     return added;
   }
+
+  // ASCII letters in either case are alike to these two.
+  struct HashNoCase {
+    std::size_t operator()(std::string_view name) const {
+      std::size_t hash = 14'695'981'039'346'656'037ULL;
+      for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(text::ToLower(c))) * 1'099'511'628'211ULL;
+      return hash;
+    }
+  };
+  struct EqualNoCase {
+    bool operator()(std::string_view a, std::string_view b) const {
+      return text::EqualsNoCase(a, b);
+    }
+  };
 
   mutable std::shared_mutex mutex_;
   std::deque<KeyName> names_;  // A deque never moves what the views below point at.
   std::unordered_map<std::string_view, const KeyName*> namesBySpelling_;
-  std::unordered_map<std::string, KeySymbol> symbolsByLowerCase_;
+  // The first spelling of each symbol, in any case.
+  std::unordered_map<std::string_view, KeySymbol, HashNoCase, EqualNoCase> symbolsNoCase_;
   std::vector<std::string_view> firstSpellings_;  // By symbol.
 };
 

@@ -143,9 +143,9 @@ void ScriptedEngine::Notify(EngineNotification code, int value) const {
 }
 
 void ScriptedEngine::ForgetCalls() {
-  GetStage().history.clear();
+  GetStage().history = std::vector<std::string>();
   for (auto& [function, script] : GetStage().scripts) {
-    script.calls.clear();
+    script.calls = std::vector<std::string>();
     script.aborts = 0;
   }
 }

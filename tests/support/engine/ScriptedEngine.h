@@ -86,6 +86,7 @@ class ScriptedEngine {
   int PendingCount() const { return static_cast<int>(GetStage().pending.size()); }
   // The names of the functions called, in order, without polls and waits.
   const std::vector<std::string>& History() const { return GetStage().history; }
+  // Also gives back the record's memory, which a library of many games fills by megabytes.
   void ForgetCalls();
 
  private:
