@@ -94,9 +94,20 @@ KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
 const KeyValues* KeyValues::FindKey(std::string_view key) const {
   const KeyValues* node = this;
   while (node && !key.empty()) {
-    node = node->FindKeyBySymbol(ProcessKeyValuesSystem().FindSymbol(TakeSegment(key)));
+    node = node->FindChild(TakeSegment(key));
   }
   return node;
+}
+
+// Names share a symbol when they differ only in letter case, so this finds the child that the
+// name's symbol would, without asking the process's table of names.
+const KeyValues* KeyValues::FindChild(std::string_view name) const {
+  for (const KeyValues& child : SubKeys()) {
+    const std::string& spelling = child.GetName();
+    if (spelling.size() != name.size()) continue;
+    if (spelling == name || text::EqualsNoCase(spelling, name)) return &child;
+  }
+  return nullptr;
 }
 
 KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) {
@@ -111,9 +122,8 @@ const KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) const {
 }
 
 KeyValues* KeyValues::FindOrAddChild(std::string_view name) {
-  const KeyName& interned = ProcessKeyValuesSystem().InternName(name);
-  if (KeyValues* child = FindKeyBySymbol(interned.symbol)) return child;
-  return AddSubKey(KeyValuesPtr(new KeyValues(&interned)));
+  if (const KeyValues* child = FindChild(name)) return const_cast<KeyValues*>(child);
+  return AddSubKey(KeyValuesPtr(new KeyValues(&ProcessKeyValuesSystem().InternName(name))));
 }
 
 KeyValues* KeyValues::CreateNewKey() {
@@ -252,6 +262,13 @@ std::u16string KeyValues::PeekWString(std::string_view key, std::u16string_view 
   return text::ToWide(node->PeekString());
 }
 
+std::optional<std::string_view> KeyValues::ViewString(std::string_view key) const {
+  const KeyValues* node = FindKey(key);
+  const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr;
+  if (!text) return std::nullopt;
+  return *text;
+}
+
 bool KeyValues::IsEmpty(std::string_view key) const {
   const KeyValues* node = FindKey(key);
   return !node || (node->GetDataType() == KeyValuesType::kNone && !node->firstChild_);
@@ -262,8 +279,15 @@ KeyValuesType KeyValues::GetDataType(std::string_view key) const {
   return node ? static_cast<KeyValuesType>(node->value_.index()) : KeyValuesType::kNone;
 }
 
+// A text in place of a text keeps its storage.
 void KeyValues::SetString(std::string_view key, std::string_view value) {
-  SetValue(key, std::string(value));
+  KeyValues* node = FindKey(key, /*create=*/true);
+  if (!node) return;
+  if (auto* text = std::get_if<std::string>(&node->value_)) {
+    text->assign(value);
+  } else {
+    node->value_.emplace<std::string>(value);
+  }
 }
 
 void KeyValues::SetWString(std::string_view key, std::u16string_view value) {
@@ -291,11 +315,13 @@ void KeyValues::SetValue(std::string_view key, Value value) {
 }
 
 KeyValuesPtr KeyValues::MakeCopy() const {
-  KeyValuesPtr copy(new KeyValues(name_));
+  KeyValuesPtr copy(new KeyValues(name_, value_));
+  KeyValuesPtr* link = &copy->firstChild_;
   for (const KeyValues& child : SubKeys()) {
-    copy->AddSubKey(child.MakeCopy());
+    *link = child.MakeCopy();
+    copy->lastChild_ = link->get();
+    link = &copy->lastChild_->next_;
   }
-  copy->value_ = value_;
   return copy;
 }
 
