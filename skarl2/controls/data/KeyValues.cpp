@@ -102,10 +102,11 @@ const KeyValues* KeyValues::FindKey(std::string_view key) const {
 // Names share a symbol when they differ only in letter case, so this finds the child that the
 // name's symbol would, without asking the process's table of names.
 const KeyValues* KeyValues::FindChild(std::string_view name) const {
+  const auto sameLetter = [](char a, char b) {
+    return a == b || text::ToLower(a) == text::ToLower(b);
+  };
   for (const KeyValues& child : SubKeys()) {
-    const std::string& spelling = child.GetName();
-    if (spelling.size() != name.size()) continue;
-    if (spelling == name || text::EqualsNoCase(spelling, name)) return &child;
+    if (std::ranges::equal(child.GetName(), name, sameLetter)) return &child;
   }
   return nullptr;
 }
@@ -223,6 +224,7 @@ Color KeyValues::GetColor(std::string_view key) const {
 
 std::string KeyValues::GetString(std::string_view key, std::string_view fallback) const {
   const KeyValues* node = FindKey(key);
+  if (const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr) return *text;
   if (!node || !HasText(node->GetDataType())) return std::string(fallback);
   if (node->GetDataType() != KeyValuesType::kString) node->value_ = node->PeekString();
   return std::get<std::string>(node->value_);
