@@ -23,6 +23,11 @@ std::string_view TakeSegment(std::string_view& path) {
   return segment;
 }
 
+// A key that names a direct child; most do.
+bool IsOneName(std::string_view key) {
+  return !key.empty() && key.find(kPathSeparator) == std::string_view::npos;
+}
+
 int TruncateToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
@@ -83,6 +88,7 @@ void KeyValues::SetName(std::string_view name) {
 
 KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
   if (!create) return const_cast<KeyValues*>(std::as_const(*this).FindKey(key));
+  if (IsOneName(key)) return FindOrAddChild(key);
   if (std::count(key.begin(), key.end(), kPathSeparator) >= kMaxDepth) return nullptr;
   KeyValues* node = this;
   while (!key.empty()) {
@@ -92,6 +98,7 @@ KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
 }
 
 const KeyValues* KeyValues::FindKey(std::string_view key) const {
+  if (IsOneName(key)) return FindChild(key);
   const KeyValues* node = this;
   while (node && !key.empty()) {
     node = node->FindChild(TakeSegment(key));
