@@ -49,8 +49,11 @@ std::vector<int> Rank(ListPanelItems items, MakeKey makeKey, Less less) {
 // past the end being 0.
 std::uint64_t ReadBytes(std::string_view text, std::size_t at) {
   std::uint64_t bytes = 0;
-  if (at < text.size())
-    std::memcpy(&bytes, text.data() + at, std::min(sizeof(bytes), text.size() - at));
+  if (text.size() >= at + sizeof(bytes)) {
+    std::memcpy(&bytes, text.data() + at, sizeof(bytes));
+  } else if (at < text.size()) {
+    std::memcpy(&bytes, text.data() + at, text.size() - at);
+  }
   if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
   return bytes;
 }
