@@ -23,6 +23,11 @@ std::string_view TakeSegment(std::string_view& path) {
   return segment;
 }
 
+// A key that names a direct child; most do.
+bool IsOneName(std::string_view key) {
+  return !key.empty() && key.find(kPathSeparator) == std::string_view::npos;
+}
+
 int TruncateToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
@@ -83,6 +88,7 @@ void KeyValues::SetName(std::string_view name) {
 
 KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
   if (!create) return const_cast<KeyValues*>(std::as_const(*this).FindKey(key));
+  if (IsOneName(key)) return FindOrAddChild(key);
   if (std::count(key.begin(), key.end(), kPathSeparator) >= kMaxDepth) return nullptr;
   KeyValues* node = this;
   while (!key.empty()) {
@@ -92,11 +98,24 @@ KeyValues* KeyValues::FindKey(std::string_view key, bool create) {
 }
 
 const KeyValues* KeyValues::FindKey(std::string_view key) const {
+  if (IsOneName(key)) return FindChild(key);
   const KeyValues* node = this;
   while (node && !key.empty()) {
-    node = node->FindKeyBySymbol(ProcessKeyValuesSystem().FindSymbol(TakeSegment(key)));
+    node = node->FindChild(TakeSegment(key));
   }
   return node;
+}
+
+// Names share a symbol when they differ only in letter case, so this finds the child that the
+// name's symbol would, without asking the process's table of names.
+const KeyValues* KeyValues::FindChild(std::string_view name) const {
+  const auto sameLetter = [](char a, char b) {
+    return a == b || text::ToLower(a) == text::ToLower(b);
+  };
+  for (const KeyValues& child : SubKeys()) {
+    if (std::ranges::equal(child.GetName(), name, sameLetter)) return &child;
+  }
+  return nullptr;
 }
 
 KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) {
@@ -111,9 +130,8 @@ const KeyValues* KeyValues::FindKeyBySymbol(KeySymbol symbol) const {
 }
 
 KeyValues* KeyValues::FindOrAddChild(std::string_view name) {
-  const KeyName& interned = ProcessKeyValuesSystem().InternName(name);
-  if (KeyValues* child = FindKeyBySymbol(interned.symbol)) return child;
-  return AddSubKey(KeyValuesPtr(new KeyValues(&interned)));
+  if (const KeyValues* child = FindChild(name)) return const_cast<KeyValues*>(child);
+  return AddSubKey(KeyValuesPtr(new KeyValues(&ProcessKeyValuesSystem().InternName(name))));
 }
 
 KeyValues* KeyValues::CreateNewKey() {
@@ -213,6 +231,7 @@ Color KeyValues::GetColor(std::string_view key) const {
 
 std::string KeyValues::GetString(std::string_view key, std::string_view fallback) const {
   const KeyValues* node = FindKey(key);
+  if (const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr) return *text;
   if (!node || !HasText(node->GetDataType())) return std::string(fallback);
   if (node->GetDataType() != KeyValuesType::kString) node->value_ = node->PeekString();
   return std::get<std::string>(node->value_);
@@ -252,6 +271,13 @@ std::u16string KeyValues::PeekWString(std::string_view key, std::u16string_view 
   return text::ToWide(node->PeekString());
 }
 
+std::optional<std::string_view> KeyValues::ViewString(std::string_view key) const {
+  const KeyValues* node = FindKey(key);
+  const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr;
+  if (!text) return std::nullopt;
+  return *text;
+}
+
 bool KeyValues::IsEmpty(std::string_view key) const {
   const KeyValues* node = FindKey(key);
   return !node || (node->GetDataType() == KeyValuesType::kNone && !node->firstChild_);
@@ -262,8 +288,15 @@ KeyValuesType KeyValues::GetDataType(std::string_view key) const {
   return node ? static_cast<KeyValuesType>(node->value_.index()) : KeyValuesType::kNone;
 }
 
+// A text in place of a text keeps its storage.
 void KeyValues::SetString(std::string_view key, std::string_view value) {
-  SetValue(key, std::string(value));
+  KeyValues* node = FindKey(key, /*create=*/true);
+  if (!node) return;
+  if (auto* text = std::get_if<std::string>(&node->value_)) {
+    text->assign(value);
+  } else {
+    node->value_.emplace<std::string>(value);
+  }
 }
 
 void KeyValues::SetWString(std::string_view key, std::u16string_view value) {
@@ -291,11 +324,13 @@ void KeyValues::SetValue(std::string_view key, Value value) {
 }
 
 KeyValuesPtr KeyValues::MakeCopy() const {
-  KeyValuesPtr copy(new KeyValues(name_));
+  KeyValuesPtr copy(new KeyValues(name_, value_));
+  KeyValuesPtr* link = &copy->firstChild_;
   for (const KeyValues& child : SubKeys()) {
-    copy->AddSubKey(child.MakeCopy());
+    *link = child.MakeCopy();
+    copy->lastChild_ = link->get();
+    link = &copy->lastChild_->next_;
   }
-  copy->value_ = value_;
   return copy;
 }
 

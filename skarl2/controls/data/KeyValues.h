@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,6 +101,9 @@ class KeyValues {
   // The same texts, leaving the key's type alone.
   std::string PeekString(std::string_view key = {}, std::string_view fallback = {}) const;
   std::u16string PeekWString(std::string_view key = {}, std::u16string_view fallback = {}) const;
+  // The text of a key that holds narrow text, without a copy, until the key changes; nothing for a
+  // missing key or any other value.
+  std::optional<std::string_view> ViewString(std::string_view key = {}) const;
 
   // True for a missing key and for one with neither a value nor children.
   bool IsEmpty(std::string_view key = {}) const;
@@ -139,6 +143,10 @@ class KeyValues {
   using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color>;
 
   explicit KeyValues(const KeyName* name) : name_(name) {}
+  KeyValues(const KeyName* name, const Value& value) : name_(name), value_(value) {}
+
+  // The first direct child of that name in any letter case.
+  const KeyValues* FindChild(std::string_view name) const;
 
   void SetValue(std::string_view key, Value value);
 

@@ -1,7 +1,7 @@
 #include "skarl2/controls/lists/ListPanel.h"
 
 #include <algorithm>
-#include <tuple>
+#include <numeric>
 #include <utility>
 
 #include "Interfaces/Text.h"
@@ -52,7 +52,7 @@ void ListPanel::ResetVerticalScrollBar() {
 }
 
 int ListPanel::AddItem(const KeyValues& data, int userData, bool scrollToItem, bool sortLater) {
-  const int itemId = rows_.AddToTail({{data.MakeCopy(), userData}, nextSerial_++});
+  const int itemId = rows_.AddToTail({{data.MakeCopy(), userData}});
   shownRows_.push_back(itemId);
   needsSort_ = needsSort_ || sortLater;
   ApplyItemChanges(itemId);
@@ -164,16 +164,16 @@ void ListPanel::SortList() {
 
   AssignRanks(sortColumn_, &Row::primaryRank);
   AssignRanks(secondarySortColumn_, &Row::secondaryRank);
-  std::vector<std::tuple<int, int, std::uint64_t, int>> keys;
-  keys.reserve(shownRows_.size());
-  for (const int itemId : shownRows_) {
-    const Row& row = rows_[itemId];
-    keys.emplace_back(row.primaryRank, row.secondaryRank, row.serial, itemId);
+  // The list holds the rows in the order they were added, which breaks the last ties.
+  std::vector<int> order;
+  order.reserve(shownRows_.size());
+  for (int itemId = rows_.Head(); itemId != kNoItem; itemId = rows_.Next(itemId)) {
+    if (rows_[itemId].shown) order.push_back(itemId);
   }
-  std::sort(keys.begin(), keys.end());
-  if (sortsAscending_) std::ranges::reverse(keys);  // Ranks count from the greatest value.
-  std::ranges::transform(keys, shownRows_.begin(),
-                         [](const auto& key) { return std::get<3>(key); });
+  SortByRank(order, &Row::secondaryRank);
+  SortByRank(order, &Row::primaryRank);
+  if (sortsAscending_) std::ranges::reverse(order);  // Ranks count from the greatest value.
+  shownRows_ = std::move(order);
 
   if (anchorOffset >= 0 && anchorOffset <= GetWholeRowsPerPage()) {
     ScrollToRow(GetItemCurrentRow(anchorItem_) - anchorOffset);
@@ -198,6 +198,24 @@ void ListPanel::AssignRanks(int column, int Row::*rank) {
   for (const int itemId : shownRows_) {
     rows_[itemId].*rank = record.ranks[itemId];
   }
+}
+
+// Ranks are small numbers, so counting them orders the rows in linear time.
+void ListPanel::SortByRank(std::vector<int>& itemIds, int Row::*rank) const {
+  int greatest = 0;
+  for (const int itemId : itemIds) {
+    greatest = std::max(greatest, rows_[itemId].*rank);
+  }
+  std::vector<int> starts(greatest + 2);
+  for (const int itemId : itemIds) {
+    ++starts[rows_[itemId].*rank + 1];
+  }
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<int> sorted(itemIds.size());
+  for (const int itemId : itemIds) {
+    sorted[starts[rows_[itemId].*rank]++] = itemId;
+  }
+  itemIds = std::move(sorted);
 }
 
 void ListPanel::ForgetRanks() {

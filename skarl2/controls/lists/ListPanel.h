@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,7 +157,6 @@ class ListPanel : public Panel {
 
   struct Row {
     ListPanelItem item;
-    std::uint64_t serial = 0;  // Higher for a row added later.
     int primaryRank = 0;
     int secondaryRank = 0;
     bool shown = true;
@@ -192,6 +190,8 @@ class ListPanel : public Panel {
   // ListPanel.cpp:
   void OnSetSortColumn(int column);
   void AssignRanks(int column, int Row::*rank);
+  // A stable sort by the rows' ranks, which are never negative.
+  void SortByRank(std::vector<int>& itemIds, int Row::*rank) const;
   void ForgetRanks();
   int GetWholeRowsPerPage() const;
   int GetTableTop() const { return headerHeight_ + 1; }
@@ -204,9 +204,8 @@ class ListPanel : public Panel {
   bool userMayModifyColumns_ = false;
   HandleTo<Menu> columnMenu_;
 
-  LinkedList<Row> rows_;        // By item id.
+  LinkedList<Row> rows_;        // By item id, in the order they were added.
   std::vector<int> shownRows_;  // Item ids, in display order.
-  std::uint64_t nextSerial_ = 0;
   int sortColumn_ = kNoColumn;
   int secondarySortColumn_ = kNoColumn;
   bool sortsAscending_ = true;

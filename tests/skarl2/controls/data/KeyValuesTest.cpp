@@ -32,6 +32,20 @@ TEST(KeyValuesTest, PathsIgnoreCaseButNodesKeepTheirSpelling) {
   EXPECT_EQ(root.FindKey(std::string(100000, '/'), /*create=*/true), nullptr);
 }
 
+TEST(KeyValuesTest, AKeyNamesTheFirstChildOfAnySpelling) {
+  KeyValues root("root");
+  root.AddSubKey(std::make_unique<KeyValues>("Name"))->SetString({}, "first");
+  root.AddSubKey(std::make_unique<KeyValues>("name"))->SetString({}, "second");
+  EXPECT_EQ(root.GetString("name"), "first");
+  root.SetString("NAME", "changed");
+  root.SetInt("number", 5);
+  EXPECT_EQ(ChildNames(root), "Name;name;number;");
+  EXPECT_EQ(root.ViewString("name"), "changed");
+  EXPECT_EQ(root.GetFirstSubKey()->GetNextKey()->PeekString(), "second");
+  EXPECT_EQ(root.ViewString("number"), std::nullopt);
+  EXPECT_EQ(root.ViewString("missing"), std::nullopt);
+}
+
 TEST(KeyValuesTest, GettersConvertByType) {
   int target = 0;
   const auto node = MakeKeyValues("n", "text", "12.5 128 300", "int", 258, "float", -2.7f, "wide",

@@ -121,6 +121,44 @@ TEST_F(ListPanelTest, RowsKeepTheirPlacesUntilTheNextSort) {
   EXPECT_EQ(Names(), "cbda");
 }
 
+TEST_F(ListPanelTest, TextsSortByEveryByteWithoutRegardToCase) {
+  using namespace std::string_literals;
+  const std::string kAscending[] = {
+      "",
+      "0123456789abcde",
+      "0123456789ABCDEF",
+      "0123456789abcdef\0"s,
+      "0123456789abcdefa",
+      "0123456789ABCDEFb",
+      "0123456789abcdef\xC3\xA9",
+      "1",
+  };
+  std::vector<int> items(std::size(kAscending));
+  for (const int i : {4, 0, 7, 2, 5, 1, 6, 3}) {
+    items[i] = list_.AddItem(*MakeKeyValues("row", "name", kAscending[i]));
+  }
+  list_.SetSortColumn(0);
+  list_.SortList();
+  std::vector<int> shown;
+  for (int row = 0; row < list_.GetItemCount(); ++row) {
+    shown.push_back(list_.GetItemIDFromRow(row));
+  }
+  EXPECT_EQ(shown, items);
+}
+
+TEST_F(ListPanelTest, EqualsSortByWhenTheyWereAdded) {
+  list_.SetSortColumn(1);
+  const int a = AddRow("a", 1);
+  const int b = AddRow("b", 1);
+  AddRow("c", 1);
+  list_.RemoveItem(a);
+  AddRow("d", 1);  // It may take the removed row's id.
+  list_.SetItemVisible(b, false);
+  list_.SetItemVisible(b, true);
+  list_.SortList();
+  EXPECT_EQ(Names(), "dcb");
+}
+
 TEST_F(ListPanelTest, SortingKeepsTheSelectedRowAtItsHeight) {
   AddRows(40);
   Click(list_, "size");
