@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "Interfaces/runtime/ISurface.h"
+#include "host/runtime/windows/Damage.h"
 
 namespace skarl2::runtime {
 
@@ -27,7 +28,7 @@ struct Window {
   bool topMost = false;
   bool flashing = false;
   bool withheld = false;  // Kept off the screen although its panel is visible.
-  bool dirty = true;
+  Damage damage;          // What `pixels` lack.
   // Requests that wait for the desktop window.
   bool wantsRaise = false;
   bool wantsForeground = false;
