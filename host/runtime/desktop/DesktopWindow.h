@@ -29,6 +29,8 @@ class DesktopWindow final : public QWindow {
   // Takes the keyboard from whichever program has it.
   void TakeForeground();
   void ShowCursor(CursorCode cursor);
+  // Whether the desktop has all of the window's pixels, so that it can show them again by itself.
+  bool HoldsPicture() const { return isExposed() && stale_.isEmpty() && store_.size() == size(); }
   // Where the window manager has put the window, once, if not where we asked for.
   std::optional<Rect> TakeImposedBounds();
 

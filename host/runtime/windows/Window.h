@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "Interfaces/runtime/ISurface.h"
+#include "host/runtime/core/Clock.h"
 #include "host/runtime/windows/Damage.h"
 
 namespace skarl2::runtime {
@@ -33,6 +34,7 @@ struct Window {
   bool wantsRaise = false;
   bool wantsForeground = false;
   QImage pixels;
+  Millis paintedAt{0};
   std::unique_ptr<DesktopWindow> desktopWindow;  // Only while it shows on a real desktop.
 };
 

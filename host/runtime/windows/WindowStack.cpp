@@ -48,6 +48,9 @@ QImage MakePicture(QSize size) {
 
 constexpr Color kWindowBackground = {0, 0, 0, 255};
 
+// Long enough to keep them while the user scrolls or types, short enough to let them go soon after.
+constexpr Millis kPixelsKeptAtRest{250};
+
 Rect WindowBounds(Rect panelBounds) {
   return Intersection(panelBounds,
                       {panelBounds.x, panelBounds.y, kMaxWindowExtent, kMaxWindowExtent});
@@ -216,7 +219,14 @@ void WindowStack::Present() {
     std::vector<Rect> repainted;
     if (before && IsShown(*before) && !before->damage.IsEmpty())
       repainted = Repaint(popup, Purpose::kShow);
-    if (Window* window = Find(popup)) UpdateDesktopWindow(*window, repainted);
+    if (Window* window = Find(popup)) {
+      UpdateDesktopWindow(*window, repainted);
+      if (repainted.empty()) {
+        ForgetPixelsAtRest(*window);
+      } else {
+        window->paintedAt = runtime_.clock.Now();
+      }
+    }
   }
 }
 
@@ -345,6 +355,12 @@ void WindowStack::PassKeyboardOn(const Window& leaving) {
       QGuiApplication::focusWindow() != leaving.desktopWindow.get())
     return;
   if (Window* next = Find(GetActive())) next->wantsRaise = true;
+}
+
+void WindowStack::ForgetPixelsAtRest(Window& window) {
+  if (!window.pixels.isNull() && window.desktopWindow && window.desktopWindow->HoldsPicture() &&
+      runtime_.clock.Now() - window.paintedAt >= kPixelsKeptAtRest)
+    window.pixels = {};
 }
 
 void WindowStack::UpdateDesktopWindow(Window& window, std::span<const Rect> repainted) {

@@ -80,6 +80,9 @@ class WindowStack {
   // Compares the pixels with those of a paint of the whole, and reports the first difference.
   void CheckAgainstFullPaint(RuntimePanel popup, const QImage& pixels, Rect whole);
   void UpdateDesktopWindow(Window& window, std::span<const Rect> repainted);
+  // A window that has rested a while gives its pixels back to the system, since its desktop window
+  // holds the picture. Its next paint is then one of the whole.
+  void ForgetPixelsAtRest(Window& window);
 
   Runtime& runtime_;
   RuntimePanel root_ = kNoPanel;
