@@ -34,12 +34,13 @@ TEST_F(DamageTest, AFrameRepaintsOnlyThePanelsThatMeetWhatChanged) {
   Probe& a = MakeProbe(window, "a", {0, 0, 50, 50});
   // Reaches beyond its parent, which clips it to its lower right corner.
   Probe& inA = MakeProbe(a, "inA", {40, 40, 30, 30});
-  MakeProbe(window, "outsideA", {52, 52, 6, 6});
-  MakeProbe(window, "underB", {70, 10, 20, 20});
+  Probe& outsideA = MakeProbe(window, "outsideA", {52, 52, 6, 6});
+  Probe& underB = MakeProbe(window, "underB", {70, 10, 20, 20});
   Probe& b = MakeProbe(window, "b", {60, 0, 50, 50});
-  MakeProbe(window, "c", {0, 100, 50, 40});
+  Probe& c = MakeProbe(window, "c", {0, 100, 50, 40});
   Probe& popup = MakeWindow(window, "popup", {320, 260, 40, 40});
   Probe& inPopup = MakeProbe(popup, "inPopup", {0, 0, 10, 10});
+  MakeProbe(window, "far", {160, 0, 30, 30});
 
   struct Case {
     const char* change;
@@ -60,9 +61,15 @@ TEST_F(DamageTest, AFrameRepaintsOnlyThePanelsThatMeetWhatChanged) {
       {"a popup is a window of its own", [&] { popup.Repaint(); }, {"popup", "inPopup"}},
       {"a popup's child damages only the popup", [&] { inPopup.Repaint(); }, {"popup", "inPopup"}},
       {"a popup moves with its pixels", [&] { popup.SetPos(330, 270); }, {}},
+      {"many rectangles become the one that holds them",
+       [&] {
+         for (Probe* each : {&a, &underB, &b, &c, &outsideA})
+           each->Repaint();
+       },
+       {"w", "a", "inA", "outsideA", "underB", "b", "c"}},
       {"a change of size paints the whole window",
        [&] { window.SetSize(210, 150); },
-       {"w", "a", "inA", "outsideA", "underB", "b", "c"}},
+       {"w", "a", "inA", "outsideA", "underB", "b", "c", "far"}},
   };
   for (const Case& each : cases)
     EXPECT_THAT(PaintedBy(each.make), ElementsAreArray(each.painted)) << each.change;
