@@ -1,7 +1,9 @@
 #include <functional>
 
+#include "skarl2/controls/images/AnimatingImagePanel.h"
 #include "skarl2/controls/lists/ListPanel.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
+#include "skarl2/controls/text/TextEntry.h"
 #include "tests/host/runtime/Probe.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -94,6 +96,20 @@ TEST_F(DamageTest, ScrollingAListPaintsNothingBesideIt) {
   EXPECT_GT(bar.GetValue(), 0);
   EXPECT_THAT(PaintedBy([&] { below.Repaint(); }),
               AllOf(Contains("below"), Not(Contains("list")), Not(Contains("beside"))));
+}
+
+TEST_F(DamageTest, ABlinkingCaretAndAThrobberPaintThemselvesAndNothingElse) {
+  auto& entry = Add<TextEntry>({0, 0, 100, 24}, "entry");
+  WriteFile("Art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+      <circle cx="8" cy="8" r="8" fill="#ffff00"/></svg>)");
+  auto& throbber = Add<AnimatingImagePanel>({0, 40, 16, 16}, "throbber");
+  for (int frame = 0; frame < 2; ++frame)
+    throbber.AddImage(GetSchemeManager()->GetImage("art\\dot"));
+  MakeProbe(Window(), "beside", {200, 0, 50, 50});
+  entry.RequestFocus();
+  EXPECT_THAT(PaintedBy([] { Wait(450); }), AllOf(Contains("entry"), Not(Contains("beside"))));
+  throbber.StartAnimation();
+  EXPECT_THAT(PaintedBy([] { Wait(150); }), AllOf(Contains("throbber"), Not(Contains("beside"))));
 }
 
 TEST_F(DamageTest, TheCheckFindsAPanelThatChangesItsLookWithoutAsking) {
