@@ -46,7 +46,8 @@ function(tovek_stage target path)
 endfunction()
 
 # tovek_test(<target> <folder> <library>...): a test program of the sources below a folder. CTest
-# runs each of its tests in a process of its own.
+# runs each of its tests in a process of its own, in which each paint of what has changed in a window
+# is compared with a paint of the whole, and a difference ends the test.
 function(tovek_test target folder)
   tovek_sources(sources ${folder})
   add_executable(${target} ${sources})
@@ -54,5 +55,5 @@ function(tovek_test target folder)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 300 LABELS ${target})
+                       PROPERTIES TIMEOUT 300 LABELS ${target} ENVIRONMENT TOVEK_CHECK_DAMAGE=1)
 endfunction()

@@ -18,7 +18,7 @@ namespace skarl2 {
 // before `ISkarl::Init`, and lasts until `ISkarl::Shutdown`.
 class IAutomation : public IBaseInterface {
  public:
-  static constexpr char kVersion[] = "SKARL_Automation001";
+  static constexpr char kVersion[] = "SKARL_Automation002";
 
   // Every character of the fixed-width font, in whichever font of a scheme.
   static constexpr Size kFixedCharacterSize = {8, 16};
@@ -69,6 +69,9 @@ class IAutomation : public IBaseInterface {
   // What has happened since the last call.
   virtual std::string TakeDebugOutput() = 0;
   virtual std::vector<std::string> TakePlayedSounds() = 0;
+  // The panels that frames have painted, in order, a panel again for each part of its window that
+  // it was painted for. Checks and pictures for automation are left out.
+  virtual std::vector<RuntimePanel> TakePaintedPanels() = 0;
   // The scheme entries, images and tokens that were asked for and not found.
   virtual std::vector<std::string> TakeMissingResources() = 0;
 };

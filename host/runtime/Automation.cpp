@@ -154,6 +154,10 @@ std::vector<std::string> Automation::TakePlayedSounds() {
   return std::exchange(runtime_.journal.sounds, {});
 }
 
+std::vector<RuntimePanel> Automation::TakePaintedPanels() {
+  return std::exchange(runtime_.journal.painted, {});
+}
+
 std::vector<std::string> Automation::TakeMissingResources() {
   return std::exchange(runtime_.journal.missing, {});
 }

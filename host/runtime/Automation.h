@@ -38,6 +38,7 @@ class Automation final : public IAutomation {
   bool SavePng(RuntimePanel panel, std::string_view file) override;
   std::string TakeDebugOutput() override;
   std::vector<std::string> TakePlayedSounds() override;
+  std::vector<RuntimePanel> TakePaintedPanels() override;
   std::vector<std::string> TakeMissingResources() override;
 
  private:

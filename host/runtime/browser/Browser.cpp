@@ -64,7 +64,6 @@ Browser::~Browser() = default;
 void Browser::Update() {
   if (!events_) return;
   if (const auto arrival = std::exchange(arrival_, std::nullopt)) Show(*arrival);
-  if (std::exchange(renderMissed_, false)) NoteNewLook();
   bool laidOutAgain = false;
   if (layout_ && layout_->IsDone()) {
     PagePtr page = std::exchange(layout_, nullptr)->Take();
@@ -89,8 +88,11 @@ void Browser::Update() {
 void Browser::Render() {
   if (!page_ || !stale_) return;
   const auto lock = TryLockPages();
-  renderMissed_ = !lock;
-  if (!lock) return;
+  // While the page is not to be looked at, the old picture shows until the next frame.
+  if (!lock) {
+    runtime_.surface.RequestRepaint(panel_);
+    return;
+  }
   stale_ = false;
   image_->SetPicture(page_->Render(view_, runtime_.desktop.GetPixelRatio()));
 }
@@ -163,7 +165,12 @@ int Browser::GetLinkCount() const {
 
 Rect Browser::GetLinkBounds(int link) const {
   const auto lock = TryLockPages();
-  if (link < 0 || link >= GetLinkCount() || !lock) return {};
+  if (link < 0 || link >= GetLinkCount()) return {};
+  // What is drawn around the link waits for the next frame.
+  if (!lock) {
+    runtime_.surface.RequestRepaint(panel_);
+    return {};
+  }
   return Moved(page_->GetBounds(page_->GetAnchors()[link]), Point() - TopLeft(view_));
 }
 

@@ -90,7 +90,6 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   bool overLink_ = false;
   bool visible_ = true;
   bool stale_ = true;
-  bool renderMissed_ = false;  // While the page was not to be looked at.
 };
 
 }  // namespace skarl2::runtime

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Interfaces/runtime/Handles.h"
+
 namespace skarl2::runtime {
 
 // What the runtime has done that leaves no other trace, kept only while automation listens.
@@ -19,10 +21,19 @@ struct Journal {
     if (listening && std::ranges::find(missing, name) == missing.end()) missing.emplace_back(name);
   }
 
+  void NotePainted(RuntimePanel panel) {
+    // Nobody reads what is older.
+    constexpr std::size_t kMaxPainted = 100'000;
+    if (!listening) return;
+    if (painted.size() >= kMaxPainted) painted.clear();
+    painted.push_back(panel);
+  }
+
   bool listening = false;
   std::string debugOutput;
   std::vector<std::string> sounds;
   std::vector<std::string> missing;
+  std::vector<RuntimePanel> painted;
 };
 
 }  // namespace skarl2::runtime

@@ -224,6 +224,9 @@ RuntimePanel PanelTree::IsWithinTraverse(RuntimePanel panel, Point point, bool i
 }
 
 void PanelTree::PaintTraverse(RuntimePanel panel, bool repaint, bool allowForcedRepaint) {
+  // Its children lie within its clip rectangle.
+  if (runtime_.windows.IsOutsidePaint(panel)) return;
+  if (repaint && IsVisible(panel)) runtime_.windows.NotePainted(panel);
   Call(panel, &IClientPanel::PaintTraverse, repaint, allowForcedRepaint);
 }
 
@@ -261,8 +264,9 @@ template <typename Field>
 bool PanelTree::Change(RuntimePanel panel, Field Node::*field, Field value) {
   Node* node = Find(panel);
   if (!node || node->*field == value) return false;
+  runtime_.windows.NoteChange(panel);  // Where it was,
   node->*field = value;
-  runtime_.windows.NoteChange(panel);
+  runtime_.windows.NoteChange(panel);  // and where it is.
   return true;
 }
 

@@ -26,4 +26,11 @@ constexpr Rect Intersection(Rect a, Rect b) {
           std::max(0, std::min(a.Bottom(), b.Bottom()) - y)};
 }
 
+// The smallest rectangle that holds both.
+constexpr Rect Enclosing(Rect a, Rect b) {
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
 }  // namespace skarl2::runtime

@@ -106,6 +106,7 @@ void Skarl::RunFrame() {
   SendTicks();
   for (RuntimePanel root : runtime_.windows.GetRoots())
     Solve(root);
+  runtime_.input.NoteFocusForPainting();
   if (runtime_.windows.NeedsPaint()) lastPaint_ = clock.FrameStart();
   runtime_.windows.Present();
   DeleteDoomedPanels();

@@ -1,5 +1,7 @@
 #include "host/runtime/desktop/DesktopWindow.h"
 
+#include <utility>
+
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -33,7 +35,7 @@ DesktopWindow::DesktopWindow(Runtime& runtime, runtime::Window& window, DesktopW
   setTransientParent(owner);
 }
 
-void DesktopWindow::Update(Rect bounds, bool repainted) {
+void DesktopWindow::Update(Rect bounds, std::span<const Rect> repainted) {
   if (ToQt(bounds) != requestedBounds_) {
     requestedBounds_ = ToQt(bounds);
     sinceRequest_.start();
@@ -48,7 +50,10 @@ void DesktopWindow::Update(Rect bounds, bool repainted) {
   if (!std::exchange(flashing_, window_.flashing) && window_.flashing) alert(0);
   // The grab fails for as long as the tray holds the button that opened the menu.
   if (wantsMouseGrab_ && isExposed()) wantsMouseGrab_ = !setMouseGrabEnabled(true);
-  if (repainted) Flush();
+  if (repainted.empty()) return;
+  for (const Rect area : repainted)
+    stale_ += ToQt(area);
+  Flush({});
 }
 
 void DesktopWindow::Raise(bool activate) {
@@ -86,30 +91,37 @@ void DesktopWindow::UpdateMinimized() {
   }
 }
 
-void DesktopWindow::Flush() {
+void DesktopWindow::Flush(const QRegion& area) {
   if (!isExposed()) return;
-  const QRect area(QPoint(), size());
-  // Once the store has the picture, the window need not keep it.
+  const QRect whole(QPoint(), size());
   if (window_.pixels.isNull()) {
     if (store_.size() == size()) {
       store_.flush(area);
     } else {
-      window_.dirty = true;
+      window_.damage.AddWhole();
     }
     return;
   }
-  store_.resize(size());
-  store_.beginPaint(area);
-  QPainter(store_.paintDevice()).drawImage(0, 0, window_.pixels);
-  store_.endPaint();
-  store_.flush(area);
-  window_.pixels = {};
+  if (store_.size() != size()) {
+    store_.resize(size());
+    stale_ = whole;
+  }
+  // The store keeps what it has been given, so only what has been painted since goes to it.
+  if (!stale_.isEmpty()) {
+    store_.beginPaint(stale_);
+    QPainter painter(store_.paintDevice());
+    painter.setClipRegion(stale_);
+    painter.drawImage(0, 0, window_.pixels);
+    painter.end();
+    store_.endPaint();
+  }
+  store_.flush(std::exchange(stale_, {}) | area);
 }
 
 void DesktopWindow::OnExpose() {
   const bool wasExposed = std::exchange(exposed_, isExposed());
   if (exposed_ && !wasExposed && minimized_) window_.style.minimized = minimized_ = false;
-  Flush();
+  Flush(QRect(QPoint(), size()));
 }
 
 void DesktopWindow::OnMouse(const QSinglePointEvent& event) {

@@ -85,16 +85,19 @@ Canvas::Canvas() = default;
 
 Canvas::~Canvas() = default;
 
-void Canvas::Begin(QImage& target, Color background) {
+void Canvas::Begin(QImage& target, Color background, Rect area) {
   target_ = &target;
   pixelRatio_ = target.devicePixelRatio();
+  area_ = area;
   pixels_ = target.bits();  // Before the painter, which would share the pixels otherwise.
   rowBytes_ = target.bytesPerLine();
   painter_ = std::make_unique<QPainter>(&target);
   contexts_.clear();
   prepared_.reset();
   waitingFills_.clear();
-  WaitToFill(FromQt(target.rect()), qRgb(background.r, background.g, background.b));
+  const QRect inPixels(QPoint(area.x, area.y) * pixelRatio_,
+                       QSize(area.wide, area.tall) * pixelRatio_);
+  WaitToFill(FromQt(inPixels & target.rect()), qRgb(background.r, background.g, background.b));
 }
 
 void Canvas::End() {
@@ -107,6 +110,7 @@ void Canvas::End() {
 
 void Canvas::Push(const Context& context) {
   contexts_.push_back(context);
+  contexts_.back().clip = Intersection(context.clip, area_);
   prepared_.reset();
 }
 

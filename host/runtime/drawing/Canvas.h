@@ -29,8 +29,9 @@ class Canvas {
   Canvas();
   ~Canvas();
 
-  // The target has the format RGB32, and starts out in the background colour.
-  void Begin(QImage& target, Color background);
+  // The target has the format RGB32. Drawing stays within the area, in the window's coordinates,
+  // which starts out in the background colour; the rest of the target is kept.
+  void Begin(QImage& target, Color background, Rect area);
   void End();
   void Push(const Context& context);
   void Pop();
@@ -71,6 +72,7 @@ class Canvas {
   static constexpr std::size_t kMaxWaitingFills = 16;
   std::vector<OpaqueFill> waitingFills_;
   double pixelRatio_ = 1;
+  Rect area_;
   std::vector<Context> contexts_;
   // Whether the painter is set up for the innermost context, and then whether it smooths.
   std::optional<bool> prepared_;

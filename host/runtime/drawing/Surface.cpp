@@ -72,8 +72,7 @@ void Surface::RequestRepaint(RuntimePanel panel) {
   const RuntimePanel painting = runtime_.windows.GetWindowBeingPainted();
   // A painting panel asks this for each popup among its children, whose pixels it cannot harm.
   if (panel != painting && tree.IsPopup(panel) && tree.HasParent(panel, painting)) return;
-  if (!tree.IsShown(panel)) return;
-  if (Window* window = runtime_.windows.Find(tree.GetWindowOf(panel))) window->dirty = true;
+  runtime_.windows.NoteChange(panel);
 }
 
 void Surface::SolveTraverse(RuntimePanel panel, bool /*forceApplyScheme*/) {

@@ -44,12 +44,25 @@ bool Input::UpdateFocus() {
   const RuntimePanel gained = GetFocus();
   if (gained == announcedFocus_) return false;
   const RuntimePanel lost = std::exchange(announcedFocus_, gained);
+  NoteFocusMove(lost, gained);
   for (const auto& [panel, message] : {std::pair(lost, "KillFocus"), {gained, "SetFocus"}}) {
-    runtime_.windows.NoteChange(panel);
     runtime_.skarl.Send(panel, MakeKeyValues(message));
     runtime_.tree.Call(panel, &IClientPanel::OnFocusChanged);
   }
   return true;
+}
+
+void Input::NoteFocusForPainting() {
+  if (const RuntimePanel focus = GetFocus(); focus != announcedFocus_)
+    NoteFocusMove(announcedFocus_, focus);
+}
+
+void Input::NoteFocusMove(RuntimePanel lost, RuntimePanel gained) {
+  const PanelTree& tree = runtime_.tree;
+  // A window shows all over whether it holds the focus.
+  const bool otherWindow = tree.GetWindowOf(lost) != tree.GetWindowOf(gained);
+  for (const RuntimePanel panel : {lost, gained})
+    runtime_.windows.NoteChange(otherWindow ? tree.GetWindowOf(panel) : panel);
 }
 
 bool Input::IsReachable(RuntimePanel panel) const {

@@ -23,6 +23,8 @@ class Input final : public IInput {
   void RunFrame();
   // Tells the panels concerned when the key focus has moved. False when it has not.
   bool UpdateFocus();
+  // A focus that has moved since it was last told shows in the next paint already.
+  void NoteFocusForPainting();
   // Whether modality lets input reach the panel.
   bool IsReachable(RuntimePanel panel) const;
 
@@ -65,6 +67,8 @@ class Input final : public IInput {
   RuntimePanel GetMouseTarget() const;
   void UpdateMouseOver();
   bool CompletesDoubleClick(const Click& click) const;
+  // Damages where the focus was and where it is.
+  void NoteFocusMove(RuntimePanel lost, RuntimePanel gained);
   void SetModifier(bool down, KeyCode left, KeyCode right);
 
   Runtime& runtime_;

@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include "Interfaces/runtime/ISurface.h"
+#include "host/runtime/core/Clock.h"
+#include "host/runtime/windows/Damage.h"
 
 namespace skarl2::runtime {
 
@@ -27,11 +29,12 @@ struct Window {
   bool topMost = false;
   bool flashing = false;
   bool withheld = false;  // Kept off the screen although its panel is visible.
-  bool dirty = true;
+  Damage damage;          // What `pixels` lack.
   // Requests that wait for the desktop window.
   bool wantsRaise = false;
   bool wantsForeground = false;
   QImage pixels;
+  Millis paintedAt{0};
   std::unique_ptr<DesktopWindow> desktopWindow;  // Only while it shows on a real desktop.
 };
 

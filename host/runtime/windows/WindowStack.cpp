@@ -3,13 +3,20 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRegion>
 
 #include "host/runtime/Runtime.h"
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/desktop/DesktopWindow.h"
+#include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/windows/DamageCheck.h"
 
 namespace skarl2::runtime {
 
@@ -38,6 +45,11 @@ QImage MakePicture(QSize size) {
           release,
           new std::pair(memory, bytes)};
 }
+
+constexpr Color kWindowBackground = {0, 0, 0, 255};
+
+// Long enough to keep them while the user scrolls or types, short enough to let them go soon after.
+constexpr Millis kPixelsKeptAtRest{250};
 
 Rect WindowBounds(Rect panelBounds) {
   return Intersection(panelBounds,
@@ -181,14 +193,20 @@ void WindowStack::OnDesktopFocus(RuntimePanel popup) {
 }
 
 void WindowStack::NoteChange(RuntimePanel panel) {
-  // What a window changes while it paints is in the picture already, or comes with a `Repaint`.
-  const RuntimePanel popup = runtime_.tree.GetWindowOf(panel);
-  if (Window* window = popup != beingPainted_ ? Find(popup) : nullptr) window->dirty = true;
+  const PanelTree& tree = runtime_.tree;
+  Window* window = Find(tree.GetWindowOf(panel));
+  if (!window || !tree.IsShown(panel)) return;
+  window->damage.Add(Moved(tree.GetClipRect(panel), Point() - tree.GetPos(window->panel)));
+}
+
+void WindowStack::NoteChangeEverywhere() {
+  for (const auto& window : windows_)
+    window->damage.AddWhole();
 }
 
 bool WindowStack::NeedsPaint() const {
-  return std::ranges::any_of(windows_,
-                             [&](const auto& window) { return window->dirty && IsShown(*window); });
+  return std::ranges::any_of(
+      windows_, [&](const auto& window) { return !window->damage.IsEmpty() && IsShown(*window); });
 }
 
 void WindowStack::Present() {
@@ -198,32 +216,99 @@ void WindowStack::Present() {
     popups.push_back(window->panel);
   for (RuntimePanel popup : popups) {
     const Window* before = Find(popup);
-    const bool repaint = before && IsShown(*before) && before->dirty;
-    if (repaint) Paint(popup);
-    if (Window* window = Find(popup)) UpdateDesktopWindow(*window, repaint);
+    std::vector<Rect> repainted;
+    if (before && IsShown(*before) && !before->damage.IsEmpty())
+      repainted = Repaint(popup, Purpose::kShow);
+    if (Window* window = Find(popup)) {
+      UpdateDesktopWindow(*window, repainted);
+      if (repainted.empty()) {
+        ForgetPixelsAtRest(*window);
+      } else {
+        window->paintedAt = runtime_.clock.Now();
+      }
+    }
   }
 }
 
 void WindowStack::Paint(RuntimePanel popup) {
+  if (Window* window = Find(popup)) {
+    window->damage.AddWhole();
+    Repaint(popup, Purpose::kPicture);
+  }
+}
+
+bool WindowStack::IsOutsidePaint(RuntimePanel panel) const {
+  return beingPainted_ && Intersection(runtime_.tree.GetClipRect(panel), paintArea_).IsEmpty();
+}
+
+void WindowStack::NotePainted(RuntimePanel panel) {
+  if (purpose_ == Purpose::kShow) runtime_.journal.NotePainted(panel);
+}
+
+std::vector<Rect> WindowStack::Repaint(RuntimePanel popup, Purpose purpose) {
   Window* window = Find(popup);
   const Rect bounds = WindowBounds(runtime_.tree.GetScreenBounds(popup));
-  if (!window || beingPainted_ || bounds.IsEmpty()) return;
+  if (!window || beingPainted_ || bounds.IsEmpty()) return {};
 
   // The window may go while its panels paint, so the pixels are ours meanwhile.
   QImage pixels = std::move(window->pixels);
   const qreal scale = runtime_.desktop.GetPixelRatio();
   const QSize size = QSize(bounds.wide, bounds.tall) * scale;
-  if (pixels.size() != size) pixels = MakePicture(size);
+  if (pixels.size() != size) {
+    pixels = MakePicture(size);
+    window->damage.AddWhole();
+  }
+  // Where a pixel of the window is no whole number of pixels of the picture, the edges of a part
+  // would not look as they do in the whole.
+  if (pixels.devicePixelRatio() != scale || scale != std::round(scale)) window->damage.AddWhole();
   pixels.setDevicePixelRatio(scale);
 
-  window->dirty = false;
-  beingPainted_ = popup;
-  runtime_.canvas.Begin(pixels, {0, 0, 0, 255});
-  runtime_.tree.PaintTraverse(popup, true, true);
-  runtime_.canvas.End();
-  beingPainted_ = kNoPanel;
+  const Rect whole = {0, 0, bounds.wide, bounds.tall};
+  const std::vector<Rect> areas = window->damage.Within(whole);
+  window->damage.Clear();
+  PaintAreas(popup, pixels, areas, purpose);
   ++paintCount_;
+  if (purpose == Purpose::kShow && GetDamageCheck() != DamageCheck::kOff &&
+      areas != std::vector{whole})
+    CheckAgainstFullPaint(popup, pixels, whole);
   if (Window* survivor = Find(popup)) survivor->pixels = std::move(pixels);
+  return areas;
+}
+
+void WindowStack::PaintAreas(RuntimePanel popup, QImage& pixels, std::span<const Rect> areas,
+                             Purpose purpose) {
+  const Point toScreen = runtime_.tree.GetPos(popup);
+  beingPainted_ = popup;
+  purpose_ = purpose;
+  for (const Rect area : areas) {
+    paintArea_ = Moved(area, toScreen);
+    runtime_.canvas.Begin(pixels, kWindowBackground, area);
+    runtime_.tree.PaintTraverse(popup, true, true);
+    runtime_.canvas.End();
+  }
+  beingPainted_ = kNoPanel;
+}
+
+void WindowStack::CheckAgainstFullPaint(RuntimePanel popup, const QImage& pixels, Rect whole) {
+  const Window* window = Find(popup);
+  if (!window || window->damage.IsWhole()) return;
+  // What the paint has changed and asked to paint again is checked with the next paint.
+  QRegion pending;
+  for (const Rect area : window->damage.Within(whole))
+    pending += ToQt(area);
+  QImage expected(pixels.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(pixels.devicePixelRatio());
+  PaintAreas(popup, expected, {&whole, 1}, Purpose::kCheck);
+  if (!pending.isEmpty()) {
+    QPainter painter(&expected);
+    painter.setClipRegion(pending);
+    painter.drawImage(0, 0, pixels);
+  }
+  const std::optional<Rect> wrong = FindFirstDifference(pixels, expected);
+  if (!wrong || !Find(popup)) return;
+  std::fprintf(stderr, "%s\n", DescribeDifference(runtime_.tree, popup, *wrong).c_str());
+  std::fflush(stderr);
+  if (GetDamageCheck() == DamageCheck::kFail) std::abort();
 }
 
 void WindowStack::ShowCursor(CursorCode cursor) {
@@ -272,12 +357,18 @@ void WindowStack::PassKeyboardOn(const Window& leaving) {
   if (Window* next = Find(GetActive())) next->wantsRaise = true;
 }
 
-void WindowStack::UpdateDesktopWindow(Window& window, bool repainted) {
+void WindowStack::ForgetPixelsAtRest(Window& window) {
+  if (!window.pixels.isNull() && window.desktopWindow && window.desktopWindow->HoldsPicture() &&
+      runtime_.clock.Now() - window.paintedAt >= kPixelsKeptAtRest)
+    window.pixels = {};
+}
+
+void WindowStack::UpdateDesktopWindow(Window& window, std::span<const Rect> repainted) {
   if (!IsOnDesktop(window)) {
     PassKeyboardOn(window);
     window.desktopWindow.reset();
     window.pixels = {};
-    window.dirty = true;
+    window.damage.AddWhole();
     return;
   }
   if (runtime_.desktop.IsHeadless()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/runtime/windows/Window.h"
@@ -41,18 +42,28 @@ class WindowStack {
   void OnClicked(RuntimePanel popup);
   void OnDesktopFocus(RuntimePanel popup);
 
-  // Marks the window that holds the panel for painting.
+  // The panel may look different: its rectangle, with its children, is painted again, if it shows.
   void NoteChange(RuntimePanel panel);
+  // For what no rectangle can be told, such as a change of scheme.
+  void NoteChangeEverywhere();
   bool NeedsPaint() const;
-  // Paints the windows that need it, and brings the desktop up to date.
+  // Paints what has changed in the windows, and brings the desktop up to date.
   void Present();
-  // Paints a window into its `pixels`.
+  // Paints all of a window into its `pixels`.
   void Paint(RuntimePanel popup);
   RuntimePanel GetWindowBeingPainted() const { return beingPainted_; }
+  // Whether the panel lies wholly outside the part of the window that is being painted, so that
+  // painting it would change nothing.
+  bool IsOutsidePaint(RuntimePanel panel) const;
+  // For automation, which learns what a frame has painted.
+  void NotePainted(RuntimePanel panel);
   int GetPaintCount() const { return paintCount_; }
   void ShowCursor(CursorCode cursor);
 
  private:
+  // Why a window is painted: for the screen, to check that, or for automation.
+  enum class Purpose { kShow, kCheck, kPicture };
+
   // A minimised window is on the desktop without showing.
   bool IsOnDesktop(const Window& window) const;
   bool IsShown(const Window& window) const;
@@ -62,7 +73,16 @@ class WindowStack {
   void Restack(RuntimePanel popup);
   // Keeps the keyboard with us when the window that has it leaves the desktop.
   void PassKeyboardOn(const Window& leaving);
-  void UpdateDesktopWindow(Window& window, bool repainted);
+  // Paints the damaged part of a window, and answers it.
+  std::vector<Rect> Repaint(RuntimePanel popup, Purpose purpose);
+  // Paints the areas of the window, in its coordinates, one after the other.
+  void PaintAreas(RuntimePanel popup, QImage& pixels, std::span<const Rect> areas, Purpose purpose);
+  // Compares the pixels with those of a paint of the whole, and reports the first difference.
+  void CheckAgainstFullPaint(RuntimePanel popup, const QImage& pixels, Rect whole);
+  void UpdateDesktopWindow(Window& window, std::span<const Rect> repainted);
+  // A window that has rested a while gives its pixels back to the system, since its desktop window
+  // holds the picture. Its next paint is then one of the whole.
+  void ForgetPixelsAtRest(Window& window);
 
   Runtime& runtime_;
   RuntimePanel root_ = kNoPanel;
@@ -71,6 +91,8 @@ class WindowStack {
   bool inForeground_ = true;
   bool closed_ = false;
   RuntimePanel beingPainted_ = kNoPanel;
+  Rect paintArea_;  // On the screen, while a window is being painted.
+  Purpose purpose_ = Purpose::kShow;
   int paintCount_ = 0;
 };
 

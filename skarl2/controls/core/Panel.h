@@ -111,10 +111,10 @@ class Panel : public IClientPanel {
   virtual Color GetBgColor() const { return bgColor_; }
   virtual void SetBorder(IBorder* border);
   IBorder* GetBorder() const { return border_; }
-  virtual void SetPaintBorderEnabled(bool enabled) { paintBorder_ = enabled; }
-  virtual void SetPaintBackgroundEnabled(bool enabled) { paintBackground_ = enabled; }
-  virtual void SetPaintEnabled(bool enabled) { paint_ = enabled; }
-  void SetPostChildPaintEnabled(bool enabled) { postChildPaint_ = enabled; }
+  virtual void SetPaintBorderEnabled(bool enabled) { SetPaintStep(paintBorder_, enabled); }
+  virtual void SetPaintBackgroundEnabled(bool enabled) { SetPaintStep(paintBackground_, enabled); }
+  virtual void SetPaintEnabled(bool enabled) { SetPaintStep(paint_, enabled); }
+  void SetPostChildPaintEnabled(bool enabled) { SetPaintStep(postChildPaint_, enabled); }
   // The size less the border's insets.
   Size GetPaintSize() const;
   virtual bool IsOpaque() const;
@@ -246,6 +246,9 @@ class Panel : public IClientPanel {
 
  private:
   friend class BuildGroup;
+
+  // Turns a step of painting on or off, and repaints if that changes it.
+  void SetPaintStep(bool& step, bool enabled);
 
   // What a position in a layout file is measured from.
   enum class Anchor { kNearEdge, kFarEdge, kMiddle };

@@ -54,6 +54,7 @@ Color Panel::GetSchemeColorWithDefault(std::string_view name, Color fallback,
 void Panel::PerformApplySchemeSettings() {
   if (!schemePending_) return;
   if (IScheme* scheme = GetIScheme()) ApplySchemeSettings(*scheme);
+  Repaint();  // Colours, fonts and borders may all have changed.
 }
 
 void Panel::ApplySchemeSettings(IScheme& scheme) {
@@ -116,7 +117,7 @@ int Panel::Normalized(int pixels) const {
 }
 
 void Panel::SetBorder(IBorder* border) {
-  border_ = border;
+  if (std::exchange(border_, border) != border) Repaint();
   GetPanelTree()->SetInset(runtimePanel_, border ? border->GetInset() : Inset{});
 }
 
@@ -136,6 +137,10 @@ Size Panel::GetPaintSize() const {
 
 bool Panel::IsOpaque() const {
   return IsVisible() && paintBackground_ && bgColor_.a == kOpaque;
+}
+
+void Panel::SetPaintStep(bool& step, bool enabled) {
+  if (std::exchange(step, enabled) != enabled) Repaint();
 }
 
 void Panel::Repaint() {

@@ -266,6 +266,7 @@ void Label::Paint() {
     SetAssociatedControl(FindSiblingByName(std::exchange(pendingAssociateName_, {})));
   }
 
+  paintedFocused_ = ShowsFocus();
   const Rect row = ComputeAlignment();
   int x = row.x;
   for (const LabelImageEntry& entry : images_) {
@@ -287,12 +288,18 @@ void Label::Paint() {
   }
 }
 
+void Label::OnThink() {
+  if (ShowsFocus() != paintedFocused_) Repaint();
+}
+
+bool Label::ShowsFocus() const {
+  const RuntimePanel control = associate_.GetRuntimePanel();
+  return IsEnabled() && control && GetPanelTree()->HasParent(GetInput()->GetFocus(), control);
+}
+
 void Label::PaintText() {
   if (IsEnabled()) {
-    const RuntimePanel control = associate_.GetRuntimePanel();
-    const bool controlHasFocus =
-        control && GetPanelTree()->HasParent(GetInput()->GetFocus(), control);
-    textImage_.SetColor(controlHasFocus ? focusTextColor_ : GetFgColor());
+    textImage_.SetColor(paintedFocused_ ? focusTextColor_ : GetFgColor());
     textImage_.Paint();
     return;
   }

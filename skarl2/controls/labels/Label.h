@@ -87,6 +87,8 @@ class Label : public Panel {
   void ApplySchemeSettings(IScheme& scheme) override;
   void PerformLayout() override;
   void Paint() override;
+  // The text takes another colour when the focus comes to or leaves the associated control.
+  void OnThink() override;
   void OnMousePressed(MouseCode code) override;
   void OnRequestFocus(RuntimePanel subFocus, RuntimePanel defaultPanel) override;
 
@@ -104,6 +106,8 @@ class Label : public Panel {
   void SetSchemeFont(std::string_view name);
   void ApplyLabelText(const std::string& labelText);
   bool FocusAssociatedControl();
+  // Whether the text has the colour of a focused control.
+  bool ShowsFocus() const;
   void PaintText();
 
   TextImage textImage_;
@@ -116,6 +120,7 @@ class Label : public Panel {
   Color disabledColor2_;
   Color focusTextColor_;
   PanelHandle associate_;
+  bool paintedFocused_ = false;  // Whether the text was last painted as that of a focused control.
   std::string pendingAssociateName_;  // Looked up at the next paint, when its control exists.
   std::string fontName_;
   char16_t hotkey_ = 0;
