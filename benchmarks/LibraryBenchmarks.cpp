@@ -97,7 +97,9 @@ const Survey kLargeLibrary("Library10000Games", MeasureLargeLibrary);
 
 const Ratio kRatios[] = {
     {"LibraryScroll", 1.5, {ScrollLibrary, 5'000}, {ScrollLibrary, 50}},
-    Ratio::OfGrowth("LibraryOpen", OpenLibrary),
+    // A game's id stays below 30,000, where the ids of primary caches begin, so a library holds
+    // fewer than 29,000 games of one's own: its growth is measured tenfold below that.
+    {"Growth/LibraryOpen", 11, {OpenLibrary, 25'000}, {OpenLibrary, 2'500}},
 };
 
 }  // namespace
