@@ -290,15 +290,21 @@ void WindowStack::PaintAreas(RuntimePanel popup, QImage& pixels, std::span<const
 }
 
 void WindowStack::CheckAgainstFullPaint(RuntimePanel popup, const QImage& pixels, Rect whole) {
-  const Window* window = Find(popup);
-  if (!window || window->damage.IsWhole()) return;
-  // What the paint has changed and asked to paint again is checked with the next paint.
+  // What either paint has changed and asked to paint again is checked with the next paint: a
+  // page that another thread is laying out shows its old picture meanwhile, and asks again.
   QRegion pending;
-  for (const Rect area : window->damage.Within(whole))
-    pending += ToQt(area);
+  const auto notePending = [&] {
+    const Window* window = Find(popup);
+    if (!window || window->damage.IsWhole()) return false;
+    for (const Rect area : window->damage.Within(whole))
+      pending += ToQt(area);
+    return true;
+  };
+  if (!notePending()) return;
   QImage expected(pixels.size(), QImage::Format_RGB32);
   expected.setDevicePixelRatio(pixels.devicePixelRatio());
   PaintAreas(popup, expected, {&whole, 1}, Purpose::kCheck);
+  if (!notePending()) return;
   if (!pending.isEmpty()) {
     QPainter painter(&expected);
     painter.setClipRegion(pending);
