@@ -59,32 +59,18 @@ Database::Database(const std::filesystem::path& file) {
   Check(os::OpenSqliteFile(file, kSchema, "this computer's accounts and purchases", connection_));
 }
 
-void Database::Finalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
-
 sqlite3_stmt* Database::Prepare(const char* statement) {
-  Statement& prepared = statements_[statement];
-  if (!prepared) {
-    sqlite3_stmt* made = nullptr;
-    const int result = sqlite3_prepare_v3(connection_.get(), statement, -1,
-                                          SQLITE_PREPARE_PERSISTENT, &made, nullptr);
-    prepared.reset(made);
-    if (result != SQLITE_OK) statements_.erase(statement);
-    Check(result);
-  }
-  return prepared.get();
+  sqlite3_stmt* prepared = nullptr;
+  Check(statements_.Prepare(connection_.get(), statement, prepared));
+  return prepared;
 }
 
 std::vector<Database::Row> Database::Run(const char* statement,
                                          std::initializer_list<Value> values) {
   sqlite3_stmt* prepared = Prepare(statement);
   // Ready for its next run, whatever happens to this one.
-  const auto reset = [](sqlite3_stmt* used) {
-    sqlite3_reset(used);
-    sqlite3_clear_bindings(used);
-  };
-  const std::unique_ptr<sqlite3_stmt, decltype(reset)> owner(prepared, reset);
+  const std::unique_ptr<sqlite3_stmt, decltype(&os::ResetSqliteStatement)> owner(
+      prepared, os::ResetSqliteStatement);
 
   int index = 0;
   for (const Value& value : values) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -39,18 +38,14 @@ class Database {
   uint64_t GetGeneration() const;
 
  private:
-  struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
-
   sqlite3_stmt* Prepare(const char* statement);
   void Check(int result) const;
 
   os::SqliteConnection connection_;
   uint64_t rollbacks_ = 0;
-  // Every statement that has run, ready to run again. Finalized before the connection closes.
-  std::unordered_map<std::string, Statement> statements_;
+  // Every statement that has run, ready to run again. Declared after the connection, so that they
+  // go first.
+  os::SqliteStatements statements_;
 };
 
 // What a query gave, kept until the database changes or the query is asked for another key.

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -32,7 +31,6 @@ constexpr char kSchema[] = R"(
     PRIMARY KEY (key, name));
 )";
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using Values = std::vector<Value>;
 
 void Bind(sqlite3_stmt* statement, int index, const Value& value) {
@@ -62,7 +60,7 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().connection && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    Shared().statements.clear();  // They belong to the connection, which cannot close before them.
+    Shared().statements.Clear();  // They belong to the connection, which cannot close before them.
     if (OpenSqliteFile(Shared().file, kSchema, "your settings", Shared().connection) != SQLITE_OK)
       Shared().connection.reset();
   }
@@ -77,9 +75,7 @@ class Store {
         Bind(prepared, ++index, parameter);
       while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
         rows.push_back(FirstColumn(prepared));
-      // Ends its read, and lets go of the parameters, which it does not copy.
-      sqlite3_reset(prepared);
-      sqlite3_clear_bindings(prepared);
+      ResetSqliteStatement(prepared);
     }
     if (result == SQLITE_DONE) return rows;
     SetLastError(result == SQLITE_FULL ? kErrorDiskFull : kErrorGeneralFailure);
@@ -113,21 +109,16 @@ class Store {
     std::recursive_mutex mutex;
     std::filesystem::path file;
     SqliteConnection connection;
-    // Each text of a statement prepared once for the connection, as settings are read often.
-    std::map<std::string, Statement, std::less<>> statements;
+    // Prepared once for the connection, as settings are read often.
+    SqliteStatements statements;
   };
 
   // Null without a connection, or for a statement that cannot be prepared.
   static sqlite3_stmt* Prepare(std::string_view sql) {
     State& state = Shared();
-    if (!state.connection) return nullptr;
-    if (const auto found = state.statements.find(sql); found != state.statements.end())
-      return found->second.get();
     sqlite3_stmt* prepared = nullptr;
-    sqlite3_prepare_v3(state.connection.get(), sql.data(), static_cast<int>(sql.size()),
-                       SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-    if (!prepared) return nullptr;
-    return state.statements.emplace(sql, Statement(prepared, sqlite3_finalize)).first->second.get();
+    if (state.connection) state.statements.Prepare(state.connection.get(), sql, prepared);
+    return prepared;
   }
 
   static State& Shared() {

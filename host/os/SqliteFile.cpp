@@ -66,6 +66,32 @@ int OpenSqliteFile(const fs::path& file, const char* schema, std::string_view co
   return Open(file, schema, connection);
 }
 
+void SqliteStatements::Finalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+int SqliteStatements::Prepare(sqlite3* connection, std::string_view sql, sqlite3_stmt*& prepared) {
+  if (const auto found = statements_.find(sql); found != statements_.end()) {
+    prepared = found->second.get();
+    return SQLITE_OK;
+  }
+  prepared = nullptr;
+  const int result = sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+  if (result != SQLITE_OK || !prepared) {
+    sqlite3_finalize(prepared);
+    prepared = nullptr;
+    return result == SQLITE_OK ? SQLITE_MISUSE : result;
+  }
+  statements_.emplace(sql, prepared);
+  return SQLITE_OK;
+}
+
+void ResetSqliteStatement(sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+}
+
 bool IsSqliteFileHeld(const fs::path& file) {
   TakePagesAsNeeded();
   sqlite3* opened = nullptr;
