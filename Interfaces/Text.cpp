@@ -136,7 +136,9 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CompareNoCase(a, b) == 0;
+  // Letter by letter, where most letters are alike as they stand.
+  return std::ranges::equal(a, b,
+                            [](char x, char y) { return x == y || ToLower(x) == ToLower(y); });
 }
 
 bool StartsWithNoCase(std::string_view narrow, std::string_view prefix) {

@@ -109,11 +109,8 @@ const KeyValues* KeyValues::FindKey(std::string_view key) const {
 // Names share a symbol when they differ only in letter case, so this finds the child that the
 // name's symbol would, without asking the process's table of names.
 const KeyValues* KeyValues::FindChild(std::string_view name) const {
-  const auto sameLetter = [](char a, char b) {
-    return a == b || text::ToLower(a) == text::ToLower(b);
-  };
   for (const KeyValues& child : SubKeys()) {
-    if (std::ranges::equal(child.GetName(), name, sameLetter)) return &child;
+    if (text::EqualsNoCase(child.GetName(), name)) return &child;
   }
   return nullptr;
 }
