@@ -3,10 +3,10 @@
 #include <dlfcn.h>
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 
 #include "host/engine/EngineFailure.h"
+#include "host/os/Environment.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ fs::path FindClientFolder() {
 }
 
 fs::path FindDataFolder() {
-  const char* folder = std::getenv("TovekInstallPath");
-  return folder && *folder ? fs::absolute(folder) : fs::current_path();
+  const auto folder = os::GetEnvironment("TovekInstallPath");
+  return folder ? fs::absolute(*folder) : fs::current_path();
 }
 
 }  // namespace

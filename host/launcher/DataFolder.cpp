@@ -55,10 +55,13 @@ std::string DescribeHeld(const fs::path& file) {
 
 }  // namespace
 
+void PublishDataFolder() {
+  os::SetEnvironment("TovekInstallPath", os::DataFolder().native());
+}
+
 bool EnterDataFolder() {
   std::error_code error;
   fs::current_path(os::DataFolder(), error);
-  os::SetEnvironment("TovekInstallPath", os::DataFolder().native());
   return !error;
 }
 

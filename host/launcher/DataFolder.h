@@ -5,7 +5,10 @@
 
 namespace launcher {
 
-// Makes it the current folder and "TovekInstallPath".
+// Names it in "TovekInstallPath", for the client and the programs that it starts.
+void PublishDataFolder();
+
+// Makes it the current folder.
 bool EnterDataFolder();
 
 // What to tell the user when the client could not save its state there; none when it can.

@@ -81,7 +81,8 @@ int RunClient(Arguments arguments) {
 // them is a good part of the start, and they need nothing of the data folder, so they load while
 // the folder is prepared. The client's own libraries load later, in the data folder, and find them
 // there. The list of fonts, which the first window reads, is gathered meanwhile as well, on a
-// thread of its own, since loading the libraries keeps out every other load until it ends.
+// thread of its own, since loading the libraries keeps out every other load until it ends. Both
+// read the environment, which is therefore changed before they start, or else waits for them.
 constexpr char kToolkitLibrary[] = "libQt6Widgets.so.6";
 constexpr char kDesktopLibrary[] = "libQt6XcbQpa.so.6";
 constexpr char kFontsLibrary[] = "libfontconfig.so.1";
@@ -90,6 +91,7 @@ std::jthread PreloadToolkit() {
   const auto platform = os::GetEnvironment("QT_QPA_PLATFORM");
   const bool onDesktop = !platform || *platform == "xcb";
   return std::jthread([onDesktop] {
+    const os::EnvironmentReading reading;
     // Never closed, as the client keeps them; should one be missing, the client reports that.
     std::jthread fontList;
     if (void* fonts = onDesktop ? dlopen(kFontsLibrary, RTLD_NOW | RTLD_LOCAL) : nullptr) {
@@ -103,6 +105,7 @@ std::jthread PreloadToolkit() {
 }
 
 int Launch(Arguments arguments) {
+  PublishDataFolder();
   const std::jthread toolkit = PreloadToolkit();
   os::SetMessageBoxHandler(OnSystemBox);
   if (arguments.empty()) arguments.emplace_back();

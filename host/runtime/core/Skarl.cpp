@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "host/os/Environment.h"
 #include "host/runtime/Runtime.h"
 
 namespace skarl2::runtime {
@@ -154,7 +154,7 @@ void Skarl::DPrintf(const char* format, ...) {
   const std::string line = text::FormatList(format, arguments);
   va_end(arguments);
   runtime_.journal.NoteDebugOutput(line);
-  if (std::getenv(kDebugVariable)) std::fputs(line.c_str(), stderr);
+  if (os::GetEnvironment(kDebugVariable)) std::fputs(line.c_str(), stderr);
 }
 
 void Skarl::ErrorPrintf(const char* format, ...) {
