@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 #include "Interfaces/Text.h"
+#include "host/os/Environment.h"
 #include "host/runtime/core/PanelTree.h"
 #include "host/runtime/core/Rects.h"
 
@@ -31,9 +31,9 @@ std::string NameOf(const PanelTree& tree, RuntimePanel panel) {
 
 DamageCheck GetDamageCheck() {
   static const DamageCheck check = [] {
-    const char* value = std::getenv(kCheckVariable);
-    if (!value || !*value || std::string_view(value) == "0") return DamageCheck::kOff;
-    return std::string_view(value) == "report" ? DamageCheck::kReport : DamageCheck::kFail;
+    const auto value = os::GetEnvironment(kCheckVariable);
+    if (!value || *value == "0") return DamageCheck::kOff;
+    return *value == "report" ? DamageCheck::kReport : DamageCheck::kFail;
   }();
   return check;
 }
