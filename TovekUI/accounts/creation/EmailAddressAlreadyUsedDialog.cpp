@@ -20,11 +20,14 @@ const skarl2::ClassMessageMap& CEmailAddressAlreadyUsedDialog::GetMessageMap() c
 
 void CEmailAddressAlreadyUsedDialog::OnCommand(std::string_view command) {
   static constexpr skarl2::Command<CEmailAddressAlreadyUsedDialog> kCommands[] = {
-      {"Continue", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("NextButton"); }},
+      {"Continue",
+       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kUseAnyway); }},
       {"Find",
-       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CloseAndGoToResetPassword"); }},
-      {"Cancel", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CancelNextButton"); }},
-      {"Close", [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer("CancelNextButton"); }},
+       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kFindAccount); }},
+      {"Cancel",
+       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
+      {"Close",
+       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
   };
   // Each way out answers the page, so the choice dialog's own commands are not offered.
   if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "TovekUI/shared/ChoiceDialog.h"
 
-// Asks what to do about an address that other accounts use. It sends the page "NextButton",
-// "CancelNextButton" or "CloseAndGoToResetPassword".
+// The answers that the dialog sends to its page.
+namespace email_answer {
+inline constexpr std::string_view kUseAnyway = "NextButton";
+inline constexpr std::string_view kCancel = "CancelNextButton";
+inline constexpr std::string_view kFindAccount = "CloseAndGoToResetPassword";
+}  // namespace email_answer
+
+// Asks what to do about an address that other accounts use, and sends its page the answer.
 class CEmailAddressAlreadyUsedDialog : public CChoiceDialog {
  public:
   explicit CEmailAddressAlreadyUsedDialog(skarl2::Panel* page);

@@ -24,9 +24,9 @@ const skarl2::ClassMessageMap& CSubPanelWelcomeCreateNewAccountEmail::GetMessage
   static const auto& map = skarl2::DefineMessageMap(
       "CSubPanelWelcomeCreateNewAccountEmail", WizardSubPanel::GetMessageMap(),
       {
-          {"NextButton", &Self::OnNextButton},
-          {"CancelNextButton", &Self::OnCancelNextButton},
-          {"CloseAndGoToResetPassword", &Self::OnCloseAndGoToResetPassword},
+          {email_answer::kUseAnyway, &Self::OnNextButton},
+          {email_answer::kCancel, &Self::OnCancelNextButton},
+          {email_answer::kFindAccount, &Self::OnCloseAndGoToResetPassword},
       });
   return map;
 }

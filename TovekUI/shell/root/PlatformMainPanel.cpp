@@ -39,18 +39,18 @@ const skarl2::ClassMessageMap& CPlatformMainPanel::GetMessageMap() const {
   static const auto& map = skarl2::DefineMessageMap(
       "CPlatformMainPanel", Panel::GetMessageMap(),
       {
-          {"TaskbarRestart", &Self::OnTaskbarRestart},
-          {"NotifyIconMsg", &Self::OnNotifyIconMsg, "msg"},
+          {skarl2::msg::kTaskbarRestart, &Self::OnTaskbarRestart},
+          {skarl2::msg::kNotifyIconMsg, &Self::OnNotifyIconMsg, skarl2::key::kMsg},
           {"ActivatePlatformModule", &Self::OnActivatePlatformModule, "moduleIndex"},
           {tovek_msg::kPlatformModulesLoaded, &Self::OnPlatformModulesLoaded},
           {skarl2::msg::kMenuClose, &Self::OnMenuClose},
           {skarl2::msg::kQuit, &Self::OnQuit},
           {tovek_msg::kQuitRestart, &Self::OnQuitRestart},
           {tovek_msg::kQuitLogOut, &Self::OnQuitLogOut},
-          {"Exit", &Self::OnExit},
+          {skarl2::msg::kExit, &Self::OnExit},
           {"CheckForOpenContextMenu", &Self::OnCheckForOpenContextMenu},
           {tovek_msg::kSetNotifyIcon, &Self::OnSetNotifyIcon, tovek_key::kFrame},
-          {"WindowsEndSession", &Self::OnWindowsEndSession},
+          {skarl2::msg::kWindowsEndSession, &Self::OnWindowsEndSession},
       });
   return map;
 }
@@ -89,13 +89,13 @@ void CPlatformMainPanel::RemoveTrayIcon() {
 }
 
 void CPlatformMainPanel::OnNotifyIconMsg(std::string_view event) {
-  if (text::EqualsNoCase(event, "LBUTTONDBLCLK")) {
+  if (text::EqualsNoCase(event, skarl2::tray_event::kDoubleClick)) {
     GetModuleLoader().PostMessageToModules(*MakeKeyValues(tovek_msg::kNotifyTrayIconDblClicked));
     pendingClick_.reset();
   } else if (text::EqualsNoCase(event, "WM_LBUTTONDOWN")) {
     PostMessage(this, MakeKeyValues("CheckForOpenContextMenu"), kDoubleClickSeconds);
     pendingClick_ = skarl2::GetInput()->GetCursorPos();
-  } else if (text::EqualsNoCase(event, "CONTEXTMENU")) {
+  } else if (text::EqualsNoCase(event, skarl2::tray_event::kContextMenu)) {
     ShowContextMenu(skarl2::GetInput()->GetCursorPos());
     pendingClick_.reset();
   }
@@ -125,7 +125,7 @@ void CPlatformMainPanel::OnPlatformModulesLoaded() {
     contextMenu_->AddMenuItem(loader.GetModuleLabel(index),
                               MakeKeyValues("ActivatePlatformModule", "moduleIndex", index), this);
   }
-  contextMenu_->AddMenuItem("Exit", "#Tovek_ExitTovek", MakeKeyValues("Exit"), this);
+  contextMenu_->AddMenuItem("Exit", "#Tovek_ExitTovek", MakeKeyValues(skarl2::msg::kExit), this);
 }
 
 void CPlatformMainPanel::OnActivatePlatformModule(int index) {

@@ -6,6 +6,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/os/Environment.h"
 #include "host/runtime/Runtime.h"
 
@@ -205,7 +206,7 @@ void Skarl::SendTicks() {
   for (RuntimePanel panel : due) {
     // A panel that runs frames from inside a handler is not ready for its next tick.
     if (std::ranges::find(receivers_, panel) == receivers_.end())
-      Send(panel, MakeKeyValues("Tick"));
+      Send(panel, MakeKeyValues(msg::kTick));
   }
 }
 

@@ -17,6 +17,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/desktop/DesktopWindow.h"
 #include "host/runtime/drawing/Conversions.h"
@@ -79,7 +80,7 @@ void Desktop::Connect() {
   if (!qApp) StartQt();
   if (broadcasts_) return;
   broadcasts_.emplace(kBroadcastWindowClass, [this](const os::WindowMessage& message) {
-    if (message.id == os::kShutdownPlatformMessage) TellRoot("Quit");
+    if (message.id == os::kShutdownPlatformMessage) TellRoot(msg::kQuit);
   });
 }
 
@@ -104,7 +105,7 @@ void Desktop::TakeEvents(Millis wait) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   WatchKeyboardFocus();
   os::DispatchWindowMessages();
-  if (sessionEnding.exchange(false)) TellRoot("WindowsEndSession");
+  if (sessionEnding.exchange(false)) TellRoot(msg::kWindowsEndSession);
 }
 
 Size Desktop::GetScreenSize() const {

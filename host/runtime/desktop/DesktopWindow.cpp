@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/desktop/InputTranslation.h"
 #include "host/runtime/drawing/Conversions.h"
@@ -198,7 +199,7 @@ bool DesktopWindow::event(QEvent* event) {
       return true;
     case QEvent::Close:  // From the taskbar or the window manager's own key.
       if (runtime_.input.IsReachable(window_.panel))
-        runtime_.skarl.PostMessage(window_.panel, MakeKeyValues("CloseFrameButtonPressed"));
+        runtime_.skarl.PostMessage(window_.panel, MakeKeyValues(msg::kCloseFrameButtonPressed));
       event->ignore();
       return true;
     default:

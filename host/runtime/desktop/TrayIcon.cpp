@@ -5,16 +5,13 @@
 #include <QRasterWindow>
 #include <QSystemTrayIcon>
 
+#include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/drawing/Conversions.h"
 
 namespace skarl2::runtime {
 
 namespace {
-
-constexpr char kLeftClick[] = "WM_LBUTTONDOWN";
-constexpr char kDoubleClick[] = "LBUTTONDBLCLK";
-constexpr char kRightClick[] = "CONTEXTMENU";
 
 // Each look at the tray asks the desktop and waits for its answer, so it is seldom.
 constexpr Millis kTrayWatchInterval{10'000};
@@ -48,14 +45,15 @@ class TrayIcon::StandIn final : public QRasterWindow {
     painter.drawImage(area.adjusted(kMargin, kMargin, -kMargin, -kMargin), owner_.icon_);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    owner_.Report(event->button() == Qt::LeftButton ? kLeftClick : kRightClick);
+    owner_.Report(event->button() == Qt::LeftButton ? tray_event::kLeftClick
+                                                    : tray_event::kContextMenu);
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) owner_.Report(kDoubleClick);
+    if (event->button() == Qt::LeftButton) owner_.Report(tray_event::kDoubleClick);
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    owner_.runtime_.skarl.PostMessage(owner_.receiver_, MakeKeyValues("Exit"));
+    owner_.runtime_.skarl.PostMessage(owner_.receiver_, MakeKeyValues(msg::kExit));
   }
 
   TrayIcon& owner_;
@@ -66,7 +64,7 @@ TrayIcon::TrayIcon(Runtime& runtime) : runtime_(runtime) {
   trayWatch_.callOnTimeout([this] {
     if (QSystemTrayIcon::isSystemTrayAvailable() == (trayItem_ != nullptr)) return;
     Place();
-    runtime_.skarl.PostMessage(receiver_, MakeKeyValues("TaskbarRestart"));
+    runtime_.skarl.PostMessage(receiver_, MakeKeyValues(msg::kTaskbarRestart));
   });
   trayWatch_.start(kTrayWatchInterval);
 }
@@ -110,9 +108,9 @@ void TrayIcon::MakeTrayItem() {
   trayItem_ = std::make_unique<QSystemTrayIcon>();
   QObject::connect(trayItem_.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) {
-                     if (reason == QSystemTrayIcon::Trigger) Report(kLeftClick);
-                     if (reason == QSystemTrayIcon::DoubleClick) Report(kDoubleClick);
-                     if (reason == QSystemTrayIcon::Context) Report(kRightClick);
+                     if (reason == QSystemTrayIcon::Trigger) Report(tray_event::kLeftClick);
+                     if (reason == QSystemTrayIcon::DoubleClick) Report(tray_event::kDoubleClick);
+                     if (reason == QSystemTrayIcon::Context) Report(tray_event::kContextMenu);
                    });
 }
 

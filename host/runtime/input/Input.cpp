@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/runtime/Runtime.h"
 
 namespace skarl2::runtime {
@@ -36,8 +37,8 @@ void Input::RunFrame() {
   }
   UpdateMouseOver();
   if (!GetMouseTarget()) runtime_.surface.SetCursor(CursorCode::kArrow);
-  skarl.Send(GetMouseTarget(), MakeKeyValues("MouseFocusTicked"));
-  skarl.Send(GetFocus(), MakeKeyValues("KeyFocusTicked"));
+  skarl.Send(GetMouseTarget(), MakeKeyValues(msg::kMouseFocusTicked));
+  skarl.Send(GetFocus(), MakeKeyValues(msg::kKeyFocusTicked));
 }
 
 bool Input::UpdateFocus() {
@@ -45,7 +46,8 @@ bool Input::UpdateFocus() {
   if (gained == announcedFocus_) return false;
   const RuntimePanel lost = std::exchange(announcedFocus_, gained);
   NoteFocusMove(lost, gained);
-  for (const auto& [panel, message] : {std::pair(lost, "KillFocus"), {gained, "SetFocus"}}) {
+  for (const auto& [panel, message] :
+       {std::pair(lost, msg::kKillFocus), {gained, msg::kSetFocus}}) {
     runtime_.skarl.Send(panel, MakeKeyValues(message));
     runtime_.tree.Call(panel, &IClientPanel::OnFocusChanged);
   }
@@ -86,7 +88,7 @@ RuntimePanel Input::GetMouseOver() const {
 
 void Input::SetMouseCapture(RuntimePanel panel) {
   const RuntimePanel loser = std::exchange(capture_, panel);
-  if (loser != panel) runtime_.skarl.PostMessage(loser, MakeKeyValues("MouseCaptureLost"));
+  if (loser != panel) runtime_.skarl.PostMessage(loser, MakeKeyValues(msg::kMouseCaptureLost));
 }
 
 Point Input::GetCursorPos() const {
@@ -105,8 +107,8 @@ void Input::Handle(const MouseMove& event) {
   UpdateMouseOver();
   // The desktop repeats the position with every button, whereas automation means each move.
   if (!moved && !runtime_.desktop.IsHeadless()) return;
-  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues("CursorMoved", "xpos", event.position.x,
-                                                      "ypos", event.position.y));
+  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues(msg::kCursorMoved, key::kXpos,
+                                                      event.position.x, "ypos", event.position.y));
 }
 
 void Input::Handle(const MouseLeave&) {
@@ -126,7 +128,8 @@ void Input::Handle(const MousePress& event) {
   lastClick_ = isDouble ? std::nullopt : std::optional(click);
   runtime_.windows.NoteChange(target);
   runtime_.skarl.Send(
-      target, MakeKeyValues(isDouble ? "MouseDoublePressed" : "MousePressed", "code", event.code));
+      target, MakeKeyValues(isDouble ? msg::kMouseDoublePressed : msg::kMousePressed, key::kCode,
+                            event.code));
 }
 
 void Input::Handle(const MouseRelease& event) {
@@ -135,13 +138,14 @@ void Input::Handle(const MouseRelease& event) {
   UpdateMouseOver();
   const RuntimePanel target = GetMouseTarget();
   runtime_.windows.NoteChange(target);
-  runtime_.skarl.Send(target, MakeKeyValues("MouseReleased", "code", event.code));
+  runtime_.skarl.Send(target, MakeKeyValues(msg::kMouseReleased, key::kCode, event.code));
 }
 
 void Input::Handle(const WheelTurn& event) {
   UpdateMouseOver();
   runtime_.windows.NoteChange(GetMouseTarget());
-  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues("MouseWheeled", "delta", event.steps));
+  runtime_.skarl.Send(GetMouseTarget(),
+                      MakeKeyValues(msg::kMouseWheeled, key::kDelta, event.steps));
 }
 
 void Input::Handle(const KeyPress& event) {
@@ -150,16 +154,17 @@ void Input::Handle(const KeyPress& event) {
   runtime_.windows.NoteChange(target);
   if (event.code != KeyCode::kNone) {
     keysDown_.insert(event.code);
-    if (!event.repeated) skarl.Send(target, MakeKeyValues("KeyCodePressed", "code", event.code));
-    skarl.Send(target, MakeKeyValues("KeyCodeTyped", "code", event.code));
+    if (!event.repeated)
+      skarl.Send(target, MakeKeyValues(msg::kKeyCodePressed, key::kCode, event.code));
+    skarl.Send(target, MakeKeyValues(msg::kKeyCodeTyped, key::kCode, event.code));
   }
   for (const char16_t character : event.text)
-    skarl.Send(target, MakeKeyValues("KeyTyped", "unichar", character));
+    skarl.Send(target, MakeKeyValues(msg::kKeyTyped, key::kUnichar, character));
 }
 
 void Input::Handle(const KeyRelease& event) {
   if (keysDown_.erase(event.code) > 0)
-    runtime_.skarl.Send(GetFocus(), MakeKeyValues("KeyCodeReleased", "code", event.code));
+    runtime_.skarl.Send(GetFocus(), MakeKeyValues(msg::kKeyCodeReleased, key::kCode, event.code));
 }
 
 void Input::Handle(const ModifierState& event) {
@@ -174,7 +179,8 @@ void Input::Handle(const WindowFocus& event) {
 }
 
 void Input::Handle(const TrayClick& event) {
-  runtime_.skarl.PostMessage(event.receiver, MakeKeyValues("NotifyIconMsg", "msg", event.name));
+  runtime_.skarl.PostMessage(event.receiver,
+                             MakeKeyValues(msg::kNotifyIconMsg, key::kMsg, event.name));
 }
 
 RuntimePanel Input::GetWindowUnderMouse() const {
@@ -194,8 +200,8 @@ void Input::UpdateMouseOver() {
   // While the mouse is captured, only its captor learns where it is.
   const RuntimePanel entered = !capture_ || mouseOver_ == capture_ ? mouseOver_ : kNoPanel;
   if (entered == entered_) return;
-  runtime_.skarl.Send(std::exchange(entered_, entered), MakeKeyValues("CursorExited"));
-  runtime_.skarl.Send(entered, MakeKeyValues("CursorEntered"));
+  runtime_.skarl.Send(std::exchange(entered_, entered), MakeKeyValues(msg::kCursorExited));
+  runtime_.skarl.Send(entered, MakeKeyValues(msg::kCursorEntered));
 }
 
 bool Input::CompletesDoubleClick(const Click& click) const {

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "Interfaces/runtime/RuntimeMessages.h"
+
 // The names of the messages that one class of the toolkit posts and another handles, or that the
-// client handles. The sender and the receiving map both use them, so the two cannot drift apart.
+// client handles; those that the runtime sends are in Interfaces/runtime/RuntimeMessages.h. The
+// sender and the receiving map both use them, so the two cannot drift apart.
 
 namespace skarl2::msg {
 inline constexpr std::string_view kApplyButtonEnable = "ApplyButtonEnable";
@@ -12,7 +15,6 @@ inline constexpr std::string_view kBuildDialog = "BuildDialog";
 inline constexpr std::string_view kCheckButtonChecked = "CheckButtonChecked";
 inline constexpr std::string_view kClickPanel = "ClickPanel";
 inline constexpr std::string_view kClose = "Close";
-inline constexpr std::string_view kCloseFrameButtonPressed = "CloseFrameButtonPressed";
 inline constexpr std::string_view kColumnResized = "ColumnResized";
 inline constexpr std::string_view kCommand = "Command";
 inline constexpr std::string_view kControlFactory = "ControlFactory";
@@ -20,11 +22,10 @@ inline constexpr std::string_view kCopy = "Copy";
 inline constexpr std::string_view kCreateDirectory = "CreateDirectory";
 inline constexpr std::string_view kCurrentDefaultButtonSet = "CurrentDefaultButtonSet";
 inline constexpr std::string_view kCursorEnteredMenuItem = "CursorEnteredMenuItem";
-inline constexpr std::string_view kCursorExited = "CursorExited";
 inline constexpr std::string_view kCursorExitedMenuItem = "CursorExitedMenuItem";
-inline constexpr std::string_view kCursorMoved = "CursorMoved";
 inline constexpr std::string_view kCustomURL = "CustomURL";
 inline constexpr std::string_view kDefaultButtonSet = "DefaultButtonSet";
+inline constexpr std::string_view kDelete = "Delete";
 inline constexpr std::string_view kDeletePanel = "DeletePanel";
 inline constexpr std::string_view kDialogVariables = "DialogVariables";
 inline constexpr std::string_view kDirectorySelected = "DirectorySelected";
@@ -34,22 +35,15 @@ inline constexpr std::string_view kDoPaste = "DoPaste";
 inline constexpr std::string_view kEnableSaveButton = "EnableSaveButton";
 inline constexpr std::string_view kFindDefaultButton = "FindDefaultButton";
 inline constexpr std::string_view kHotkey = "Hotkey";
+inline constexpr std::string_view kInvalidate = "Invalidate";
 inline constexpr std::string_view kItemContextMenu = "ItemContextMenu";
 inline constexpr std::string_view kItemDoubleLeftClick = "ItemDoubleLeftClick";
 inline constexpr std::string_view kItemSelected = "ItemSelected";
-inline constexpr std::string_view kKeyCodePressed = "KeyCodePressed";
-inline constexpr std::string_view kKeyCodeReleased = "KeyCodeReleased";
-inline constexpr std::string_view kKeyCodeTyped = "KeyCodeTyped";
-inline constexpr std::string_view kKeyFocusTicked = "KeyFocusTicked";
 inline constexpr std::string_view kKeyModeSet = "KeyModeSet";
-inline constexpr std::string_view kKeyTyped = "KeyTyped";
 inline constexpr std::string_view kMenuClose = "MenuClose";
 inline constexpr std::string_view kMenuItemSelected = "MenuItemSelected";
 inline constexpr std::string_view kMinimize = "Minimize";
-inline constexpr std::string_view kMouseDoublePressed = "MouseDoublePressed";
-inline constexpr std::string_view kMouseFocusTicked = "MouseFocusTicked";
-inline constexpr std::string_view kMousePressed = "MousePressed";
-inline constexpr std::string_view kMouseWheeled = "MouseWheeled";
+inline constexpr std::string_view kMove = "Move";
 inline constexpr std::string_view kOnCursorMoved = "OnCursorMoved";
 inline constexpr std::string_view kOnMouseFocusTicked = "OnMouseFocusTicked";
 inline constexpr std::string_view kOnRequestFocus = "OnRequestFocus";
@@ -60,7 +54,6 @@ inline constexpr std::string_view kPageShow = "PageShow";
 inline constexpr std::string_view kPageTabActivated = "PageTabActivated";
 inline constexpr std::string_view kPanelMoved = "PanelMoved";
 inline constexpr std::string_view kPaste = "Paste";
-inline constexpr std::string_view kQuit = "Quit";
 inline constexpr std::string_view kRepaint = "Repaint";
 inline constexpr std::string_view kResetData = "ResetData";
 inline constexpr std::string_view kResizeColumnToContents = "ResizeColumnToContents";
@@ -88,12 +81,10 @@ inline constexpr std::string_view kPanelPtr = "PanelPtr";
 inline constexpr std::string_view kSPanel = "SPanel";
 inline constexpr std::string_view kSubPanel = "SubPanel";
 inline constexpr std::string_view kButton = "button";
-inline constexpr std::string_view kCode = "code";
 inline constexpr std::string_view kCol = "col";
 inline constexpr std::string_view kColumn = "column";
 inline constexpr std::string_view kCommand = "command";
 inline constexpr std::string_view kDefaultPanel = "defaultPanel";
-inline constexpr std::string_view kDelta = "delta";
 inline constexpr std::string_view kDir = "dir";
 inline constexpr std::string_view kIndex = "index";
 inline constexpr std::string_view kItemID = "itemID";
@@ -105,10 +96,7 @@ inline constexpr std::string_view kProtocol = "protocol";
 inline constexpr std::string_view kState = "state";
 inline constexpr std::string_view kSubFocus = "subFocus";
 inline constexpr std::string_view kText = "text";
-inline constexpr std::string_view kUnichar = "unichar";
 inline constexpr std::string_view kUrl = "url";
 inline constexpr std::string_view kX = "x";
-inline constexpr std::string_view kXpos = "xpos";
 inline constexpr std::string_view kY = "y";
-inline constexpr std::string_view kYpos = "ypos";
 }  // namespace skarl2::key
