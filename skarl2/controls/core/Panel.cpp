@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "Interfaces/Text.h"
-#include "skarl2/controls/text/Tooltip.h"
+#include "skarl2/controls/core/Tooltip.h"
 
 namespace skarl2 {
 

@@ -12,6 +12,7 @@
 namespace skarl2 {
 
 class BuildGroup;
+class PanelEditing;
 class Tooltip;
 
 // The corner that keeps its distance to the parent's when the parent is resized.
@@ -165,8 +166,8 @@ class Panel : public IClientPanel {
   void SetAutoResize(AutoResize edges) { autoResize_ = edges; }
   AutoResize GetAutoResize() const { return autoResize_; }
 
-  // The layout editor.
-  virtual void SetBuildGroup(BuildGroup* group);
+  // The layout editor, which a container's build group serves.
+  virtual void SetBuildGroup(PanelEditing* group);
   bool IsBuildGroupEnabled() const;
   bool IsBuildModeActive() const { return IsBuildGroupEnabled(); }
   // The editor may edit every panel, whatever the panel asks for.
@@ -282,8 +283,8 @@ class Panel : public IClientPanel {
   std::string name_;
   std::vector<PanelHandle> actionSignalTargets_;
   std::unique_ptr<Tooltip> tooltip_;
-  BuildGroup* buildGroup_ = nullptr;  // Cleared by the group when it goes.
-  IBorder* border_ = nullptr;         // Owned by the scheme.
+  PanelEditing* buildGroup_ = nullptr;  // Cleared by the group when it goes.
+  IBorder* border_ = nullptr;           // Owned by the scheme.
   SchemeHandle scheme_ = kNoScheme;
   Color fgColor_;
   Color bgColor_;

@@ -2,9 +2,8 @@
 
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
-#include "skarl2/controls/layout/BuildGroup.h"
-#include "skarl2/controls/layout/BuildMode.h"
-#include "skarl2/controls/text/Tooltip.h"
+#include "skarl2/controls/core/PanelEditing.h"
+#include "skarl2/controls/core/Tooltip.h"
 
 namespace skarl2 {
 
@@ -107,7 +106,7 @@ void Panel::OnKillFocus() {
 
 void Panel::InternalCursorMoved(int screenX, int screenY) {
   if (!TakesMouse()) return;
-  if (IsBuildGroupEnabled()) return buildGroup_->GetBuildMode().CursorMoved(*this);
+  if (IsBuildGroupEnabled()) return buildGroup_->CursorMoved(*this);
   if (tooltip_) tooltip_->ShowTooltip(this);
   const Point local = ScreenToLocal({screenX, screenY});
   OnCursorMoved(local.x, local.y);
@@ -130,7 +129,7 @@ void Panel::InternalCursorExited() {
 
 void Panel::InternalMousePressed(MouseCode code) {
   if (!TakesMouse()) return;
-  if (IsBuildGroupEnabled()) return buildGroup_->GetBuildMode().MousePressed(code, *this);
+  if (IsBuildGroupEnabled()) return buildGroup_->MousePressed(code, *this);
   OnMousePressed(code);
 }
 
@@ -140,7 +139,7 @@ void Panel::InternalMouseDoublePressed(MouseCode code) {
 
 void Panel::InternalMouseReleased(MouseCode code) {
   if (!TakesMouse()) return;
-  if (IsBuildGroupEnabled()) return buildGroup_->GetBuildMode().MouseReleased();
+  if (IsBuildGroupEnabled()) return buildGroup_->MouseReleased();
   OnMouseReleased(code);
 }
 
@@ -152,7 +151,7 @@ void Panel::InternalMouseFocusTicked() {
   UpdateCursor();
   if (!IsBuildGroupEnabled()) {
     OnMouseFocusTicked();
-  } else if (buildGroup_->GetBuildMode().IsRulerDisplayOn()) {
+  } else if (buildGroup_->IsRulerDisplayOn()) {
     Repaint();
   }
 }
@@ -161,7 +160,7 @@ void Panel::UpdateCursor() {
   if (!IsVisibleWithAncestors(runtimePanel_)) return;
   CursorCode cursor = GetInput()->GetCursorOverride();
   if (cursor == CursorCode::kNone) {
-    cursor = IsBuildGroupEnabled() ? BuildMode::GetEditCursor(*this) : GetCursor();
+    cursor = IsBuildGroupEnabled() ? buildGroup_->GetEditCursor(*this) : GetCursor();
   }
   GetSurface()->SetCursor(cursor);
 }
@@ -188,7 +187,7 @@ void Panel::InternalKeyCodePressed(KeyCode code) {
 void Panel::InternalKeyCodeTyped(KeyCode code) {
   if (!IsKeyBoardInputEnabled())
     return SendToParent(MakeKeyValues(msg::kKeyCodeTyped, key::kCode, code));
-  if (IsBuildGroupEnabled()) return buildGroup_->GetBuildMode().KeyCodeTyped(code, *this);
+  if (IsBuildGroupEnabled()) return buildGroup_->KeyCodeTyped(code, *this);
   OnKeyCodeTyped(code);
 }
 

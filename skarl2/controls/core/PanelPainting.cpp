@@ -4,9 +4,8 @@
 
 #include "skarl2/controls/core/DrawContext.h"
 #include "skarl2/controls/core/Panel.h"
-#include "skarl2/controls/layout/BuildGroup.h"
-#include "skarl2/controls/layout/BuildMode.h"
-#include "skarl2/controls/text/Tooltip.h"
+#include "skarl2/controls/core/PanelEditing.h"
+#include "skarl2/controls/core/Tooltip.h"
 
 namespace skarl2 {
 
@@ -61,7 +60,7 @@ void Panel::ApplySchemeSettings(IScheme& scheme) {
   SetFgColor(GetSchemeColor("FgColor", scheme));
   SetBgColor(GetSchemeColor("BgColor", scheme));
   schemePending_ = false;
-  if (IsBuildGroupEnabled()) buildGroup_->GetBuildMode().PanelSchemeApplied();
+  if (IsBuildGroupEnabled()) buildGroup_->PanelSchemeApplied();
 }
 
 void Panel::InvalidateLayout(bool layoutNow, bool reloadScheme) {
@@ -181,12 +180,11 @@ void Panel::PaintOverChildren() {
     PaintBorder();
   }
   if (IsBuildGroupEnabled()) {
-    BuildMode& buildMode = buildGroup_->GetBuildMode();
-    for (Panel* control : buildMode.GetSelectedControls()) {
+    for (Panel* control : buildGroup_->GetSelectedControls()) {
       const DrawContext context(control->GetRuntimePanel());
       control->PaintBuildOverlay();
     }
-    buildMode.UpdateRulers();
+    buildGroup_->UpdateRulers();
   }
   if (postChildPaint_) {
     const DrawContext context(runtimePanel_);

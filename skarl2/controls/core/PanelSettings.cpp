@@ -4,8 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Panel.h"
-#include "skarl2/controls/layout/BuildGroup.h"
-#include "skarl2/controls/text/Tooltip.h"
+#include "skarl2/controls/core/PanelEditing.h"
+#include "skarl2/controls/core/Tooltip.h"
 
 namespace skarl2 {
 
@@ -100,7 +100,7 @@ void Panel::WriteCoordinate(KeyValues& setting, int coordinate, int screenExtent
   }
 }
 
-void Panel::SetBuildGroup(BuildGroup* group) {
+void Panel::SetBuildGroup(PanelEditing* group) {
   buildGroup_ = group;
   if (group) group->PanelAdded(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,22 @@ namespace skarl2 {
 
 class IScheme;
 class Panel;
+
+// The one popup in which every tooltip shows. The text controls make it (text/TooltipWindow),
+// so that the base of the toolkit needs no text control of its own.
+class TooltipWindow {
+ public:
+  virtual ~TooltipWindow() = default;
+
+  virtual Panel& AsPanel() = 0;
+  // Shapes the window round the text and shows it by the cursor.
+  virtual void ShowTip(std::string_view text, bool singleLine) = 0;
+  virtual void ApplyTipScheme(IScheme& scheme) = 0;
+};
+
+// Makes the popup; null until the text controls are there (skarl2/controls/Hooks.cpp).
+using TooltipWindowMaker = std::unique_ptr<TooltipWindow> (*)();
+void SetTooltipWindowMaker(TooltipWindowMaker maker);
 
 // The delayed hint of one panel. All tooltips show in one shared popup.
 class Tooltip {

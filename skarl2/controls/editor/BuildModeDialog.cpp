@@ -261,7 +261,13 @@ void BuildModeDialog::OnApplyDataToControls() {
 
 void BuildModeDialog::Save() {
   OnApplyDataToControls();
-  if (group_.SaveControlSettings()) saveButton_->SetEnabled(false);
+  if (group_.SaveControlSettings()) {
+    saveButton_->SetEnabled(false);
+  } else if (!group_.GetResourceName().empty()) {
+    (new MessageBox("BuildMode - Error saving file",
+                    "Error: Could not save changes.  File is most likely read only."))
+        ->DoModal();
+  }
 }
 
 void BuildModeDialog::OnTextChanged(Panel* source) {

@@ -1,4 +1,4 @@
-#include "skarl2/controls/layout/ControlFactory.h"
+#include "skarl2/controls/factory/ControlFactory.h"
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/buttons/CheckButton.h"

@@ -6,7 +6,6 @@
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/layout/BuildMode.h"
 #include "skarl2/controls/layout/EditablePanel.h"
-#include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
 
@@ -144,12 +143,7 @@ bool BuildGroup::SaveControlSettings() {
   if (resourceName_.empty()) return false;
   KeyValues settings(resourceName_);
   GetDialogSettings(settings);
-  if (settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_)) return true;
-
-  (new MessageBox("BuildMode - Error saving file",
-                  "Error: Could not save changes.  File is most likely read only."))
-      ->DoModal();
-  return false;
+  return settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_);
 }
 
 void BuildGroup::SetBuildModeEnabled(bool enabled) {
@@ -158,6 +152,42 @@ void BuildGroup::SetBuildModeEnabled(bool enabled) {
 
 bool BuildGroup::IsBuildModeEnabled() const {
   return buildMode_->IsEnabled();
+}
+
+void BuildGroup::MousePressed(MouseCode code, Panel& panel) {
+  buildMode_->MousePressed(code, panel);
+}
+
+void BuildGroup::MouseReleased() {
+  buildMode_->MouseReleased();
+}
+
+void BuildGroup::CursorMoved(Panel& panel) {
+  buildMode_->CursorMoved(panel);
+}
+
+void BuildGroup::KeyCodeTyped(KeyCode code, Panel& panel) {
+  buildMode_->KeyCodeTyped(code, panel);
+}
+
+CursorCode BuildGroup::GetEditCursor(const Panel& panel) const {
+  return BuildMode::GetEditCursor(panel);
+}
+
+std::vector<Panel*> BuildGroup::GetSelectedControls() const {
+  return buildMode_->GetSelectedControls();
+}
+
+bool BuildGroup::IsRulerDisplayOn() const {
+  return buildMode_->IsRulerDisplayOn();
+}
+
+void BuildGroup::UpdateRulers() {
+  buildMode_->UpdateRulers();
+}
+
+void BuildGroup::PanelSchemeApplied() {
+  buildMode_->PanelSchemeApplied();
 }
 
 }  // namespace skarl2

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "skarl2/controls/core/PanelEditing.h"
 #include "skarl2/controls/core/PanelHandle.h"
 #include "skarl2/controls/data/KeyValues.h"
 
@@ -13,8 +14,9 @@ namespace skarl2 {
 class BuildMode;
 class EditablePanel;
 
-// The controls that one container's layout file describes. It loads and saves that file.
-class BuildGroup {
+// The controls that one container's layout file describes. It loads and saves that file, and is
+// the editor of its members while build mode is on.
+class BuildGroup final : public PanelEditing {
  public:
   // New controls become children of `owner`. The context panel answers the requests for new
   // controls and for the editor.
@@ -28,14 +30,14 @@ class BuildGroup {
   void SetContextPanel(Panel& context) { context_ = &context; }
   Panel& GetContextPanel() const { return *context_; }
 
-  void PanelAdded(Panel& panel);
+  void PanelAdded(Panel& panel) override;
   // The living members, in the order in which they joined.
   std::vector<Panel*> GetGroupPanels() const;
   Panel* FindControlByName(std::string_view name) const;
 
   // Without a path id the skin's file is preferred. A missing file counts as an empty one.
   void LoadControlSettings(std::string_view resourceName, std::string_view pathId = {});
-  // Writes the file last loaded, and tells the user when that fails.
+  // Writes the file last loaded. False when none was loaded, or it could not be written.
   bool SaveControlSettings();
   void ApplyDialogSettings(const KeyValues& settings);
   void GetDialogSettings(KeyValues& settings) const;
@@ -58,8 +60,19 @@ class BuildGroup {
 
   // Editing the layout in place.
   void SetBuildModeEnabled(bool enabled);
-  bool IsBuildModeEnabled() const;
+  bool IsBuildModeEnabled() const override;
   BuildMode& GetBuildMode() const { return *buildMode_; }
+
+  // PanelEditing, from the build mode:
+  void MousePressed(MouseCode code, Panel& panel) override;
+  void MouseReleased() override;
+  void CursorMoved(Panel& panel) override;
+  void KeyCodeTyped(KeyCode code, Panel& panel) override;
+  CursorCode GetEditCursor(const Panel& panel) const override;
+  std::vector<Panel*> GetSelectedControls() const override;
+  bool IsRulerDisplayOn() const override;
+  void UpdateRulers() override;
+  void PanelSchemeApplied() override;
 
  private:
   void NewControl(const KeyValues& section);

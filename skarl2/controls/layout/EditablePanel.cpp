@@ -2,13 +2,14 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Messages.h"
-#include "skarl2/controls/editor/BuildModeDialog.h"
 #include "skarl2/controls/layout/BuildGroup.h"
-#include "skarl2/controls/layout/ControlFactory.h"
 
 namespace skarl2 {
 
 namespace {
+
+ControlMaker controlMaker = nullptr;
+BuildModeDialogMaker buildModeDialogMaker = nullptr;
 
 // Where a child goes when its parent grows by that much.
 Rect FollowParent(const Panel& child, Size growth) {
@@ -23,6 +24,14 @@ Rect FollowParent(const Panel& child, Size growth) {
 }
 
 }  // namespace
+
+void SetControlMaker(ControlMaker maker) {
+  controlMaker = maker;
+}
+
+void SetBuildModeDialogMaker(BuildModeDialogMaker maker) {
+  buildModeDialogMaker = maker;
+}
 
 EditablePanel::EditablePanel(Panel* parent, std::string_view name)
     : Panel(parent, name), ownGroup_(std::make_unique<BuildGroup>(*this, *this)) {}
@@ -69,7 +78,9 @@ void EditablePanel::OnSizeChanged(int wide, int tall) {
 bool EditablePanel::RequestInfo(KeyValues& request) {
   if (text::EqualsNoCase(request.GetName(), msg::kBuildDialog)) {
     auto* group = static_cast<BuildGroup*>(request.GetPtr(key::kBuildGroupPtr));
-    request.Set<Panel*>(key::kPanelPtr, group ? new BuildModeDialog(*group) : nullptr);
+    Panel* editor =
+        group && buildModeDialogMaker ? buildModeDialogMaker(*group).release() : nullptr;
+    request.Set<Panel*>(key::kPanelPtr, editor);
     return true;
   }
   if (text::EqualsNoCase(request.GetName(), msg::kControlFactory)) {
@@ -82,7 +93,7 @@ bool EditablePanel::RequestInfo(KeyValues& request) {
 }
 
 std::unique_ptr<Panel> EditablePanel::CreateControlByName(std::string_view className) {
-  return CreateControl(className);
+  return controlMaker ? controlMaker(className) : nullptr;
 }
 
 void EditablePanel::ApplySettings(const KeyValues& settings) {

@@ -8,6 +8,16 @@
 
 namespace skarl2 {
 
+class BuildGroup;
+
+// What a container makes of the classes above it: the controls that layout files name, and the
+// layout editor's window. Each is registered by the folder that knows it
+// (skarl2/controls/Hooks.cpp).
+using ControlMaker = std::unique_ptr<Panel> (*)(std::string_view className);
+using BuildModeDialogMaker = std::unique_ptr<Panel> (*)(BuildGroup& group);
+void SetControlMaker(ControlMaker maker);
+void SetBuildModeDialogMaker(BuildModeDialogMaker maker);
+
 // A container whose children are described by a layout file. It is the action-signal target of
 // each child, walks the tab order, and keeps its children pinned when it is resized.
 class EditablePanel : public Panel {

@@ -5,13 +5,13 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Messages.h"
+#include "skarl2/controls/core/Tooltip.h"
 #include "skarl2/controls/lists/ColumnButton.h"
 #include "skarl2/controls/lists/Dragger.h"
 #include "skarl2/controls/lists/ListPanel.h"
 #include "skarl2/controls/lists/ListSupport.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
-#include "skarl2/controls/text/Tooltip.h"
 
 namespace skarl2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "skarl2/controls/text/Tooltip.h"
+#include "skarl2/controls/text/TooltipWindow.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ namespace skarl2 {
 namespace {
 
 // The popup in which every tooltip shows.
-class TipWindow : public TextEntry {
+class TipWindow : public TextEntry, public TooltipWindow {
  public:
   TipWindow() : TextEntry(nullptr, "tooltip") {
     SetVisible(false);
@@ -17,8 +17,9 @@ class TipWindow : public TextEntry {
     SetEditable(false);
   }
 
-  // Shapes the window round a text and shows it by the cursor.
-  void ShowTip(std::string_view text, bool singleLine) {
+  // TooltipWindow:
+  Panel& AsPanel() override { return *this; }
+  void ShowTip(std::string_view text, bool singleLine) override {
     if (!IsVisible()) {
       PerformApplySchemeSettings();
       SetText(text);
@@ -28,6 +29,8 @@ class TipWindow : public TextEntry {
     PlaceByCursor();
     if (!IsVisible()) SetVisible(true);
   }
+
+  void ApplyTipScheme(IScheme& scheme) override { ApplySchemeSettings(scheme); }
 
   // Panel:
   void ApplySchemeSettings(IScheme& scheme) override {
@@ -73,56 +76,10 @@ class TipWindow : public TextEntry {
   }
 };
 
-// The window is a child of the panel that asked for it last, and may go with that panel.
-HandleTo<TipWindow> sharedWindow;
-const Tooltip* windowUser = nullptr;
-int liveTooltipCount = 0;
-
 }  // namespace
 
-Tooltip::Tooltip(std::string_view text) : text_(text) {
-  ++liveTooltipCount;
-}
-
-Tooltip::~Tooltip() {
-  HideTooltip();
-  if (--liveTooltipCount > 0) return;
-  delete sharedWindow.Get();
-  sharedWindow = nullptr;
-}
-
-void Tooltip::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_ = text;
-  // The next layout shows the window again, in its new shape.
-  if (windowUser == this && sharedWindow) sharedWindow->SetVisible(false);
-}
-
-void Tooltip::ResetDelay() {
-  showTimeMillis_ = GetSystem()->GetTimeMillis() + delayMillis_;
-}
-
-void Tooltip::ShowTooltip(Panel* panel) {
-  if (!sharedWindow) sharedWindow = new TipWindow;
-  if (windowUser != this) sharedWindow->SetVisible(false);
-  if (sharedWindow->GetParent() != panel) sharedWindow->SetParent(panel);
-  windowUser = this;
-  PerformLayout();
-}
-
-void Tooltip::HideTooltip() {
-  if (windowUser != this) return;
-  windowUser = nullptr;
-  if (sharedWindow) sharedWindow->SetVisible(false);
-}
-
-void Tooltip::PerformLayout() {
-  if (windowUser != this || !sharedWindow || text_.empty()) return;
-  if (GetSystem()->GetTimeMillis() >= showTimeMillis_) sharedWindow->ShowTip(text_, singleLine_);
-}
-
-void Tooltip::ApplySchemeSettings(IScheme& scheme) {
-  if (sharedWindow) sharedWindow->ApplySchemeSettings(scheme);
+std::unique_ptr<TooltipWindow> MakeTooltipWindow() {
+  return std::make_unique<TipWindow>();
 }
 
 }  // namespace skarl2

@@ -6,6 +6,7 @@
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/core/Messages.h"
+#include "skarl2/controls/layout/BuildGroup.h"
 
 namespace skarl2 {
 namespace {

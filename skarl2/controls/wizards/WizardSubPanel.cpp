@@ -1,5 +1,6 @@
 #include "skarl2/controls/wizards/WizardSubPanel.h"
 
+#include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
 
 namespace skarl2 {

@@ -1,6 +1,6 @@
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Panel.h"
-#include "skarl2/controls/layout/ControlFactory.h"
+#include "skarl2/controls/factory/ControlFactory.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace skarl2 {

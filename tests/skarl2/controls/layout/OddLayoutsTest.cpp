@@ -1,7 +1,7 @@
 #include <random>
 
+#include "skarl2/controls/factory/ControlFactory.h"
 #include "skarl2/controls/layout/BuildGroup.h"
-#include "skarl2/controls/layout/ControlFactory.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace skarl2 {

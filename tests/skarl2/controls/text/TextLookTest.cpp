@@ -1,6 +1,6 @@
+#include "skarl2/controls/core/Tooltip.h"
 #include "skarl2/controls/text/ComboBox.h"
 #include "skarl2/controls/text/RichText.h"
-#include "skarl2/controls/text/Tooltip.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {

@@ -1,5 +1,5 @@
+#include "skarl2/controls/core/Tooltip.h"
 #include "skarl2/controls/text/TextEntry.h"
-#include "skarl2/controls/text/Tooltip.h"
 #include "tests/support/toolkit/ToolkitTest.h"
 
 namespace test {
