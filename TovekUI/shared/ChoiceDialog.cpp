@@ -18,9 +18,15 @@ void CChoiceDialog::DoModal() {
   skarl2::GetInput()->SetAppModalPanel(GetRuntimePanel());
 }
 
+const skarl2::Command<CChoiceDialog> CChoiceDialog::kCommands[] = {
+    {"Cancel", [](CChoiceDialog& dialog) { dialog.Close(); }},
+};
+
 void CChoiceDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CChoiceDialog> kCommands[] = {
-      {"Cancel", [](CChoiceDialog& dialog) { dialog.Close(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CChoiceDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }

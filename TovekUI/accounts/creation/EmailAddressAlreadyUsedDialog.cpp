@@ -18,19 +18,26 @@ const skarl2::ClassMessageMap& CEmailAddressAlreadyUsedDialog::GetMessageMap() c
   return map;
 }
 
+const skarl2::Command<CEmailAddressAlreadyUsedDialog> CEmailAddressAlreadyUsedDialog::kCommands[] =
+    {
+        {"Continue",
+         [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kUseAnyway); }},
+        {"Find",
+         [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kFindAccount); }},
+        {"Cancel",
+         [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
+        {"Close",
+         [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
+};
+
 void CEmailAddressAlreadyUsedDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CEmailAddressAlreadyUsedDialog> kCommands[] = {
-      {"Continue",
-       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kUseAnyway); }},
-      {"Find",
-       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kFindAccount); }},
-      {"Cancel",
-       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
-      {"Close",
-       [](CEmailAddressAlreadyUsedDialog& dialog) { dialog.Answer(email_answer::kCancel); }},
-  };
   // Each way out answers the page, so the choice dialog's own commands are not offered.
   if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CEmailAddressAlreadyUsedDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, skarl2::Panel::GetCommands());
+  return commands;
 }
 
 void CEmailAddressAlreadyUsedDialog::Answer(std::string_view message) {

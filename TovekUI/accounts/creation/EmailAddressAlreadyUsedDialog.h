@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "TovekUI/shared/ChoiceDialog.h"
+#include "skarl2/controls/core/Commands.h"
 
 // The answers that the dialog sends to its page.
 namespace email_answer {
@@ -22,6 +23,8 @@ class CEmailAddressAlreadyUsedDialog : public CChoiceDialog {
  private:
   // CChoiceDialog:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CEmailAddressAlreadyUsedDialog> kCommands[];
 
   void Answer(std::string_view message);
 };

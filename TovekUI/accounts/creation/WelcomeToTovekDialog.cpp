@@ -32,13 +32,9 @@ class CSubPanelWelcomeIntro : public CWizardPage {
     return creating_ ? GetSiblingSubPanel(creation_page::kOverview) : nullptr;
   }
 
-  void OnCommand(std::string_view command) override {
-    static constexpr skarl2::Command<CSubPanelWelcomeIntro> kCommands[] = {
-        {"CreateNewAccount", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/true); }},
-        {"Login", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/false); }},
-    };
-    if (!RunCommand(*this, kCommands, command)) CWizardPage::OnCommand(command);
-  }
+  void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CSubPanelWelcomeIntro> kCommands[];
 
   void Choose(bool creating) {
     creating_ = creating;
@@ -49,6 +45,20 @@ class CSubPanelWelcomeIntro : public CWizardPage {
 
   bool creating_ = false;
 };
+
+const skarl2::Command<CSubPanelWelcomeIntro> CSubPanelWelcomeIntro::kCommands[] = {
+    {"CreateNewAccount", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/true); }},
+    {"Login", [](CSubPanelWelcomeIntro& page) { page.Choose(/*creating=*/false); }},
+};
+
+void CSubPanelWelcomeIntro::OnCommand(std::string_view command) {
+  if (!RunCommand(*this, kCommands, command)) CWizardPage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CSubPanelWelcomeIntro::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CWizardPage::GetCommands());
+  return commands;
+}
 
 // Says what the next pages will ask for.
 class CSubPanelWelcomeCreateNewAccount : public CCreationPage {

@@ -17,15 +17,21 @@ void CDuplicateCCDialog::Activate() {
   okButton_->RequestFocus();
 }
 
+const skarl2::Command<CDuplicateCCDialog> CDuplicateCCDialog::kCommands[] = {
+    {"ContinueProcess",
+     [](CDuplicateCCDialog& dialog) {
+       dialog.PostMessage(
+           dialog.GetParent(),
+           skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand, "ContinueProcess"));
+       dialog.Close();
+     }},
+};
+
 void CDuplicateCCDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CDuplicateCCDialog> kCommands[] = {
-      {"ContinueProcess",
-       [](CDuplicateCCDialog& dialog) {
-         dialog.PostMessage(dialog.GetParent(),
-                            skarl2::MakeKeyValues(skarl2::msg::kCommand, skarl2::key::kCommand,
-                                                  "ContinueProcess"));
-         dialog.Close();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) CChoiceDialog::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CDuplicateCCDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CChoiceDialog::GetCommands());
+  return commands;
 }

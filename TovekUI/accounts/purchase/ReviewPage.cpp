@@ -93,17 +93,23 @@ bool CPurchaseSubBillingInfoReview::ConfirmFinish() {
   return true;
 }
 
+const skarl2::Command<CPurchaseSubBillingInfoReview> CPurchaseSubBillingInfoReview::kCommands[] = {
+    {"ContinueProcess",
+     [](CPurchaseSubBillingInfoReview& page) {
+       page.continueDespiteWarning_ = true;
+       page.ConfirmNext();
+     }},
+    {"print",
+     [](CPurchaseSubBillingInfoReview& page) { PrintReceipt(page.GetSubscriptionId(), &page); }},
+};
+
 void CPurchaseSubBillingInfoReview::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CPurchaseSubBillingInfoReview> kCommands[] = {
-      {"ContinueProcess",
-       [](CPurchaseSubBillingInfoReview& page) {
-         page.continueDespiteWarning_ = true;
-         page.ConfirmNext();
-       }},
-      {"print",
-       [](CPurchaseSubBillingInfoReview& page) { PrintReceipt(page.GetSubscriptionId(), &page); }},
-  };
   if (!RunCommand(*this, kCommands, command)) CPurchasePage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CPurchaseSubBillingInfoReview::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CPurchasePage::GetCommands());
+  return commands;
 }
 
 bool CPurchaseSubBillingInfoReview::IsPreorder() const {

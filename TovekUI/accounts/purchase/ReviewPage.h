@@ -5,6 +5,7 @@
 #include "Interfaces/engine/PurchaseRecords.h"
 #include "TovekUI/accounts/purchase/PurchasePage.h"
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 class ProgressBox;
@@ -27,6 +28,8 @@ class CPurchaseSubBillingInfoReview : public CPurchasePage {
   bool ConfirmPrev() override;
   bool ConfirmFinish() override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CPurchaseSubBillingInfoReview> kCommands[];
 
  private:
   enum class State { kReviewing, kWaiting, kFailed, kSucceeded };

@@ -27,11 +27,17 @@ void CReceiptSubPage::ShowReceipt(int subscriptionId, std::string_view layout) {
   LoadReceiptPage(*this, subscriptionId, layout);
 }
 
+const skarl2::Command<CReceiptSubPage> CReceiptSubPage::kCommands[] = {
+    {"print", [](CReceiptSubPage& page) { PrintReceipt(page.subscriptionId_, &page); }},
+};
+
 void CReceiptSubPage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CReceiptSubPage> kCommands[] = {
-      {"print", [](CReceiptSubPage& page) { PrintReceipt(page.subscriptionId_, &page); }},
-  };
   if (!RunCommand(*this, kCommands, command)) EditablePanel::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CReceiptSubPage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, EditablePanel::GetCommands());
+  return commands;
 }
 
 CPurchaseReceiptDialog::CPurchaseReceiptDialog(skarl2::Panel* parent, std::string_view name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 // The part of the receipt dialog that a receipt's layout fills.
@@ -12,6 +13,8 @@ class CReceiptSubPage : public skarl2::EditablePanel {
 
   // skarl2::EditablePanel:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CReceiptSubPage> kCommands[];
 
  private:
   int subscriptionId_ = 0;

@@ -61,22 +61,28 @@ void CAccountPage::PerformLayout() {
   SetControlEnabled(kPasswordButton, !GetTovekDoc().IsOffline());
 }
 
+const skarl2::Command<CAccountPage> CAccountPage::kCommands[] = {
+    {"Logout", [](CAccountPage& page) { page.AskToLogOut(); }},
+    {kLogOutConfirmed, [](CAccountPage& page) { page.LogOut(); }},
+    {"ChangePassword",
+     [](CAccountPage& page) {
+       if (page.MayActAtOnce(kChangePasswordConfirmed)) page.OnCommand(kChangePasswordConfirmed);
+     }},
+    {kChangePasswordConfirmed, [](CAccountPage&) { (new CChangePasswordWizard)->Start(); }},
+    {"ChangeContactEmail",
+     [](CAccountPage& page) {
+       if (page.MayActAtOnce(kChangeEmailConfirmed)) page.OpenEmailWizard();
+     }},
+    {kChangeEmailConfirmed, [](CAccountPage& page) { page.OpenEmailWizard(); }},
+};
+
 void CAccountPage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CAccountPage> kCommands[] = {
-      {"Logout", [](CAccountPage& page) { page.AskToLogOut(); }},
-      {kLogOutConfirmed, [](CAccountPage& page) { page.LogOut(); }},
-      {"ChangePassword",
-       [](CAccountPage& page) {
-         if (page.MayActAtOnce(kChangePasswordConfirmed)) page.OnCommand(kChangePasswordConfirmed);
-       }},
-      {kChangePasswordConfirmed, [](CAccountPage&) { (new CChangePasswordWizard)->Start(); }},
-      {"ChangeContactEmail",
-       [](CAccountPage& page) {
-         if (page.MayActAtOnce(kChangeEmailConfirmed)) page.OpenEmailWizard();
-       }},
-      {kChangeEmailConfirmed, [](CAccountPage& page) { page.OpenEmailWizard(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CAccountPage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, PropertyPage::GetCommands());
+  return commands;
 }
 
 bool CAccountPage::MayActAtOnce(std::string_view confirmedCommand) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/sheets/PropertyPage.h"
 
 class CChangeContactEmailWizard;
@@ -14,6 +15,8 @@ class CAccountPage : public skarl2::PropertyPage {
   void OnResetData() override;
   void OnApplyChanges() override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CAccountPage> kCommands[];
   void PerformLayout() override;
 
   // False for an internet café's account. Where its password is remembered, the user is asked for

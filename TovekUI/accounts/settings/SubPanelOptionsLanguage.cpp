@@ -73,10 +73,16 @@ void CSubPanelOptionsLanguage::OfferRestart() {
   box->DoModal();
 }
 
+const skarl2::Command<CSubPanelOptionsLanguage> CSubPanelOptionsLanguage::kCommands[] = {
+    {kRestartCommand, [](CSubPanelOptionsLanguage&) { GetClient().QuitAndRestart(); }},
+};
+
 void CSubPanelOptionsLanguage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CSubPanelOptionsLanguage> kCommands[] = {
-      {kRestartCommand, [](CSubPanelOptionsLanguage&) { GetClient().QuitAndRestart(); }},
-  };
   // The page's base takes nothing that a button here could send.
   if (!RunCommand(*this, kCommands, command)) skarl2::Panel::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CSubPanelOptionsLanguage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, skarl2::Panel::GetCommands());
+  return commands;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/sheets/PropertyPage.h"
 
 namespace skarl2 {
@@ -16,6 +17,8 @@ class CSubPanelOptionsLanguage : public skarl2::PropertyPage {
   void OnResetData() override;
   void OnApplyChanges() override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CSubPanelOptionsLanguage> kCommands[];
 
   void OfferRestart();
 

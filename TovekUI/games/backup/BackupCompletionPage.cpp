@@ -20,12 +20,18 @@ void CBackupCompletionPage::OnDisplay() {
   SetDialogVariable("name", skarl2::AsLabelText(GetPlan().archiveName));
 }
 
+const skarl2::Command<CBackupCompletionPage> CBackupCompletionPage::kCommands[] = {
+    {"OpenBackupFolder",
+     [](CBackupCompletionPage& page) {
+       skarl2::GetSystem()->ShellExecute("explore", page.GetPlan().folder);
+     }},
+};
+
 void CBackupCompletionPage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CBackupCompletionPage> kCommands[] = {
-      {"OpenBackupFolder",
-       [](CBackupCompletionPage& page) {
-         skarl2::GetSystem()->ShellExecute("explore", page.GetPlan().folder);
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) CBackupPage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CBackupCompletionPage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CBackupPage::GetCommands());
+  return commands;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TovekUI/games/backup/BackupPage.h"
+#include "skarl2/controls/core/Commands.h"
 
 // Says where the backup is, and offers to open that folder.
 class CBackupCompletionPage : public CBackupPage {
@@ -11,4 +12,6 @@ class CBackupCompletionPage : public CBackupPage {
   // CBackupPage:
   void OnDisplay() override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CBackupCompletionPage> kCommands[];
 };

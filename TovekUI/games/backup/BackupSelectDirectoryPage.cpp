@@ -55,11 +55,17 @@ std::int64_t CBackupSelectDirectoryPage::GetFreeMegabytes() const {
          kBytesPerMegabyte;
 }
 
+const skarl2::Command<CBackupSelectDirectoryPage> CBackupSelectDirectoryPage::kCommands[] = {
+    {"Browse", [](CBackupSelectDirectoryPage& page) { page.Browse(); }},
+};
+
 void CBackupSelectDirectoryPage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CBackupSelectDirectoryPage> kCommands[] = {
-      {"Browse", [](CBackupSelectDirectoryPage& page) { page.Browse(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) CBackupPage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CBackupSelectDirectoryPage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CBackupPage::GetCommands());
+  return commands;
 }
 
 void CBackupSelectDirectoryPage::Browse() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "TovekUI/games/backup/BackupPage.h"
+#include "skarl2/controls/core/Commands.h"
 
 namespace skarl2 {
 class DirectorySelectDialog;
@@ -21,6 +22,8 @@ class CBackupSelectDirectoryPage : public CBackupPage {
   // CBackupPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CBackupSelectDirectoryPage> kCommands[];
   void OnDisplayAsNext() override;
   void OnDisplay() override;
   bool ConfirmNext() override;

@@ -22,15 +22,21 @@ CDeleteCacheDialog::CDeleteCacheDialog(Panel& preloadDialog, int appId,
   DoModal();
 }
 
+const Command<CDeleteCacheDialog> CDeleteCacheDialog::kCommands[] = {
+    {"Quit",
+     [](CDeleteCacheDialog& dialog) {
+       dialog.StopAndDelete();
+       dialog.Close();
+     }},
+};
+
 void CDeleteCacheDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CDeleteCacheDialog> kCommands[] = {
-      {"Quit",
-       [](CDeleteCacheDialog& dialog) {
-         dialog.StopAndDelete();
-         dialog.Close();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) CChoiceDialog::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CDeleteCacheDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, CChoiceDialog::GetCommands());
+  return commands;
 }
 
 void CDeleteCacheDialog::StopAndDelete() {

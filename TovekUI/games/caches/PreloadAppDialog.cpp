@@ -101,17 +101,23 @@ void CPreloadAppDialog::Activate() {
   lastPercent_ = kNoPercent;
 }
 
+const Command<CPreloadAppDialog> CPreloadAppDialog::kCommands[] = {
+    {"StartPreloading", [](CPreloadAppDialog& dialog) { dialog.StartPreloading(); }},
+    {"PausePreloading", [](CPreloadAppDialog& dialog) { dialog.PausePreloading(); }},
+    {"CancelPreloading",
+     [](CPreloadAppDialog& dialog) {
+       new CDeleteCacheDialog(dialog, dialog.appId_, [&dialog] { dialog.ResetProgress(); });
+     }},
+    {"PurchaseNow", [](CPreloadAppDialog& dialog) { GetClient().OpenStorefront(dialog.appId_); }},
+};
+
 void CPreloadAppDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CPreloadAppDialog> kCommands[] = {
-      {"StartPreloading", [](CPreloadAppDialog& dialog) { dialog.StartPreloading(); }},
-      {"PausePreloading", [](CPreloadAppDialog& dialog) { dialog.PausePreloading(); }},
-      {"CancelPreloading",
-       [](CPreloadAppDialog& dialog) {
-         new CDeleteCacheDialog(dialog, dialog.appId_, [&dialog] { dialog.ResetProgress(); });
-       }},
-      {"PurchaseNow", [](CPreloadAppDialog& dialog) { GetClient().OpenStorefront(dialog.appId_); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CPreloadAppDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CPreloadAppDialog::OnTick() {

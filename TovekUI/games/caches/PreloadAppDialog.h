@@ -2,6 +2,7 @@
 
 #include "Interfaces/engine/EngineError.h"
 #include "TovekUI/document/Offers.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -19,6 +20,8 @@ class CPreloadAppDialog : public skarl2::Frame {
   // skarl2::Frame:
   void Activate() override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CPreloadAppDialog> kCommands[];
 
  protected:
   // skarl2::Frame:

@@ -85,17 +85,23 @@ void CDriverUpdatePageDialog::ShowAdapter() {
   systemLabel_->SetText(GetSystemToken(adapter_.GetDriverProduct()));
 }
 
+const Command<CDriverUpdatePageDialog> CDriverUpdatePageDialog::kCommands[] = {
+    {"Upload",
+     [](CDriverUpdatePageDialog& dialog) {
+       if (dialog.kind_ == DriverWarningKind::kUnknown) dialog.UploadDriverInfo();
+       dialog.uploadButton_->SetEnabled(false);
+     }},
+    {"Continue", [](CDriverUpdatePageDialog& dialog) { dialog.ContinueLaunch(); }},
+    {"Cancel", [](CDriverUpdatePageDialog& dialog) { dialog.Close(); }},
+};
+
 void CDriverUpdatePageDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CDriverUpdatePageDialog> kCommands[] = {
-      {"Upload",
-       [](CDriverUpdatePageDialog& dialog) {
-         if (dialog.kind_ == DriverWarningKind::kUnknown) dialog.UploadDriverInfo();
-         dialog.uploadButton_->SetEnabled(false);
-       }},
-      {"Continue", [](CDriverUpdatePageDialog& dialog) { dialog.ContinueLaunch(); }},
-      {"Cancel", [](CDriverUpdatePageDialog& dialog) { dialog.Close(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CDriverUpdatePageDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CDriverUpdatePageDialog::OnTick() {

@@ -2,6 +2,7 @@
 
 #include "TovekUI/games/drivers/IVideoDriverManager.h"
 #include "TovekUI/games/drivers/VideoAdapterInfo.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -22,6 +23,8 @@ class CDriverUpdatePageDialog : public skarl2::Frame {
  private:
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CDriverUpdatePageDialog> kCommands[];
   void OnTick() override;
 
   void ShowAdapter();

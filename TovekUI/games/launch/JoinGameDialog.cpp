@@ -60,20 +60,26 @@ void CJoinGameDialog::Start(int appId, std::string_view gameName, std::string_vi
   BeginWait();
 }
 
+const Command<CJoinGameDialog> CJoinGameDialog::kCommands[] = {
+    {"play",
+     [](CJoinGameDialog& dialog) {
+       dialog.progressBar_->SetProgress(0);
+       dialog.progressBar_->SetVisible(false);
+       dialog.playButton_->SetEnabled(false);
+       dialog.BeginWait();
+     }},
+    {"FlushCache", [](CJoinGameDialog& dialog) { dialog.FlushCache(); }},
+    {"UpdateNews", [](CJoinGameDialog& dialog) { GetClient().ShowAppNews(dialog.appId_); }},
+    {"Cancel", [](CJoinGameDialog& dialog) { dialog.Close(); }},
+};
+
 void CJoinGameDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CJoinGameDialog> kCommands[] = {
-      {"play",
-       [](CJoinGameDialog& dialog) {
-         dialog.progressBar_->SetProgress(0);
-         dialog.progressBar_->SetVisible(false);
-         dialog.playButton_->SetEnabled(false);
-         dialog.BeginWait();
-       }},
-      {"FlushCache", [](CJoinGameDialog& dialog) { dialog.FlushCache(); }},
-      {"UpdateNews", [](CJoinGameDialog& dialog) { GetClient().ShowAppNews(dialog.appId_); }},
-      {"Cancel", [](CJoinGameDialog& dialog) { dialog.Close(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CJoinGameDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CJoinGameDialog::OnClose() {

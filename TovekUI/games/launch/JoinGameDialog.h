@@ -5,6 +5,7 @@
 
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/WaitingText.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 class MonitorHTML;
@@ -29,6 +30,8 @@ class CJoinGameDialog : public skarl2::Frame {
 
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CJoinGameDialog> kCommands[];
 
  protected:
   // skarl2::Frame:

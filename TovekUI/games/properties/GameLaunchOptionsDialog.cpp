@@ -29,17 +29,23 @@ CGameLaunchOptionsDialog::CGameLaunchOptionsDialog(int appId)
   MoveToCenterOfScreen();
 }
 
+const Command<CGameLaunchOptionsDialog> CGameLaunchOptionsDialog::kCommands[] = {
+    {"OK",
+     [](CGameLaunchOptionsDialog& dialog) {
+       if (!AppValue(dialog.appId_, kOptionsName).SetString(dialog.optionsEntry_->GetText())) {
+         // The dialog stays as the user left it, so that OK can be pressed again.
+         return ShowBox("#TovekUI_LaunchOptionsNotSaved_Title",
+                        "#TovekUI_LaunchOptionsNotSaved_Info", &dialog);
+       }
+       dialog.Close();
+     }},
+};
+
 void CGameLaunchOptionsDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CGameLaunchOptionsDialog> kCommands[] = {
-      {"OK",
-       [](CGameLaunchOptionsDialog& dialog) {
-         if (!AppValue(dialog.appId_, kOptionsName).SetString(dialog.optionsEntry_->GetText())) {
-           // The dialog stays as the user left it, so that OK can be pressed again.
-           return ShowBox("#TovekUI_LaunchOptionsNotSaved_Title",
-                          "#TovekUI_LaunchOptionsNotSaved_Info", &dialog);
-         }
-         dialog.Close();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CGameLaunchOptionsDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }

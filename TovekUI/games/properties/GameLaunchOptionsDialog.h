@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -13,6 +14,8 @@ class CGameLaunchOptionsDialog : public skarl2::Frame {
 
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CGameLaunchOptionsDialog> kCommands[];
 
  private:
   int appId_;

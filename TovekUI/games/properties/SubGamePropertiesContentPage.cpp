@@ -82,24 +82,30 @@ const ClassMessageMap& CSubGamePropertiesContentPage::GetMessageMap() const {
   return map;
 }
 
+const skarl2::Command<CSubGamePropertiesContentPage> CSubGamePropertiesContentPage::kCommands[] = {
+    {"PlayGame",
+     [](CSubGamePropertiesContentPage& page) {
+       GetClient().LaunchApp(page.appId_);
+       page.dialog_.OnCommand("Close");
+     }},
+    {"LaunchOptions",
+     [](CSubGamePropertiesContentPage& page) {
+       if (!page.launchOptionsDialog_) {
+         page.launchOptionsDialog_ = new CGameLaunchOptionsDialog(page.appId_);
+       }
+       page.launchOptionsDialog_->Activate();
+     }},
+    {"Backup",
+     [](CSubGamePropertiesContentPage& page) { GetClient().OpenBackupWizard(page.appId_); }},
+};
+
 void CSubGamePropertiesContentPage::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CSubGamePropertiesContentPage> kCommands[] = {
-      {"PlayGame",
-       [](CSubGamePropertiesContentPage& page) {
-         GetClient().LaunchApp(page.appId_);
-         page.dialog_.OnCommand("Close");
-       }},
-      {"LaunchOptions",
-       [](CSubGamePropertiesContentPage& page) {
-         if (!page.launchOptionsDialog_) {
-           page.launchOptionsDialog_ = new CGameLaunchOptionsDialog(page.appId_);
-         }
-         page.launchOptionsDialog_->Activate();
-       }},
-      {"Backup",
-       [](CSubGamePropertiesContentPage& page) { GetClient().OpenBackupWizard(page.appId_); }},
-  };
   if (!RunCommand(*this, kCommands, command)) PropertyPage::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CSubGamePropertiesContentPage::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, PropertyPage::GetCommands());
+  return commands;
 }
 
 void CSubGamePropertiesContentPage::OnResetData() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/sheets/PropertyPage.h"
 
 namespace skarl2 {
@@ -25,6 +26,8 @@ class CSubGamePropertiesContentPage : public skarl2::PropertyPage {
   // skarl2::PropertyPage:
   const skarl2::ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CSubGamePropertiesContentPage> kCommands[];
   void OnResetData() override;
 
  protected:

@@ -57,11 +57,17 @@ void CRefreshLoginDialog::ShowTicketExpired() {
   skarl2::GetInput()->SetAppModalPanel(GetRuntimePanel());
 }
 
+const skarl2::Command<CRefreshLoginDialog> CRefreshLoginDialog::kCommands[] = {
+    {"Login", [](CRefreshLoginDialog& dialog) { dialog.OnLogin(); }},
+};
+
 void CRefreshLoginDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CRefreshLoginDialog> kCommands[] = {
-      {"Login", [](CRefreshLoginDialog& dialog) { dialog.OnLogin(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CRefreshLoginDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CRefreshLoginDialog::OnLogin() {

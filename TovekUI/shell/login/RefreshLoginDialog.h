@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TovekUI/shared/PendingEngineCall.h"
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -27,6 +28,8 @@ class CRefreshLoginDialog : public skarl2::Frame {
  private:
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CRefreshLoginDialog> kCommands[];
   void OnTick() override;
   void OnClose() override;
 

@@ -76,18 +76,24 @@ void CTovekLoginDialog::PerformLayout() {
                            !passwordEntry_->GetText().empty());
 }
 
+const skarl2::Command<CTovekLoginDialog> CTovekLoginDialog::kCommands[] = {
+    {"Login", [](CTovekLoginDialog& dialog) { dialog.OnLogin(); }},
+    {"ForgotPassword", [](CTovekLoginDialog& dialog) { dialog.OnForgotPassword(); }},
+    {"CreateNewAccount", [](CTovekLoginDialog& dialog) { dialog.OnCreateNewAccount(); }},
+    {"Close",
+     [](CTovekLoginDialog& dialog) {
+       PostQuit();
+       dialog.Close();
+     }},
+};
+
 void CTovekLoginDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CTovekLoginDialog> kCommands[] = {
-      {"Login", [](CTovekLoginDialog& dialog) { dialog.OnLogin(); }},
-      {"ForgotPassword", [](CTovekLoginDialog& dialog) { dialog.OnForgotPassword(); }},
-      {"CreateNewAccount", [](CTovekLoginDialog& dialog) { dialog.OnCreateNewAccount(); }},
-      {"Close",
-       [](CTovekLoginDialog& dialog) {
-         PostQuit();
-         dialog.Close();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const skarl2::ClassCommands& CTovekLoginDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CTovekLoginDialog::OnLogin() {

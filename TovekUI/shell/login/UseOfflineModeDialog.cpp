@@ -34,12 +34,18 @@ const skarl2::ClassMessageMap& CUseOfflineModeDialog::GetMessageMap() const {
   return map;
 }
 
+const skarl2::Command<CUseOfflineModeDialog> CUseOfflineModeDialog::kCommands[] = {
+    {"Retry", [](CUseOfflineModeDialog& dialog) { dialog.retryChosen_ = true; }},
+    {"Offline", [](CUseOfflineModeDialog&) { ClientValue("Offline").SetInt(1); }},
+    {"Quit", [](CUseOfflineModeDialog& dialog) { dialog.quitChosen_ = true; }},
+};
+
 void CUseOfflineModeDialog::OnCommand(std::string_view command) {
-  static constexpr skarl2::Command<CUseOfflineModeDialog> kCommands[] = {
-      {"Retry", [](CUseOfflineModeDialog& dialog) { dialog.retryChosen_ = true; }},
-      {"Offline", [](CUseOfflineModeDialog&) { ClientValue("Offline").SetInt(1); }},
-      {"Quit", [](CUseOfflineModeDialog& dialog) { dialog.quitChosen_ = true; }},
-  };
   if (!RunCommand(*this, kCommands, command)) return Frame::OnCommand(command);
   Close();
+}
+
+const skarl2::ClassCommands& CUseOfflineModeDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }

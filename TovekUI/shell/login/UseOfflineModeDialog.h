@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 // Asks at start-up whether to go on offline, to try again or to quit. Closing it goes on.
@@ -16,6 +17,8 @@ class CUseOfflineModeDialog : public skarl2::Frame {
  private:
   // skarl2::Frame:
   void OnCommand(std::string_view command) override;
+  const skarl2::ClassCommands& GetCommands() const override;
+  static const skarl2::Command<CUseOfflineModeDialog> kCommands[];
 
   bool retryChosen_ = false;
   bool quitChosen_ = false;

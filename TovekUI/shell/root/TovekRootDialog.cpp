@@ -31,6 +31,11 @@ void CTovekRootDialog::OnCommand(std::string_view command) {
   }
 }
 
+const skarl2::ClassCommands& CTovekRootDialog::GetCommands() const {
+  static const skarl2::ClassCommands commands({kOpenPrefix}, Frame::GetCommands());
+  return commands;
+}
+
 void CTovekRootDialog::OnClose() {
   Frame::OnClose();
   if (!GetTovekDoc().GetShowTrayHint()) return;

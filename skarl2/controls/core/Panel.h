@@ -12,6 +12,7 @@
 namespace skarl2 {
 
 class BuildGroup;
+class ClassCommands;
 class PanelEditing;
 class Tooltip;
 
@@ -104,6 +105,8 @@ class Panel : public IClientPanel {
   virtual bool SetInfo(const KeyValues&) { return false; }
   // A command that reaches this base was taken by no class: it goes to the debug log.
   virtual void OnCommand(std::string_view command);
+  // The commands that `OnCommand` takes from its class's table and its bases' (core/Commands.h).
+  virtual const ClassCommands& GetCommands() const;
 
   // Look.
   virtual void SetFgColor(Color color) { fgColor_ = color; }

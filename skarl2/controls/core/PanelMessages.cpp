@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/core/Panel.h"
 
@@ -24,6 +25,11 @@ void ForgetPanelsNewerThan(RuntimePanel sender, KeyValues& message) {
 void Panel::OnCommand(std::string_view command) {
   GetSkarl()->DPrintf("%s \"%s\" takes no command \"%s\"\n", std::string(GetClassName()).c_str(),
                       std::string(GetName()).c_str(), std::string(command).c_str());
+}
+
+const ClassCommands& Panel::GetCommands() const {
+  static const ClassCommands none;
+  return none;
 }
 
 const ClassMessageMap& Panel::GetMessageMap() const {

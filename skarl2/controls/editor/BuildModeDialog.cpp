@@ -174,20 +174,26 @@ void BuildModeDialog::PerformLayout() {
   }
 }
 
+const Command<BuildModeDialog> BuildModeDialog::kCommands[] = {
+    {"Save", [](BuildModeDialog& dialog) { dialog.Save(); }},
+    {"Exit", [](BuildModeDialog& dialog) { dialog.Exit(); }},
+    {"Apply", [](BuildModeDialog& dialog) { dialog.OnApplyDataToControls(); }},
+    {"DeletePanel", [](BuildModeDialog& dialog) { dialog.OnDeletePanel(); }},
+    {"ShowHelp", [](BuildModeDialog& dialog) { dialog.ShowHelp(); }},
+    {"RevertToSaved",
+     [](BuildModeDialog& dialog) {
+       GetSurface()->SetPopupWindowVisible(dialog.GetRuntimePanel(), false);
+       dialog.buildMode_.RevertToSaved();  // Deletes this window.
+     }},
+};
+
 void BuildModeDialog::OnCommand(std::string_view command) {
-  static constexpr Command<BuildModeDialog> kCommands[] = {
-      {"Save", [](BuildModeDialog& dialog) { dialog.Save(); }},
-      {"Exit", [](BuildModeDialog& dialog) { dialog.Exit(); }},
-      {"Apply", [](BuildModeDialog& dialog) { dialog.OnApplyDataToControls(); }},
-      {"DeletePanel", [](BuildModeDialog& dialog) { dialog.OnDeletePanel(); }},
-      {"ShowHelp", [](BuildModeDialog& dialog) { dialog.ShowHelp(); }},
-      {"RevertToSaved",
-       [](BuildModeDialog& dialog) {
-         GetSurface()->SetPopupWindowVisible(dialog.GetRuntimePanel(), false);
-         dialog.buildMode_.RevertToSaved();  // Deletes this window.
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& BuildModeDialog::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void BuildModeDialog::OnKeyCodeTyped(KeyCode code) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/editor/EditorRow.h"
 #include "skarl2/controls/windows/Frame.h"
 
@@ -23,6 +24,8 @@ class BuildModeDialog : public Frame {
   // Frame:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<BuildModeDialog> kCommands[];
 
  private:
   void CreateFileChooser();

@@ -44,17 +44,23 @@ const ClassMessageMap& CreateDirectoryDialog::GetMessageMap() const {
   return map;
 }
 
+const Command<CreateDirectoryDialog> CreateDirectoryDialog::kCommands[] = {
+    {"OK",
+     [](CreateDirectoryDialog& dialog) {
+       dialog.PostActionSignal(
+           MakeKeyValues(msg::kCreateDirectory, key::kDir, dialog.GetControlString("NameEntry")));
+       dialog.Close();
+     }},
+    {"Cancel", [](CreateDirectoryDialog& dialog) { dialog.Close(); }},
+};
+
 void CreateDirectoryDialog::OnCommand(std::string_view command) {
-  static constexpr Command<CreateDirectoryDialog> kCommands[] = {
-      {"OK",
-       [](CreateDirectoryDialog& dialog) {
-         dialog.PostActionSignal(
-             MakeKeyValues(msg::kCreateDirectory, key::kDir, dialog.GetControlString("NameEntry")));
-         dialog.Close();
-       }},
-      {"Cancel", [](CreateDirectoryDialog& dialog) { dialog.Close(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& CreateDirectoryDialog::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void CreateDirectoryDialog::PerformLayout() {

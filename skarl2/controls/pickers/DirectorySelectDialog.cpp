@@ -135,25 +135,31 @@ std::optional<std::string> DirectorySelectDialog::GetSelectedPath() const {
   return GetPathFromTreeNode(item);
 }
 
+// Select and Create want a folder, and do nothing without one.
+const Command<DirectorySelectDialog> DirectorySelectDialog::kCommands[] = {
+    {"Cancel", [](DirectorySelectDialog& dialog) { dialog.Close(); }},
+    {"Select",
+     [](DirectorySelectDialog& dialog) {
+       const std::optional<std::string> path = dialog.GetSelectedPath();
+       if (!path) return;
+       dialog.PostActionSignal(MakeKeyValues(msg::kDirectorySelected, key::kDir, *path));
+       dialog.Close();
+     }},
+    {"Create",
+     [](DirectorySelectDialog& dialog) {
+       if (!dialog.GetSelectedPath()) return;
+       // As a child, it sends its action signals here.
+       (new CreateDirectoryDialog(&dialog, dialog.defaultNewName_))->Activate();
+     }},
+};
+
 void DirectorySelectDialog::OnCommand(std::string_view command) {
-  // Select and Create want a folder, and do nothing without one.
-  static constexpr Command<DirectorySelectDialog> kCommands[] = {
-      {"Cancel", [](DirectorySelectDialog& dialog) { dialog.Close(); }},
-      {"Select",
-       [](DirectorySelectDialog& dialog) {
-         const std::optional<std::string> path = dialog.GetSelectedPath();
-         if (!path) return;
-         dialog.PostActionSignal(MakeKeyValues(msg::kDirectorySelected, key::kDir, *path));
-         dialog.Close();
-       }},
-      {"Create",
-       [](DirectorySelectDialog& dialog) {
-         if (!dialog.GetSelectedPath()) return;
-         // As a child, it sends its action signals here.
-         (new CreateDirectoryDialog(&dialog, dialog.defaultNewName_))->Activate();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& DirectorySelectDialog::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void DirectorySelectDialog::OnTextChanged() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -28,6 +29,8 @@ class DirectorySelectDialog : public Frame {
   // Frame:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<DirectorySelectDialog> kCommands[];
 
  protected:
   virtual void OnTextChanged();

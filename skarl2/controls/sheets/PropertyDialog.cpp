@@ -82,21 +82,27 @@ void PropertyDialog::OnApplyButtonEnable() {
   if (!applyButton_->IsEnabled()) EnableApplyButton(true);
 }
 
+const Command<PropertyDialog> PropertyDialog::kCommands[] = {
+    {"OK",
+     [](PropertyDialog& dialog) {
+       dialog.ApplyChanges();
+       dialog.OnCommand("Close");
+     }},
+    {"Cancel", [](PropertyDialog& dialog) { dialog.OnCommand("Close"); }},
+    {"Apply",
+     [](PropertyDialog& dialog) {
+       dialog.ApplyChanges();
+       dialog.EnableApplyButton(false);
+     }},
+};
+
 void PropertyDialog::OnCommand(std::string_view command) {
-  static constexpr Command<PropertyDialog> kCommands[] = {
-      {"OK",
-       [](PropertyDialog& dialog) {
-         dialog.ApplyChanges();
-         dialog.OnCommand("Close");
-       }},
-      {"Cancel", [](PropertyDialog& dialog) { dialog.OnCommand("Close"); }},
-      {"Apply",
-       [](PropertyDialog& dialog) {
-         dialog.ApplyChanges();
-         dialog.EnableApplyButton(false);
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& PropertyDialog::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void PropertyDialog::ActivateBuildMode() {

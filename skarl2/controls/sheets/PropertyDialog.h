@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/sheets/PropertySheet.h"
 #include "skarl2/controls/windows/Frame.h"
 
@@ -30,6 +31,8 @@ class PropertyDialog : public Frame {
   // Frame:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<PropertyDialog> kCommands[];
   void ActivateBuildMode() override;
   void RequestFocus(FocusDirection direction = FocusDirection::kNone) override;
 

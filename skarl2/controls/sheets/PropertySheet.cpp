@@ -215,14 +215,20 @@ void PropertySheet::OnFindDefaultButton() {
   PostToParent(MakeKeyValues(msg::kFindDefaultButton));
 }
 
+const Command<PropertySheet> PropertySheet::kCommands[] = {
+    {"Close",
+     [](PropertySheet& sheet) {
+       sheet.SendToParent(MakeKeyValues(msg::kCommand, key::kCommand, "Close"));
+     }},
+};
+
 void PropertySheet::OnCommand(std::string_view command) {
-  static constexpr Command<PropertySheet> kCommands[] = {
-      {"Close",
-       [](PropertySheet& sheet) {
-         sheet.SendToParent(MakeKeyValues(msg::kCommand, key::kCommand, "Close"));
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
+}
+
+const ClassCommands& PropertySheet::GetCommands() const {
+  static const ClassCommands commands(kCommands, Panel::GetCommands());
+  return commands;
 }
 
 Panel* PropertySheet::HasHotkey(char16_t character) {

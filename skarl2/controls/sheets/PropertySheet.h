@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace skarl2 {
@@ -47,6 +48,8 @@ class PropertySheet : public Panel {
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<PropertySheet> kCommands[];
   Panel* HasHotkey(char16_t character) override;
   void RequestFocus(FocusDirection direction = FocusDirection::kNone) override;
   bool RequestFocusPrev(RuntimePanel from = kNoPanel) override;

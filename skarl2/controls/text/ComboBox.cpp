@@ -203,11 +203,17 @@ void ComboBox::OnMenuClose() {
   }
 }
 
+const Command<ComboBox> ComboBox::kCommands[] = {
+    {kButtonCommand, [](ComboBox& box) { box.DoClick(); }},
+};
+
 void ComboBox::OnCommand(std::string_view command) {
-  static constexpr Command<ComboBox> kCommands[] = {
-      {kButtonCommand, [](ComboBox& box) { box.DoClick(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Panel::OnCommand(command);
+}
+
+const ClassCommands& ComboBox::GetCommands() const {
+  static const ClassCommands commands(kCommands, Panel::GetCommands());
+  return commands;
 }
 
 void ComboBox::ApplySchemeSettings(IScheme& scheme) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/text/TextEntry.h"
 
 namespace skarl2 {
@@ -51,6 +52,8 @@ class ComboBox : public TextEntry {
   // Panel:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<ComboBox> kCommands[];
   void OnSetFocus() override;
   void OnSizeChanged(int wide, int tall) override;
 

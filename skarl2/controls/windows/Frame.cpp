@@ -132,13 +132,19 @@ void Frame::FlashWindowStop() {
   flashing_ = false;
 }
 
+const Command<Frame> Frame::kCommands[] = {
+    {"Close", [](Frame& frame) { frame.Close(); }},
+    {"Minimize", [](Frame& frame) { frame.OnMinimize(); }},
+    {"MinimizeToSysTray", [](Frame& frame) { frame.OnMinimizeToSysTray(); }},
+};
+
 void Frame::OnCommand(std::string_view command) {
-  static constexpr Command<Frame> kCommands[] = {
-      {"Close", [](Frame& frame) { frame.Close(); }},
-      {"Minimize", [](Frame& frame) { frame.OnMinimize(); }},
-      {"MinimizeToSysTray", [](Frame& frame) { frame.OnMinimizeToSysTray(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) EditablePanel::OnCommand(command);
+}
+
+const ClassCommands& Frame::GetCommands() const {
+  static const ClassCommands commands(kCommands, EditablePanel::GetCommands());
+  return commands;
 }
 
 void Frame::OnCloseFrameButtonPressed() {

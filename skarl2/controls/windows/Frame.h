@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/images/TextImage.h"
 #include "skarl2/controls/layout/EditablePanel.h"
 
@@ -63,6 +64,8 @@ class Frame : public EditablePanel {
   const ClassMessageMap& GetMessageMap() const override;
   void LoadControlSettings(std::string_view resourceName, std::string_view pathId = {}) override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<Frame> kCommands[];
   void ApplySettings(const KeyValues& settings) override;
   void GetSettings(KeyValues& settings) override;
   std::string GetDescription() const override;

@@ -107,11 +107,17 @@ void ProgressBox::SetCancelButtonEnabled(bool enabled) {
   Repaint();
 }
 
+const Command<ProgressBox> ProgressBox::kCommands[] = {
+    {"Cancel", [](ProgressBox& box) { box.OnCancel(); }},
+};
+
 void ProgressBox::OnCommand(std::string_view command) {
-  static constexpr Command<ProgressBox> kCommands[] = {
-      {"Cancel", [](ProgressBox& box) { box.OnCancel(); }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& ProgressBox::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void ProgressBox::OnCancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 
 namespace skarl2 {
@@ -33,6 +34,8 @@ class ProgressBox : public Frame {
   // Frame:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<ProgressBox> kCommands[];
 
  protected:
   virtual void OnCancel();

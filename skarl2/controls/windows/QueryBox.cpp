@@ -51,12 +51,18 @@ void QueryBox::SetCancelButtonText(std::u16string_view text) {
   InvalidateLayout();
 }
 
+const Command<QueryBox> QueryBox::kCommands[] = {
+    {"OK", [](QueryBox& box) { box.Answer(std::move(box.okCommand_)); }},
+    {"Cancel", [](QueryBox& box) { box.Answer(std::move(box.cancelCommand_)); }},
+};
+
 void QueryBox::OnCommand(std::string_view command) {
-  static constexpr Command<QueryBox> kCommands[] = {
-      {"OK", [](QueryBox& box) { box.Answer(std::move(box.okCommand_)); }},
-      {"Cancel", [](QueryBox& box) { box.Answer(std::move(box.cancelCommand_)); }},
-  };
   if (!RunCommand(*this, kCommands, command)) MessageBox::OnCommand(command);
+}
+
+const ClassCommands& QueryBox::GetCommands() const {
+  static const ClassCommands commands(kCommands, MessageBox::GetCommands());
+  return commands;
 }
 
 void QueryBox::Answer(KeyValuesPtr answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
@@ -21,6 +22,8 @@ class QueryBox : public MessageBox {
   // MessageBox:
   const ClassMessageMap& GetMessageMap() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<QueryBox> kCommands[];
 
  protected:
   // MessageBox:

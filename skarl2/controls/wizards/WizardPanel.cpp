@@ -185,14 +185,20 @@ void WizardPanel::OnCloseFrameButtonPressed() {
   if (cancelButton_->IsEnabled()) Frame::OnCloseFrameButtonPressed();
 }
 
+const Command<WizardPanel> WizardPanel::kCommands[] = {
+    {"Cancel",
+     [](WizardPanel& wizard) {
+       if (wizard.cancelButton_->IsEnabled()) wizard.cancelButton_->DoClick();
+     }},
+};
+
 void WizardPanel::OnCommand(std::string_view command) {
-  static constexpr Command<WizardPanel> kCommands[] = {
-      {"Cancel",
-       [](WizardPanel& wizard) {
-         if (wizard.cancelButton_->IsEnabled()) wizard.cancelButton_->DoClick();
-       }},
-  };
   if (!RunCommand(*this, kCommands, command)) Frame::OnCommand(command);
+}
+
+const ClassCommands& WizardPanel::GetCommands() const {
+  static const ClassCommands commands(kCommands, Frame::GetCommands());
+  return commands;
 }
 
 void WizardPanel::ActivateBuildMode() {

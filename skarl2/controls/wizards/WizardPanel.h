@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/windows/Frame.h"
 #include "skarl2/controls/wizards/WizardSubPanel.h"
 
@@ -62,6 +63,8 @@ class WizardPanel : public Frame {
   const ClassMessageMap& GetMessageMap() const override;
   Rect GetClientArea() const override;
   void OnCommand(std::string_view command) override;
+  const ClassCommands& GetCommands() const override;
+  static const Command<WizardPanel> kCommands[];
   void ActivateBuildMode() override;
 
  protected:

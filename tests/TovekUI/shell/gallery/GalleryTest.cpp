@@ -29,6 +29,7 @@
 #include "skarl2/controls/layout/BuildGroup.h"
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 #include "skarl2/controls/sheets/PropertySheet.h"
+#include "tests/TovekUI/shell/gallery/CommandFaults.h"
 #include "tests/TovekUI/shell/gallery/KeyboardFaults.h"
 #include "tests/TovekUI/shell/gallery/Sources.h"
 #include "tests/support/client/ShellTest.h"
@@ -146,6 +147,7 @@ class GalleryTest : public ShellTest, public testing::WithParamInterface<NameLen
     // A button that sent what no class takes would have done nothing.
     EXPECT_THAT(Automation().TakeDebugOutput(),
                 testing::Not(testing::HasSubstr(" takes no command ")));
+    EXPECT_THAT(FindCommandFaults(window), IsEmpty());
     NoteLayouts(window);
     if (HasLongNames()) return ExpectRoomForLongNames(window, "long-" + name);
     ExpectComplete(window, "gallery-" + name);
