@@ -8,19 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "host/os/SqliteFile.h"
-
-struct sqlite3_stmt;
+#include "host/os/SqliteDatabase.h"
 
 namespace engine {
 
 // The service's SQLite file: accounts, what they own, and which apps this machine keeps loading.
 class Database {
  public:
-  using Value = std::variant<int64_t, std::string_view>;
+  using Value = os::SqliteValue;
   using Row = std::vector<std::string>;
 
   // Creates the file and its tables when they are missing.
@@ -38,14 +35,8 @@ class Database {
   uint64_t GetGeneration() const;
 
  private:
-  sqlite3_stmt* Prepare(const char* statement);
-  void Check(int result) const;
-
-  os::SqliteConnection connection_;
-  uint64_t rollbacks_ = 0;
-  // Every statement that has run, ready to run again. Declared after the connection, so that they
-  // go first.
-  os::SqliteStatements statements_;
+  // Every statement that has run stays ready to run again.
+  os::SqliteDatabase database_;
 };
 
 // What a query gave, kept until the database changes or the query is asked for another key.

@@ -10,7 +10,7 @@
 #include "host/os/Environment.h"
 #include "host/os/FileDescriptor.h"
 #include "host/os/Folders.h"
-#include "host/os/SqliteFile.h"
+#include "host/os/SqliteDatabase.h"
 #include "host/os/Tidying.h"
 
 namespace launcher {

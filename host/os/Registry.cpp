@@ -1,7 +1,5 @@
 #include "host/os/Registry.h"
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -10,7 +8,7 @@
 #include "host/os/DesktopEntry.h"
 #include "host/os/Folders.h"
 #include "host/os/LastError.h"
-#include "host/os/SqliteFile.h"
+#include "host/os/SqliteDatabase.h"
 
 namespace os::registry {
 
@@ -33,24 +31,21 @@ constexpr char kSchema[] = R"(
 
 using Values = std::vector<Value>;
 
-void Bind(sqlite3_stmt* statement, int index, const Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-  } else if (const auto* number = std::get_if<std::uint32_t>(&value)) {
-    sqlite3_bind_int64(statement, index, *number);
-  } else if (const Binary& bytes = std::get<Binary>(value); bytes.empty()) {
-    sqlite3_bind_zeroblob(statement, index, 0);
-  } else {
-    sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
-  }
+SqliteValue ToSqlite(const Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return std::string_view(*text);
+  if (const auto* number = std::get_if<std::uint32_t>(&value)) return std::int64_t{*number};
+  return SqliteBlob{std::get<Binary>(value)};
 }
 
-Value FirstColumn(sqlite3_stmt* row) {
-  const int type = sqlite3_column_type(row, 0);
-  if (type == SQLITE_INTEGER) return static_cast<std::uint32_t>(sqlite3_column_int64(row, 0));
-  const auto* begin = static_cast<const std::uint8_t*>(sqlite3_column_blob(row, 0));
-  const auto* end = begin + sqlite3_column_bytes(row, 0);
-  return type == SQLITE_BLOB ? Value(Binary(begin, end)) : Value(std::string(begin, end));
+Value FirstColumn(const SqliteRow& row) {
+  if (row.IsNumber(0)) return static_cast<std::uint32_t>(row.GetNumber(0));
+  const std::string_view bytes = row.GetBytes(0);
+  if (row.IsBlob(0)) return Binary(bytes.begin(), bytes.end());
+  return std::string(bytes);
+}
+
+void TellOfFailure(const SqliteFailure& failure) {
+  SetLastError(failure.IsDiskFull() ? kErrorDiskFull : kErrorGeneralFailure);
 }
 
 // Exclusive use, within this process, of the store of the present data folder.
@@ -58,28 +53,20 @@ class Store {
  public:
   Store() : lock_(Shared().mutex) {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
-    if (Shared().connection && Shared().file == file) return;
+    if (Shared().database.IsOpen() && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    Shared().statements.Clear();  // They belong to the connection, which cannot close before them.
-    if (OpenSqliteFile(Shared().file, kSchema, "your settings", Shared().connection) != SQLITE_OK)
-      Shared().connection.reset();
+    Shared().database.Open(Shared().file, kSchema, "your settings");
   }
 
   // The first column of each row; none on failure.
   std::optional<Values> Run(const char* sql, const Values& parameters = {}) {
-    sqlite3_stmt* prepared = Prepare(sql);
-    int result = SQLITE_ERROR;
+    std::vector<SqliteValue> values;
+    for (const Value& parameter : parameters)
+      values.push_back(ToSqlite(parameter));
     Values rows;
-    if (prepared) {
-      for (int index = 0; const Value& parameter : parameters)
-        Bind(prepared, ++index, parameter);
-      while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
-        rows.push_back(FirstColumn(prepared));
-      ResetSqliteStatement(prepared);
-    }
-    if (result == SQLITE_DONE) return rows;
-    SetLastError(result == SQLITE_FULL ? kErrorDiskFull : kErrorGeneralFailure);
-    return std::nullopt;
+    const auto read = [&rows](const SqliteRow& row) { rows.push_back(FirstColumn(row)); };
+    if (!Shared().database.Run(sql, values, read)) return std::nullopt;
+    return rows;
   }
 
   // For a statement that must yield a row.
@@ -90,36 +77,17 @@ class Store {
     return std::nullopt;
   }
 
-  template <typename Changes>
-  bool Transact(Changes changes) {
-    sqlite3* connection = Shared().connection.get();
-    if (connection && !sqlite3_get_autocommit(connection)) return changes();  // Part of another.
-    if (!Run("BEGIN IMMEDIATE")) return false;
-    const auto rollBack = [](sqlite3* open) {
-      sqlite3_exec(open, "ROLLBACK", nullptr, nullptr, nullptr);
-    };
-    std::unique_ptr<sqlite3, decltype(rollBack)> unfinished(connection);
-    if (!changes() || !Run("COMMIT")) return false;
-    unfinished.release();
-    return true;
+  bool Transact(const std::function<bool()>& changes) {
+    return Shared().database.Transact(changes);
   }
 
  private:
   struct State {
     std::recursive_mutex mutex;
     std::filesystem::path file;
-    SqliteConnection connection;
-    // Prepared once for the connection, as settings are read often.
-    SqliteStatements statements;
+    // Its statements are prepared once, as settings are read often.
+    SqliteDatabase database{TellOfFailure};
   };
-
-  // Null without a connection, or for a statement that cannot be prepared.
-  static sqlite3_stmt* Prepare(std::string_view sql) {
-    State& state = Shared();
-    sqlite3_stmt* prepared = nullptr;
-    if (state.connection) state.statements.Prepare(state.connection.get(), sql, prepared);
-    return prepared;
-  }
 
   static State& Shared() {
     static auto* state = new State;  // Static objects use the registry until the process ends.

@@ -43,12 +43,22 @@ PrivateHome::~PrivateHome() {
   fs::remove_all(root_, ignored);
 }
 
+void MoveDataFolderDeep(std::size_t length) {
+  constexpr std::size_t kNameLength = 100;
+  fs::path dataHome = HomeFolder() / ".local/share";
+  while (dataHome.native().size() < length)
+    dataHome /= std::string(kNameLength, 'd');
+  PointAt("XDG_DATA_HOME", dataHome);
+  PointAt("TovekInstallPath", DataFolder());
+  fs::current_path(DataFolder());
+}
+
 fs::path HomeFolder() {
   return std::getenv("HOME");
 }
 
 fs::path DataFolder() {
-  return HomeFolder() / ".local/share/tovek";
+  return fs::path(std::getenv("XDG_DATA_HOME")) / "tovek";
 }
 
 fs::path ClientFolder() {

@@ -20,6 +20,10 @@ class PrivateHome {
   std::filesystem::path root_;
 };
 
+// Moves the data folder, as the user's XDG_DATA_HOME may, to a path of at least `length`
+// characters inside the home, and makes it the current folder and "TovekInstallPath".
+void MoveDataFolderDeep(std::size_t length);
+
 // The running test's home, and the client's data folder inside it.
 std::filesystem::path HomeFolder();
 std::filesystem::path DataFolder();

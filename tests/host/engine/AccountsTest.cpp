@@ -34,6 +34,18 @@ TEST_F(AccountsTest, OnlyARememberedUserLogsOnWithoutThePassword) {
   EXPECT_EQ(Call(TovekMountFilesystem, sample::kPlatform, ""), kNotLoggedIn);
 }
 
+TEST_F(AccountsTest, ADataFolderOfAnyLengthKeepsAccountsAndTheRememberedLogIn) {
+  Call(TovekCleanup);
+  MoveDataFolderDeep(520);
+  engine_.CreateAccount("alice");
+  EXPECT_EQ(Call(TovekLogin, "alice", kPassword, true), kOk);
+  Call(TovekCleanup);
+  bool loggedOn = false;
+  EXPECT_EQ(Call(TovekSetUser, "alice", &loggedOn), kOk);
+  EXPECT_TRUE(loggedOn);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Service/service.db"));
+}
+
 TEST_F(AccountsTest, TheLogInIsCheckedOnTheEnginesThreadWhileTheCallerPollsOrAborts) {
   engine_.CreateAccount("alice");
   const auto poll = [](EngineCallHandle call) {

@@ -61,6 +61,13 @@ TEST(RegistryTest, AnotherDataFolderHasAStoreOfItsOwn) {
   EXPECT_EQ(GetString("Root\\Name"), "second");
 }
 
+TEST(RegistryTest, AStoreInADataFolderOfAnyLengthKeepsItsValues) {
+  test::MoveDataFolderDeep(520);
+  ASSERT_TRUE(SetString("Root\\Name", "deep"));
+  EXPECT_EQ(GetString("Root\\Name"), "deep");
+  EXPECT_TRUE(std::filesystem::exists(test::DataFolder() / "registry.db"));
+}
+
 TEST(RegistryTest, ProcessesThatWriteAtOnceLoseNothing) {
   constexpr int kWriters = 3;
   constexpr int kValuesEach = 40;
