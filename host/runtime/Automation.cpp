@@ -22,10 +22,10 @@ QImage Photograph(Runtime& runtime, const std::vector<RuntimePanel>& popups, con
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   for (RuntimePanel popup : popups) {
-    runtime.windows.Paint(popup);
+    runtime.painter.Paint(popup);
     const Point position = runtime.tree.GetPos(popup);
     if (const Window* window = runtime.windows.Find(popup))
-      painter.drawImage(position.x - area.x(), position.y - area.y(), window->pixels);
+      painter.drawImage(position.x - area.x(), position.y - area.y(), window->picture.GetPixels());
   }
   painter.end();
   return picture;
@@ -118,7 +118,7 @@ CursorCode Automation::GetCursor() const {
 }
 
 int Automation::GetPaintCount() const {
-  return runtime_.windows.GetPaintCount();
+  return runtime_.painter.GetPaintCount();
 }
 
 std::u16string Automation::GetDrawnText(RuntimePanel panel) {

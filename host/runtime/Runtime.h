@@ -13,6 +13,7 @@
 #include "host/runtime/schemes/SchemeManager.h"
 #include "host/runtime/system/Localize.h"
 #include "host/runtime/system/System.h"
+#include "host/runtime/windows/Painter.h"
 #include "host/runtime/windows/WindowStack.h"
 
 namespace skarl2::runtime {
@@ -32,6 +33,7 @@ struct Runtime {
   Canvas canvas;
   PanelTree tree{*this};
   WindowStack windows{*this};
+  Painter painter{tree, windows, canvas, desktop, clock, journal};
   Input input{*this};
   Surface surface{*this};
   SchemeManager schemes{*this};

@@ -225,8 +225,8 @@ RuntimePanel PanelTree::IsWithinTraverse(RuntimePanel panel, Point point, bool i
 
 void PanelTree::PaintTraverse(RuntimePanel panel, bool repaint, bool allowForcedRepaint) {
   // Its children lie within its clip rectangle.
-  if (runtime_.windows.IsOutsidePaint(panel)) return;
-  if (repaint && IsVisible(panel)) runtime_.windows.NotePainted(panel);
+  if (runtime_.painter.IsOutsidePaint(panel)) return;
+  if (repaint && IsVisible(panel)) runtime_.painter.NotePainted(panel);
   Call(panel, &IClientPanel::PaintTraverse, repaint, allowForcedRepaint);
 }
 
@@ -264,9 +264,9 @@ template <typename Field>
 bool PanelTree::Change(RuntimePanel panel, Field Node::*field, Field value) {
   Node* node = Find(panel);
   if (!node || node->*field == value) return false;
-  runtime_.windows.NoteChange(panel);  // Where it was,
+  runtime_.painter.NoteChange(panel);  // Where it was,
   node->*field = value;
-  runtime_.windows.NoteChange(panel);  // and where it is.
+  runtime_.painter.NoteChange(panel);  // and where it is.
   return true;
 }
 
@@ -287,7 +287,7 @@ void PanelTree::Collect(const Node& node, Order order, std::vector<RuntimePanel>
 }
 
 void PanelTree::Reattach(Node& node, Node* parent) {
-  runtime_.windows.NoteChange(node.handle);
+  runtime_.painter.NoteChange(node.handle);
   if (node.parent) {
     // From the back, where the newest and frontmost children are.
     auto& siblings = node.parent->children;
@@ -296,7 +296,7 @@ void PanelTree::Reattach(Node& node, Node* parent) {
   node.parent = parent;
   if (!parent) return;
   parent->children.insert(std::ranges::upper_bound(parent->children, node.z, {}, &Node::z), &node);
-  runtime_.windows.NoteChange(node.handle);
+  runtime_.painter.NoteChange(node.handle);
 }
 
 }  // namespace skarl2::runtime

@@ -48,7 +48,7 @@ void Skarl::DeliverMessages() {
       // The root is told the state of the tray icon all day long.
       if (!message.delayed) {
         if (message.target != runtime_.windows.GetRoot()) NoteActivity();
-        runtime_.windows.NoteChange(message.target);
+        runtime_.painter.NoteChange(message.target);
       }
       Send(message.target, std::move(message.content), message.sender);
     }
@@ -108,8 +108,8 @@ void Skarl::RunFrame() {
   for (RuntimePanel root : runtime_.windows.GetRoots())
     Solve(root);
   runtime_.input.NoteFocusForPainting();
-  if (runtime_.windows.NeedsPaint()) lastPaint_ = clock.FrameStart();
-  runtime_.windows.Present();
+  if (runtime_.painter.NeedsPaint()) lastPaint_ = clock.FrameStart();
+  runtime_.painter.Present();
   DeleteDoomedPanels();
   // A long frame has had work to do, and no sleep follows it.
   if (clock.Now() - clock.FrameStart() >= kBusyFrameInterval) NoteActivity();
@@ -169,7 +169,7 @@ void Skarl::ErrorPrintf(const char* format, ...) {
 
 Millis Skarl::FrameInterval() const {
   const Millis lastFrame = runtime_.clock.FrameStart();
-  if (lastFrame - lastActivity_ < kBusyPeriod || runtime_.windows.NeedsPaint())
+  if (lastFrame - lastActivity_ < kBusyPeriod || runtime_.painter.NeedsPaint())
     return kBusyFrameInterval;
   const bool polled = std::ranges::any_of(
       ticks_, [](const auto& each) { return each.second.interval == Millis(0); });
@@ -183,7 +183,7 @@ Millis Skarl::NextFrameTime() const {
   Millis next = lastFrame + FrameInterval();
   // A window that needs painting waits for the busy pace to come round since the last paint, not
   // since the last frame, which may have had nothing to show.
-  if (runtime_.windows.NeedsPaint()) next = std::min(next, lastPaint_ + kBusyFrameInterval);
+  if (runtime_.painter.NeedsPaint()) next = std::min(next, lastPaint_ + kBusyFrameInterval);
   if (!messages_.empty()) next = std::min(next, messages_.begin()->first);
   for (const auto& [panel, tick] : ticks_) {
     if (tick.interval > Millis(0)) next = std::min(next, tick.due);

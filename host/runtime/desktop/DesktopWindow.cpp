@@ -95,11 +95,11 @@ void DesktopWindow::UpdateMinimized() {
 void DesktopWindow::Flush(const QRegion& area) {
   if (!isExposed()) return;
   const QRect whole(QPoint(), size());
-  if (window_.pixels.isNull()) {
+  if (window_.picture.GetPixels().isNull()) {
     if (store_.size() == size()) {
       store_.flush(area);
     } else {
-      window_.damage.AddWhole();
+      window_.picture.NoteChangeEverywhere();
     }
     return;
   }
@@ -112,7 +112,7 @@ void DesktopWindow::Flush(const QRegion& area) {
     store_.beginPaint(stale_);
     QPainter painter(store_.paintDevice());
     painter.setClipRegion(stale_);
-    painter.drawImage(0, 0, window_.pixels);
+    painter.drawImage(0, 0, window_.picture.GetPixels());
     painter.end();
     store_.endPaint();
   }

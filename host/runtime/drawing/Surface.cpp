@@ -29,7 +29,7 @@ Surface::~Surface() {
 
 std::u16string Surface::Transcribe(RuntimePanel panel) {
   transcript_ = Transcript{panel};
-  if (runtime_.tree.IsShown(panel)) runtime_.windows.Paint(runtime_.tree.GetWindowOf(panel));
+  if (runtime_.tree.IsShown(panel)) runtime_.painter.Paint(runtime_.tree.GetWindowOf(panel));
   return std::exchange(transcript_, std::nullopt)->text;
 }
 
@@ -69,10 +69,10 @@ Size Surface::GetProportionalBase() const {
 
 void Surface::RequestRepaint(RuntimePanel panel) {
   const PanelTree& tree = runtime_.tree;
-  const RuntimePanel painting = runtime_.windows.GetWindowBeingPainted();
+  const RuntimePanel painting = runtime_.painter.GetWindowBeingPainted();
   // A painting panel asks this for each popup among its children, whose pixels it cannot harm.
   if (panel != painting && tree.IsPopup(panel) && tree.HasParent(panel, painting)) return;
-  runtime_.windows.NoteChange(panel);
+  runtime_.painter.NoteChange(panel);
 }
 
 void Surface::SolveTraverse(RuntimePanel panel, bool /*forceApplyScheme*/) {
@@ -89,7 +89,7 @@ bool Surface::ShouldPaintChildPanel(RuntimePanel child) const {
 
 void Surface::PushDrawContext(RuntimePanel panel, bool useInsets) {
   const PanelTree& tree = runtime_.tree;
-  const RuntimePanel window = runtime_.windows.GetWindowBeingPainted();
+  const RuntimePanel window = runtime_.painter.GetWindowBeingPainted();
   if (!window || tree.GetWindowOf(panel) != window) {
     runtime_.canvas.Push({panel});
     return;

@@ -64,7 +64,7 @@ void Input::NoteFocusMove(RuntimePanel lost, RuntimePanel gained) {
   // A window shows all over whether it holds the focus.
   const bool otherWindow = tree.GetWindowOf(lost) != tree.GetWindowOf(gained);
   for (const RuntimePanel panel : {lost, gained})
-    runtime_.windows.NoteChange(otherWindow ? tree.GetWindowOf(panel) : panel);
+    runtime_.painter.NoteChange(otherWindow ? tree.GetWindowOf(panel) : panel);
 }
 
 bool Input::IsReachable(RuntimePanel panel) const {
@@ -126,7 +126,7 @@ void Input::Handle(const MousePress& event) {
                        event.time.value_or(runtime_.clock.Now())};
   const bool isDouble = CompletesDoubleClick(click);
   lastClick_ = isDouble ? std::nullopt : std::optional(click);
-  runtime_.windows.NoteChange(target);
+  runtime_.painter.NoteChange(target);
   runtime_.skarl.Send(
       target, MakeKeyValues(isDouble ? msg::kMouseDoublePressed : msg::kMousePressed, key::kCode,
                             event.code));
@@ -137,13 +137,13 @@ void Input::Handle(const MouseRelease& event) {
   buttonsReleased_.insert(event.code);
   UpdateMouseOver();
   const RuntimePanel target = GetMouseTarget();
-  runtime_.windows.NoteChange(target);
+  runtime_.painter.NoteChange(target);
   runtime_.skarl.Send(target, MakeKeyValues(msg::kMouseReleased, key::kCode, event.code));
 }
 
 void Input::Handle(const WheelTurn& event) {
   UpdateMouseOver();
-  runtime_.windows.NoteChange(GetMouseTarget());
+  runtime_.painter.NoteChange(GetMouseTarget());
   runtime_.skarl.Send(GetMouseTarget(),
                       MakeKeyValues(msg::kMouseWheeled, key::kDelta, event.steps));
 }
@@ -151,7 +151,7 @@ void Input::Handle(const WheelTurn& event) {
 void Input::Handle(const KeyPress& event) {
   Skarl& skarl = runtime_.skarl;
   const RuntimePanel target = GetFocus();
-  runtime_.windows.NoteChange(target);
+  runtime_.painter.NoteChange(target);
   if (event.code != KeyCode::kNone) {
     keysDown_.insert(event.code);
     if (!event.repeated)

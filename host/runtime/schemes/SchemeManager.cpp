@@ -23,7 +23,7 @@ SchemeHandle SchemeManager::LoadSchemeFromFile(std::string_view file, std::strin
 void SchemeManager::ReloadSchemes() {
   for (const auto& scheme : schemes_)
     scheme->Load();
-  runtime_.windows.NoteChangeEverywhere();
+  runtime_.painter.NoteChangeEverywhere();
 }
 
 SchemeHandle SchemeManager::GetDefaultScheme() const {

@@ -4,11 +4,8 @@
 #include <optional>
 #include <string>
 
-#include <QImage>
-
 #include "Interfaces/runtime/ISurface.h"
-#include "host/runtime/core/Clock.h"
-#include "host/runtime/windows/Damage.h"
+#include "host/runtime/windows/WindowPicture.h"
 
 namespace skarl2::runtime {
 
@@ -29,12 +26,10 @@ struct Window {
   bool topMost = false;
   bool flashing = false;
   bool withheld = false;  // Kept off the screen although its panel is visible.
-  Damage damage;          // What `pixels` lack.
   // Requests that wait for the desktop window.
   bool wantsRaise = false;
   bool wantsForeground = false;
-  QImage pixels;
-  Millis paintedAt{0};
+  WindowPicture picture;
   std::unique_ptr<DesktopWindow> desktopWindow;  // Only while it shows on a real desktop.
 };
 

@@ -1,22 +1,13 @@
 #include "host/runtime/windows/WindowStack.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QRegion>
 
 #include "host/runtime/Runtime.h"
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/desktop/DesktopWindow.h"
-#include "host/runtime/drawing/Conversions.h"
-#include "host/runtime/windows/DamageCheck.h"
 
 namespace skarl2::runtime {
 
@@ -25,38 +16,12 @@ namespace {
 // No screen is larger, and a layout file must not be able to ask for gigabytes of pixels.
 constexpr int kMaxWindowExtent = 8192;
 
-// Its memory goes back to the system as soon as the picture goes, so that a window that is only
-// shown costs none.
-QImage MakePicture(QSize size) {
-  const qsizetype rowBytes = qsizetype(size.width()) * sizeof(QRgb);
-  const std::size_t bytes = std::max<std::size_t>(rowBytes * size.height(), 1);
-  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) return {};
-  const auto release = [](void* info) {
-    const auto* mapping = static_cast<std::pair<void*, std::size_t>*>(info);
-    munmap(mapping->first, mapping->second);
-    delete mapping;
-  };
-  return {static_cast<uchar*>(memory),
-          size.width(),
-          size.height(),
-          rowBytes,
-          QImage::Format_RGB32,
-          release,
-          new std::pair(memory, bytes)};
-}
+}  // namespace
 
-constexpr Color kWindowBackground = {0, 0, 0, 255};
-
-// Long enough to keep them while the user scrolls or types, short enough to let them go soon after.
-constexpr Millis kPixelsKeptAtRest{250};
-
-Rect WindowBounds(Rect panelBounds) {
+Rect WindowStack::GetWindowBounds(Rect panelBounds) {
   return Intersection(panelBounds,
                       {panelBounds.x, panelBounds.y, kMaxWindowExtent, kMaxWindowExtent});
 }
-
-}  // namespace
 
 Window::Window(RuntimePanel popup, PopupStyle popupStyle) : panel(popup), style(popupStyle) {}
 
@@ -111,6 +76,13 @@ void WindowStack::Close() {
   closed_ = true;
   for (const auto& window : windows_)
     window->desktopWindow.reset();
+}
+
+std::vector<RuntimePanel> WindowStack::GetAll() const {
+  std::vector<RuntimePanel> all;
+  for (const auto& window : windows_)
+    all.push_back(window->panel);
+  return all;
 }
 
 std::vector<RuntimePanel> WindowStack::GetShown() const {
@@ -192,131 +164,6 @@ void WindowStack::OnDesktopFocus(RuntimePanel popup) {
   }
 }
 
-void WindowStack::NoteChange(RuntimePanel panel) {
-  const PanelTree& tree = runtime_.tree;
-  Window* window = Find(tree.GetWindowOf(panel));
-  if (!window || !tree.IsShown(panel)) return;
-  window->damage.Add(Moved(tree.GetClipRect(panel), Point() - tree.GetPos(window->panel)));
-}
-
-void WindowStack::NoteChangeEverywhere() {
-  for (const auto& window : windows_)
-    window->damage.AddWhole();
-}
-
-bool WindowStack::NeedsPaint() const {
-  return std::ranges::any_of(
-      windows_, [&](const auto& window) { return !window->damage.IsEmpty() && IsShown(*window); });
-}
-
-void WindowStack::Present() {
-  if (beingPainted_) return;
-  std::vector<RuntimePanel> popups;
-  for (const auto& window : windows_)
-    popups.push_back(window->panel);
-  for (RuntimePanel popup : popups) {
-    const Window* before = Find(popup);
-    std::vector<Rect> repainted;
-    if (before && IsShown(*before) && !before->damage.IsEmpty())
-      repainted = Repaint(popup, Purpose::kShow);
-    if (Window* window = Find(popup)) {
-      UpdateDesktopWindow(*window, repainted);
-      if (repainted.empty()) {
-        ForgetPixelsAtRest(*window);
-      } else {
-        window->paintedAt = runtime_.clock.Now();
-      }
-    }
-  }
-}
-
-void WindowStack::Paint(RuntimePanel popup) {
-  if (Window* window = Find(popup)) {
-    window->damage.AddWhole();
-    Repaint(popup, Purpose::kPicture);
-  }
-}
-
-bool WindowStack::IsOutsidePaint(RuntimePanel panel) const {
-  return beingPainted_ && Intersection(runtime_.tree.GetClipRect(panel), paintArea_).IsEmpty();
-}
-
-void WindowStack::NotePainted(RuntimePanel panel) {
-  if (purpose_ == Purpose::kShow) runtime_.journal.NotePainted(panel);
-}
-
-std::vector<Rect> WindowStack::Repaint(RuntimePanel popup, Purpose purpose) {
-  Window* window = Find(popup);
-  const Rect bounds = WindowBounds(runtime_.tree.GetScreenBounds(popup));
-  if (!window || beingPainted_ || bounds.IsEmpty()) return {};
-
-  // The window may go while its panels paint, so the pixels are ours meanwhile.
-  QImage pixels = std::move(window->pixels);
-  const qreal scale = runtime_.desktop.GetPixelRatio();
-  const QSize size = QSize(bounds.wide, bounds.tall) * scale;
-  if (pixels.size() != size) {
-    pixels = MakePicture(size);
-    window->damage.AddWhole();
-  }
-  // Where a pixel of the window is no whole number of pixels of the picture, the edges of a part
-  // would not look as they do in the whole.
-  if (pixels.devicePixelRatio() != scale || scale != std::round(scale)) window->damage.AddWhole();
-  pixels.setDevicePixelRatio(scale);
-
-  const Rect whole = {0, 0, bounds.wide, bounds.tall};
-  const std::vector<Rect> areas = window->damage.Within(whole);
-  window->damage.Clear();
-  PaintAreas(popup, pixels, areas, purpose);
-  ++paintCount_;
-  if (purpose == Purpose::kShow && GetDamageCheck() != DamageCheck::kOff &&
-      areas != std::vector{whole})
-    CheckAgainstFullPaint(popup, pixels, whole);
-  if (Window* survivor = Find(popup)) survivor->pixels = std::move(pixels);
-  return areas;
-}
-
-void WindowStack::PaintAreas(RuntimePanel popup, QImage& pixels, std::span<const Rect> areas,
-                             Purpose purpose) {
-  const Point toScreen = runtime_.tree.GetPos(popup);
-  beingPainted_ = popup;
-  purpose_ = purpose;
-  for (const Rect area : areas) {
-    paintArea_ = Moved(area, toScreen);
-    runtime_.canvas.Begin(pixels, kWindowBackground, area);
-    runtime_.tree.PaintTraverse(popup, true, true);
-    runtime_.canvas.End();
-  }
-  beingPainted_ = kNoPanel;
-}
-
-void WindowStack::CheckAgainstFullPaint(RuntimePanel popup, const QImage& pixels, Rect whole) {
-  // What either paint has changed and asked to paint again is checked with the next paint: a
-  // page that another thread is laying out shows its old picture meanwhile, and asks again.
-  QRegion pending;
-  const auto notePending = [&] {
-    const Window* window = Find(popup);
-    if (!window || window->damage.IsWhole()) return false;
-    for (const Rect area : window->damage.Within(whole))
-      pending += ToQt(area);
-    return true;
-  };
-  if (!notePending()) return;
-  QImage expected(pixels.size(), QImage::Format_RGB32);
-  expected.setDevicePixelRatio(pixels.devicePixelRatio());
-  PaintAreas(popup, expected, {&whole, 1}, Purpose::kCheck);
-  if (!notePending()) return;
-  if (!pending.isEmpty()) {
-    QPainter painter(&expected);
-    painter.setClipRegion(pending);
-    painter.drawImage(0, 0, pixels);
-  }
-  const std::optional<Rect> wrong = FindFirstDifference(pixels, expected);
-  if (!wrong || !Find(popup)) return;
-  std::fprintf(stderr, "%s\n", DescribeDifference(runtime_.tree, popup, *wrong).c_str());
-  std::fflush(stderr);
-  if (GetDamageCheck() == DamageCheck::kFail) std::abort();
-}
-
 void WindowStack::ShowCursor(CursorCode cursor) {
   for (const auto& window : windows_) {
     if (window->desktopWindow) window->desktopWindow->ShowCursor(cursor);
@@ -363,18 +210,11 @@ void WindowStack::PassKeyboardOn(const Window& leaving) {
   if (Window* next = Find(GetActive())) next->wantsRaise = true;
 }
 
-void WindowStack::ForgetPixelsAtRest(Window& window) {
-  if (!window.pixels.isNull() && window.desktopWindow && window.desktopWindow->HoldsPicture() &&
-      runtime_.clock.Now() - window.paintedAt >= kPixelsKeptAtRest)
-    window.pixels = {};
-}
-
 void WindowStack::UpdateDesktopWindow(Window& window, std::span<const Rect> repainted) {
   if (!IsOnDesktop(window)) {
     PassKeyboardOn(window);
     window.desktopWindow.reset();
-    window.pixels = {};
-    window.damage.AddWhole();
+    window.picture.Forget();
     return;
   }
   if (runtime_.desktop.IsHeadless()) return;
@@ -385,7 +225,7 @@ void WindowStack::UpdateDesktopWindow(Window& window, std::span<const Rect> repa
     window.desktopWindow->ShowCursor(runtime_.surface.GetCursor());
   }
   DesktopWindow& desktopWindow = *window.desktopWindow;
-  desktopWindow.Update(WindowBounds(runtime_.tree.GetScreenBounds(window.panel)), repainted);
+  desktopWindow.Update(GetWindowBounds(runtime_.tree.GetScreenBounds(window.panel)), repainted);
   if (std::exchange(window.wantsRaise, false) && !window.style.minimized)
     desktopWindow.Raise(!window.IsTransient() && TakesKeys(window));
   if (std::exchange(window.wantsForeground, false)) desktopWindow.TakeForeground();
