@@ -3,13 +3,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
-// An empty variable counts as not set. Safe on any thread against the changes below.
-std::optional<std::string> GetEnvironment(std::string_view name);
+// Whether a variable whose text is empty counts as set.
+enum class EmptyVariable { kNotSet, kSet };
+
+// Every read of the environment goes through these, which are safe on any thread against the
+// changes below.
+std::optional<std::string> GetEnvironment(std::string_view name,
+                                          EmptyVariable empty = EmptyVariable::kNotSet);
+// Each variable as "NAME=value".
+std::vector<std::string> GetWholeEnvironment();
+
 // False when the system refuses. A change waits while an EnvironmentReading is held on another
-// thread.
+// thread, even on a thread that holds one itself.
 bool SetEnvironment(std::string_view name, std::string_view value);
 bool RemoveEnvironment(std::string_view name);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/os/Environment.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
 
@@ -65,6 +66,8 @@ std::optional<pid_t> Spawn(std::span<const std::string> arguments, const Process
   const std::vector<char*> words = AsArgumentVector(arguments);
   const std::vector<char*> environment =
       options.environment ? AsArgumentVector(*options.environment) : std::vector<char*>();
+  // It reads the environment for the program's folder, and copies it unless it is given one.
+  const EnvironmentReading reading;
   const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(),
                                  options.environment ? environment.data() : environ);
   posix_spawnattr_destroy(&attributes);

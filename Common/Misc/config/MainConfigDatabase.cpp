@@ -1,8 +1,10 @@
 #include "Common/Misc/config/MainConfigDatabase.h"
 
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "Common/Misc/files/FileUtil.h"
+#include "host/os/Environment.h"
 
 namespace common {
 namespace {
@@ -29,8 +31,8 @@ std::optional<std::string> FindConfigFile() {
     return folder.empty() ? kFileName : folder + '/' + kFileName;
   }
 
-  const char* named = std::getenv(kPathVariable);
-  if (named && CFileUtil::FileExists(named)) return named;
+  const std::optional<std::string> named = os::GetEnvironment(kPathVariable);
+  if (named && CFileUtil::FileExists(*named)) return named;
   return std::nullopt;
 }
 

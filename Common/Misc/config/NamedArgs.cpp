@@ -1,6 +1,5 @@
 #include "Common/Misc/config/NamedArgs.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "Common/Inc/Assert.h"
@@ -8,6 +7,7 @@
 #include "Common/Misc/config/ConfigSyntax.h"
 #include "Common/Misc/config/GetTokens.h"
 #include "Common/Misc/config/StringConversion.h"
+#include "host/os/Environment.h"
 
 namespace common {
 namespace {
@@ -32,8 +32,8 @@ std::string ExpandVariable(const std::string& value, std::string_view line) {
 
   const std::string rest = value.substr(close + 1);
   if (!rest.starts_with(',')) ThrowSyntaxError("Badly formed '%' value (missing ,Default)", line);
-  const char* setting = std::getenv(value.substr(1, close - 1).c_str());
-  return setting ? setting : rest.substr(1);
+  return os::GetEnvironment(value.substr(1, close - 1), os::EmptyVariable::kSet)
+      .value_or(rest.substr(1));
 }
 
 // Takes the "=value" that follows a name off the front of `rest`.

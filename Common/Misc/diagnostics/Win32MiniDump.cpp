@@ -202,17 +202,18 @@ void CMiniDumpWriter::WriteMiniDumpOfCurrentState() {
 
 void CMiniDumpWriter::WriteMiniDumpFromEnvironment() {
   const std::scoped_lock lock(lock_);
-  const char* path = std::getenv(kPathVariable);
-  const char* process = std::getenv(kProcessVariable);
+  const std::optional<std::string> path = os::GetEnvironment(kPathVariable);
+  const std::optional<std::string> process = os::GetEnvironment(kProcessVariable);
   if (!InitMiniDumps() || !path || !process) return;
 
-  const char* thread = std::getenv(kThreadVariable);
-  const char* record = std::getenv(kRecordVariable);
-  const std::uint32_t processId = LeadingUnsigned(process);
+  const std::optional<std::string> thread = os::GetEnvironment(kThreadVariable);
+  const std::optional<std::string> record = os::GetEnvironment(kRecordVariable);
+  const std::uint32_t processId = LeadingUnsigned(*process);
   if (const bool canBeExamined = os::MemoryMap(processId).has_value(); !canBeExamined) return;
-  WriteReport(
-      path, processId,
-      thread && record ? text::Format("Thread: %s\nFault record: %s\n", thread, record) : "");
+  WriteReport(*path, processId,
+              thread && record
+                  ? text::Format("Thread: %s\nFault record: %s\n", thread->c_str(), record->c_str())
+                  : "");
 }
 
 std::string CMiniDumpWriter::ChooseFolder() const {

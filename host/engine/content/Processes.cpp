@@ -8,6 +8,7 @@
 #include "host/engine/Catalogue.h"
 #include "host/engine/EngineFailure.h"
 #include "host/os/CommandLine.h"
+#include "host/os/Environment.h"
 #include "host/os/LastError.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ using Words = std::vector<std::string>;
 // A game learns which app it is; what an earlier game was told does not reach it.
 Words MakeEnvironment(const App& game) {
   Words environment = {"TovekAppId=" + std::to_string(game.id), "TovekAppName=" + game.name};
-  for (char** entry = environ; *entry; ++entry) {
-    if (!std::string_view(*entry).starts_with("TovekApp")) environment.emplace_back(*entry);
+  for (std::string& variable : os::GetWholeEnvironment()) {
+    if (!variable.starts_with("TovekApp")) environment.push_back(std::move(variable));
   }
   return environment;
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "Interfaces/runtime/RuntimeMessages.h"
+#include "host/os/Environment.h"
 #include "host/runtime/Runtime.h"
 #include "host/runtime/desktop/DesktopWindow.h"
 #include "host/runtime/drawing/Conversions.h"
@@ -63,7 +64,7 @@ void StartQt() {
   // Windows place themselves, which only X11 allows; other desktops offer it alongside their own.
   static char program[] = "tovek", option[] = "-platform", platform[] = "xcb";
   static char* arguments[] = {program, option, platform, nullptr};
-  static int count = std::getenv("QT_QPA_PLATFORM") ? 1 : 3;
+  static int count = os::GetEnvironment("QT_QPA_PLATFORM", os::EmptyVariable::kSet) ? 1 : 3;
   [[maybe_unused]] static auto* application = new QApplication(count, arguments);
   QApplication::setApplicationName("Tovek");
   QApplication::setQuitOnLastWindowClosed(false);

@@ -18,10 +18,12 @@ CConfigDatabase Parse(const std::string& text) {
 
 TEST(NamedArgsTest, ParsesPairsOrSaysWhatIsWrong) {
   const test::ScopedVariable variable("TOVEK_SET", "there");
+  const test::ScopedVariable empty("TOVEK_EMPTY", "");
   const std::pair<const char*, const char*> cases[] = {
       {"a=1 b = x=2 'c d'=\"x y\" # e=3", "a=1\nb=x=2\nc d=x y\n"},
       {"a=1 !a=2", "!a=2\n"},
       {"a=%TOVEK_SET%,no b=%TOVEK_UNSET%,c:\\x c=%%5", "a=there\nb=c:\\x\nc=%5\n"},
+      {"a=%TOVEK_EMPTY%,no", "a=\n"},
       {"!a=1 a=2", "Failed to insert a=2 - already defined to: 1"},
       {"a", "Missing key/value separator ('=') in line: a"},
       {"a=", "Missing value in line: a="},
