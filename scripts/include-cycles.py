@@ -6,7 +6,8 @@ A header and its sources are one unit: `games/caches/PreloadAppDialog` stands fo
 know each other, as a wizard and its pages do; a circle that passes through two folders is an
 error. So is a header that, through others, includes itself.
 
-    scripts/include-cycles.py [folder]    # TovekUI by default
+    scripts/include-cycles.py [folder...]    # TovekUI by default
+    scripts/include-cycles.py --count folder...    # prints each tree's number of circles
 """
 
 import re
@@ -61,9 +62,8 @@ def strongly_connected(graph):
     return groups
 
 
-def main():
-    root = Path(__file__).resolve().parent.parent
-    folder = sys.argv[1] if len(sys.argv) > 1 else "TovekUI"
+def find_cycles(root, folder):
+    """Every circle of the tree: of headers, and of units through two folders."""
     units = defaultdict(set)
     headers = defaultdict(set)
     for path in sorted((root / folder).rglob("*")):
@@ -81,9 +81,24 @@ def main():
     for group in strongly_connected(units):
         if len({unit.rsplit("/", 1)[0] for unit in group}) > 1:
             faults.append(", ".join(group))
-    for fault in faults:
-        print(f"include cycle: {fault}", file=sys.stderr)
-    return 1 if faults else 0
+    return faults
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    arguments = sys.argv[1:]
+    count = bool(arguments) and arguments[0] == "--count"
+    folders = [folder.rstrip("/") for folder in arguments[count:]] or ["TovekUI"]
+    found = False
+    for folder in folders:
+        faults = find_cycles(root, folder)
+        found = found or bool(faults)
+        if count:
+            print(f"{folder}: {len(faults)}")
+            continue
+        for fault in faults:
+            print(f"include cycle: {fault}", file=sys.stderr)
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/runtime/Automation.h"
+#include "host/runtime/RuntimeLinks.h"
 #include "host/runtime/core/Clock.h"
 #include "host/runtime/core/Journal.h"
 #include "host/runtime/core/PanelTree.h"
@@ -31,14 +32,15 @@ struct Runtime {
   Desktop desktop{*this};
   FontTable fonts;
   Canvas canvas;
-  PanelTree tree{*this};
+  RuntimeLinks links{*this};
+  PanelTree tree{links};
   WindowStack windows{*this};
   Painter painter{tree, windows, canvas, desktop, clock, journal};
   Input input{*this};
   Surface surface{*this};
-  SchemeManager schemes{*this};
-  Localize localize{*this};
-  System system{*this};
+  SchemeManager schemes{{fileSystem, journal, fonts, canvas, tree, links}};
+  Localize localize{journal, system};
+  System system{fileSystem, clock, journal, links};
   Skarl skarl{*this};
   Automation automation{*this};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ namespace skarl2::runtime {
 struct Journal {
   void NoteDebugOutput(std::string_view text) {
     if (listening) debugOutput += text;
+  }
+  // Debug output goes to standard error unless automation listens.
+  void Print(const std::string& line) {
+    NoteDebugOutput(line);
+    if (!listening) std::fputs(line.c_str(), stderr);
   }
   void NoteSound(std::string_view file) {
     if (listening) sounds.emplace_back(file);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "host/runtime/Runtime.h"
 #include "host/runtime/core/Rects.h"
+#include "host/runtime/core/TreeWatcher.h"
 
 namespace skarl2::runtime {
 
@@ -34,7 +34,7 @@ void PanelTree::Free(RuntimePanel panel) {
   Reattach(*node, nullptr);
   for (Node* child : node->children)
     child->parent = nullptr;
-  if (node->popup) runtime_.windows.Remove(panel);
+  if (node->popup) watcher_.OnPopupFreed(panel);
   nodes_.erase(panel);
 }
 
@@ -160,7 +160,7 @@ void PanelTree::MoveToFront(RuntimePanel panel) {
 }
 
 void PanelTree::SetVisible(RuntimePanel panel, bool visible) {
-  if (Change(panel, &Node::visible, visible) && visible) runtime_.windows.OnShown(panel);
+  if (Change(panel, &Node::visible, visible) && visible) watcher_.OnShown(panel);
 }
 
 void PanelTree::SetEnabled(RuntimePanel panel, bool enabled) {
@@ -225,8 +225,8 @@ RuntimePanel PanelTree::IsWithinTraverse(RuntimePanel panel, Point point, bool i
 
 void PanelTree::PaintTraverse(RuntimePanel panel, bool repaint, bool allowForcedRepaint) {
   // Its children lie within its clip rectangle.
-  if (runtime_.painter.IsOutsidePaint(panel)) return;
-  if (repaint && IsVisible(panel)) runtime_.painter.NotePainted(panel);
+  if (watcher_.IsOutsidePaint(panel)) return;
+  if (repaint && IsVisible(panel)) watcher_.OnPainted(panel);
   Call(panel, &IClientPanel::PaintTraverse, repaint, allowForcedRepaint);
 }
 
@@ -264,9 +264,9 @@ template <typename Field>
 bool PanelTree::Change(RuntimePanel panel, Field Node::*field, Field value) {
   Node* node = Find(panel);
   if (!node || node->*field == value) return false;
-  runtime_.painter.NoteChange(panel);  // Where it was,
+  watcher_.OnChange(panel);  // Where it was,
   node->*field = value;
-  runtime_.painter.NoteChange(panel);  // and where it is.
+  watcher_.OnChange(panel);  // and where it is.
   return true;
 }
 
@@ -287,7 +287,7 @@ void PanelTree::Collect(const Node& node, Order order, std::vector<RuntimePanel>
 }
 
 void PanelTree::Reattach(Node& node, Node* parent) {
-  runtime_.painter.NoteChange(node.handle);
+  watcher_.OnChange(node.handle);
   if (node.parent) {
     // From the back, where the newest and frontmost children are.
     auto& siblings = node.parent->children;
@@ -296,7 +296,7 @@ void PanelTree::Reattach(Node& node, Node* parent) {
   node.parent = parent;
   if (!parent) return;
   parent->children.insert(std::ranges::upper_bound(parent->children, node.z, {}, &Node::z), &node);
-  runtime_.painter.NoteChange(node.handle);
+  watcher_.OnChange(node.handle);
 }
 
 }  // namespace skarl2::runtime

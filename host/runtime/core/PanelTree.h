@@ -9,7 +9,7 @@
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class TreeWatcher;
 
 // The records of all panels. Any call into a client may free any panel, so everything outside this
 // class holds handles, which are never issued twice.
@@ -17,7 +17,7 @@ class PanelTree final : public IPanelTree {
  public:
   enum class Order { kParentsFirst, kChildrenFirst };
 
-  explicit PanelTree(Runtime& runtime) : runtime_(runtime) {}
+  explicit PanelTree(TreeWatcher& watcher) : watcher_(watcher) {}
 
   RuntimePanel Allocate();
   void Free(RuntimePanel panel);
@@ -130,7 +130,7 @@ class PanelTree final : public IPanelTree {
   // Puts the node in front of its new siblings with the same z position.
   void Reattach(Node& node, Node* parent);
 
-  Runtime& runtime_;
+  TreeWatcher& watcher_;
   std::unordered_map<RuntimePanel, Node> nodes_;
 };
 

@@ -163,8 +163,7 @@ void Skarl::ErrorPrintf(const char* format, ...) {
   va_start(arguments, format);
   const std::string line = text::FormatList(format, arguments);
   va_end(arguments);
-  runtime_.journal.NoteDebugOutput(line);
-  if (!runtime_.journal.listening) std::fputs(line.c_str(), stderr);
+  runtime_.journal.Print(line);
 }
 
 Millis Skarl::FrameInterval() const {

@@ -1,16 +1,17 @@
 #include "host/runtime/schemes/Border.h"
 
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/PanelTree.h"
+#include "host/runtime/drawing/Canvas.h"
 
 namespace skarl2::runtime {
 
 void Border::Paint(RuntimePanel panel) {
-  const Size size = runtime_.tree.GetSize(panel);
+  const Size size = tree_.GetSize(panel);
   Paint(Rect{0, 0, size.wide, size.tall});
 }
 
 void Border::Paint(Rect rect) {
-  Canvas& canvas = runtime_.canvas;
+  Canvas& canvas = canvas_;
   const int width = style_.width;
   if (!style_.left && !style_.top && !style_.right && !style_.bottom) {
     canvas.Outline(rect, style_.color, width, style_.radius);

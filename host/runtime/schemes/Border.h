@@ -6,7 +6,8 @@
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Canvas;
+class PanelTree;
 
 struct BorderStyle {
   Inset inset;
@@ -20,7 +21,7 @@ struct BorderStyle {
 // A line around a panel.
 class Border final : public IBorder {
  public:
-  explicit Border(Runtime& runtime) : runtime_(runtime) {}
+  Border(const PanelTree& tree, Canvas& canvas) : tree_(tree), canvas_(canvas) {}
 
   void SetStyle(const BorderStyle& style) { style_ = style; }
 
@@ -31,7 +32,8 @@ class Border final : public IBorder {
   int GetCornerRadius() const override { return style_.radius; }
 
  private:
-  Runtime& runtime_;
+  const PanelTree& tree_;
+  Canvas& canvas_;
   BorderStyle style_;
 };
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Journal.h"
+#include "host/runtime/drawing/FontTable.h"
+#include "host/runtime/schemes/SchemeManager.h"
 
 namespace skarl2::runtime {
 
@@ -56,7 +58,7 @@ FontStyle ReadFont(const KeyValues& section) {
 bool Scheme::Load() {
   KeyValues root("Scheme");
   // Without a path id, a skin's file comes first.
-  if (!runtime_.fileSystem || !root.LoadFromFile(*runtime_.fileSystem, file_)) return false;
+  if (!parts_.fileSystem || !root.LoadFromFile(*parts_.fileSystem, file_)) return false;
 
   palette_.clear();
   for (const KeyValues& color : root.FindKey("Colors", true)->SubKeys())
@@ -73,37 +75,38 @@ bool Scheme::Load() {
   const KeyValues& borders = *root.FindKey("Borders", true);
   for (const KeyValues& entry : borders.SubKeys()) {
     if (const KeyValues* section = FollowAliases(borders, &entry))
-      borders_.try_emplace(entry.GetName(), runtime_).first->second.SetStyle(ReadBorder(*section));
+      borders_.try_emplace(entry.GetName(), parts_.tree, parts_.canvas)
+          .first->second.SetStyle(ReadBorder(*section));
   }
   return true;
 }
 
 Color Scheme::GetColor(std::string_view name, Color fallback) const {
   const std::optional<Color> color = ResolveColor(name);
-  if (!color) runtime_.journal.NoteMissing(name);
+  if (!color) parts_.journal.NoteMissing(name);
   return color.value_or(fallback);
 }
 
 FontHandle Scheme::GetFont(std::string_view name, bool proportional) {
   const auto found = fonts_.find(name);
   if (found == fonts_.end()) {
-    runtime_.journal.NoteMissing(name);
+    parts_.journal.NoteMissing(name);
     return kNoFont;
   }
   FontHandle& handle = proportional ? found->second.proportional : found->second.plain;
   if (handle) return handle;
   FontStyle style = found->second.style;
   if (proportional) {
-    style.size = runtime_.schemes.GetProportionalScaledValue(style.size);
-    style.tall = runtime_.schemes.GetProportionalScaledValue(style.tall);
+    style.size = manager_.GetProportionalScaledValue(style.size);
+    style.tall = manager_.GetProportionalScaledValue(style.tall);
   }
-  return handle = runtime_.fonts.Add(style);
+  return handle = parts_.fonts.Add(style);
 }
 
 IBorder* Scheme::GetBorder(std::string_view name) {
   const auto found = borders_.find(name);
   if (found != borders_.end()) return &found->second;
-  runtime_.journal.NoteMissing(name);
+  parts_.journal.NoteMissing(name);
   return nullptr;
 }
 

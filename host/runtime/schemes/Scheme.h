@@ -7,6 +7,7 @@
 #include "Interfaces/Text.h"
 #include "host/runtime/drawing/Font.h"
 #include "host/runtime/schemes/Border.h"
+#include "host/runtime/schemes/SchemeParts.h"
 
 namespace skarl2 {
 class KeyValues;
@@ -14,12 +15,15 @@ class KeyValues;
 
 namespace skarl2::runtime {
 
+class SchemeManager;
+
 // One scheme file: its palette ("Colors"), "BaseSettings", "Fonts" and "Borders". A setting, font
 // or border may be the name of another.
 class Scheme final : public IScheme {
  public:
-  Scheme(Runtime& runtime, std::string_view file, std::string_view tag)
-      : runtime_(runtime), file_(file), tag_(tag) {}
+  Scheme(const SchemeParts& parts, const SchemeManager& manager, std::string_view file,
+         std::string_view tag)
+      : parts_(parts), manager_(manager), file_(file), tag_(tag) {}
   virtual ~Scheme() = default;
 
   // Reads the file, again or for the first time. After a failure the scheme is unchanged.
@@ -46,7 +50,8 @@ class Scheme final : public IScheme {
   void ReadSettings(const KeyValues& group, const std::string& prefix);
   BorderStyle ReadBorder(const KeyValues& section) const;
 
-  Runtime& runtime_;
+  SchemeParts parts_;
+  const SchemeManager& manager_;
   std::string file_;
   std::string tag_;
   ByName<std::string> palette_;

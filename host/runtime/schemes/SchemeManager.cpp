@@ -1,7 +1,7 @@
 #include "host/runtime/schemes/SchemeManager.h"
 
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Journal.h"
 
 namespace skarl2::runtime {
 
@@ -14,7 +14,7 @@ int Rescale(int value, int from, int to) {
 }  // namespace
 
 SchemeHandle SchemeManager::LoadSchemeFromFile(std::string_view file, std::string_view tag) {
-  auto scheme = std::make_unique<Scheme>(runtime_, file, tag);
+  auto scheme = std::make_unique<Scheme>(parts_, *this, file, tag);
   if (!scheme->Load()) return kNoScheme;
   schemes_.push_back(std::move(scheme));
   return static_cast<SchemeHandle>(schemes_.size());
@@ -23,7 +23,7 @@ SchemeHandle SchemeManager::LoadSchemeFromFile(std::string_view file, std::strin
 void SchemeManager::ReloadSchemes() {
   for (const auto& scheme : schemes_)
     scheme->Load();
-  runtime_.painter.NoteChangeEverywhere();
+  parts_.surroundings.OnSchemesReloaded();
 }
 
 SchemeHandle SchemeManager::GetDefaultScheme() const {
@@ -46,7 +46,7 @@ Bitmap* SchemeManager::GetImage(std::string_view name, bool /*filtered*/) {
   if (name.empty()) return nullptr;
   auto found = images_.find(name);
   if (found == images_.end())
-    found = images_.try_emplace(std::string(name), runtime_.canvas, ReadImageFile(name)).first;
+    found = images_.try_emplace(std::string(name), parts_.canvas, ReadImageFile(name)).first;
   return &found->second;
 }
 
@@ -55,22 +55,24 @@ Bitmap* SchemeManager::GetIconImage(std::string_view name, bool filtered) {
 }
 
 int SchemeManager::GetProportionalScaledValue(int normalized) const {
-  const Surface& surface = runtime_.surface;
-  return Rescale(normalized, surface.GetProportionalBase().wide, surface.GetScreenSize().wide);
+  const SchemeSurroundings& surroundings = parts_.surroundings;
+  return Rescale(normalized, surroundings.GetProportionalBase().wide,
+                 surroundings.GetScreenSize().wide);
 }
 
 int SchemeManager::GetProportionalNormalizedValue(int scaled) const {
-  const Surface& surface = runtime_.surface;
-  return Rescale(scaled, surface.GetScreenSize().wide, surface.GetProportionalBase().wide);
+  const SchemeSurroundings& surroundings = parts_.surroundings;
+  return Rescale(scaled, surroundings.GetScreenSize().wide,
+                 surroundings.GetProportionalBase().wide);
 }
 
 QByteArray SchemeManager::ReadImageFile(std::string_view name) const {
   for (const char* extension : {".svg", ".png"}) {
-    if (!runtime_.fileSystem) break;
-    if (const auto content = runtime_.fileSystem->ReadFile(std::string(name) + extension))
+    if (!parts_.fileSystem) break;
+    if (const auto content = parts_.fileSystem->ReadFile(std::string(name) + extension))
       return QByteArray::fromStdString(*content);
   }
-  runtime_.journal.NoteMissing(name);
+  parts_.journal.NoteMissing(name);
   return {};
 }
 

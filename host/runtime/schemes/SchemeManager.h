@@ -15,7 +15,7 @@ namespace skarl2::runtime {
 // Loads and owns the schemes and the images.
 class SchemeManager final : public ISchemeManager {
  public:
-  explicit SchemeManager(Runtime& runtime) : runtime_(runtime) {}
+  explicit SchemeManager(const SchemeParts& parts) : parts_(parts) {}
 
   // ISchemeManager:
   SchemeHandle LoadSchemeFromFile(std::string_view file, std::string_view tag) override;
@@ -31,7 +31,7 @@ class SchemeManager final : public ISchemeManager {
  private:
   QByteArray ReadImageFile(std::string_view name) const;
 
-  Runtime& runtime_;
+  SchemeParts parts_;
   std::vector<std::unique_ptr<Scheme>> schemes_;  // A handle is a position, counted from 1.
   std::map<std::string, Bitmap, text::LessNoCase> images_;
 };

@@ -4,7 +4,8 @@
 
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/Paths.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Journal.h"
+#include "host/runtime/system/System.h"
 
 namespace skarl2::runtime {
 
@@ -80,7 +81,7 @@ std::optional<std::u16string_view> Localize::FindToken(std::string_view token) c
 StringIndex Localize::FindIndex(std::string_view token) const {
   const auto found = indexes_.find(WithoutHash(token));
   if (found != indexes_.end()) return found->second;
-  runtime_.journal.NoteMissing(token);
+  journal_.NoteMissing(token);
   return StringIndex::kNone;
 }
 
@@ -122,7 +123,7 @@ bool Localize::Load(IFileSystem& fileSystem, std::string_view path) {
     return MergeLanguageFile(fileSystem, text::ReplaceAll(path, kLanguagePlace, language), file);
   };
   bool loaded = load(kBaseLanguage);
-  const auto language = runtime_.system.GetRegistryString(kLanguageValue).value_or(kBaseLanguage);
+  const auto language = system_.GetRegistryString(kLanguageValue).value_or(kBaseLanguage);
   if (!text::EqualsNoCase(language, kBaseLanguage) && os::IsPlainName(language))
     loaded = load(language) || loaded;
   for (const KeyValues& token : file.FindKey("Tokens", true)->SubKeys())

@@ -9,12 +9,13 @@
 
 namespace skarl2::runtime {
 
-struct Runtime;
+struct Journal;
+class System;
 
 // The localised texts. A file is key/value text in UTF-8 whose section "Tokens" holds them.
 class Localize final : public ILocalize {
  public:
-  explicit Localize(Runtime& runtime) : runtime_(runtime) {}
+  Localize(Journal& journal, const System& system) : journal_(journal), system_(system) {}
 
   // ILocalize:
   bool AddFile(IFileSystem& fileSystem, std::string_view path) override;
@@ -39,7 +40,8 @@ class Localize final : public ILocalize {
   bool Load(IFileSystem& fileSystem, std::string_view path);
   const Entry* Find(StringIndex index) const;
 
-  Runtime& runtime_;
+  Journal& journal_;
+  const System& system_;
   std::vector<std::string> paths_;
   std::deque<Entry> entries_;  // A deque never moves the names that the keys below view.
   std::map<std::string_view, StringIndex, text::LessNoCase> indexes_;

@@ -9,7 +9,8 @@
 #include "host/os/Folders.h"
 #include "host/os/Process.h"
 #include "host/os/Registry.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Clock.h"
+#include "host/runtime/system/Clipboard.h"
 
 namespace skarl2::runtime {
 
@@ -28,21 +29,21 @@ bool WriteShortcut(const std::filesystem::path& file, os::DesktopEntry entry,
 }  // namespace
 
 void System::SaveUserConfig() {
-  if (!userConfig_ || !userConfig_->GetFirstSubKey() || !runtime_.fileSystem) return;
-  if (!userConfig_->SaveToFile(*runtime_.fileSystem, userConfigFile_, userConfigPathId_))
-    runtime_.skarl.ErrorPrintf("Could not save %s\n", userConfigFile_.c_str());
+  if (!userConfig_ || !userConfig_->GetFirstSubKey() || !fileSystem_) return;
+  if (!userConfig_->SaveToFile(*fileSystem_, userConfigFile_, userConfigPathId_))
+    journal_.Print("Could not save " + userConfigFile_ + "\n");
 }
 
 double System::GetFrameTime() const {
-  return Seconds(runtime_.clock.FrameStart()).count();
+  return Seconds(clock_.FrameStart()).count();
 }
 
 double System::GetCurrentTime() const {
-  return Seconds(runtime_.clock.Now()).count();
+  return Seconds(clock_.Now()).count();
 }
 
 std::int64_t System::GetTimeMillis() const {
-  return runtime_.clock.Now().count();
+  return clock_.Now().count();
 }
 
 Date System::GetCurrentDate() const {
@@ -55,11 +56,11 @@ void System::SetClipboardNarrowText(std::string_view text) {
 }
 
 void System::SetClipboardWideText(std::u16string_view text) {
-  runtime_.desktop.SetClipboard(text);
+  clipboard_.SetClipboard(text);
 }
 
 std::u16string System::GetClipboardWideText() const {
-  return runtime_.desktop.GetClipboard();
+  return clipboard_.GetClipboard();
 }
 
 std::optional<std::string> System::GetRegistryString(std::string_view path) const {
@@ -87,7 +88,7 @@ void System::SetUserConfigFile(std::string_view file, std::string_view pathId) {
   userConfigFile_ = file;
   userConfigPathId_ = pathId;
   userConfig_ = MakeKeyValues("UserConfigData");
-  if (runtime_.fileSystem) userConfig_->LoadFromFile(*runtime_.fileSystem, file, pathId);
+  if (fileSystem_) userConfig_->LoadFromFile(*fileSystem_, file, pathId);
 }
 
 KeyValues* System::GetUserConfigFileData(std::string_view name, int dialogId) {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Interfaces/runtime/ISystem.h"
+#include "host/runtime/core/Journal.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Clock;
+class Clipboard;
 
 // The clock, the user's dialog configuration, and the way to the operating system's services.
 class System final : public ISystem {
  public:
-  explicit System(Runtime& runtime) : runtime_(runtime) {}
+  System(IFileSystem* const& fileSystem, const Clock& clock, Journal& journal, Clipboard& clipboard)
+      : fileSystem_(fileSystem), clock_(clock), journal_(journal), clipboard_(clipboard) {}
 
   void OverrideDate(Date date) { date_ = date; }
   void SaveUserConfig();
@@ -42,7 +45,10 @@ class System final : public ISystem {
   bool ModifyShortcut(std::string_view file, const Shortcut& shortcut) override;
 
  private:
-  Runtime& runtime_;
+  IFileSystem* const& fileSystem_;  // Null until the runtime is given one.
+  const Clock& clock_;
+  Journal& journal_;
+  Clipboard& clipboard_;
   std::optional<Date> date_;
   std::string userConfigFile_;
   std::string userConfigPathId_;
