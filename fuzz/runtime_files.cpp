@@ -37,9 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   files.text.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] % 2) {
-    skarl2::runtime::Scheme(runtime, "resource/Scheme.res", "fuzz").Load();
+    const skarl2::runtime::SchemeParts parts = {runtime.fileSystem, runtime.journal, runtime.fonts,
+                                                runtime.canvas,     runtime.tree,    runtime.links};
+    skarl2::runtime::Scheme(parts, runtime.schemes, "resource/Scheme.res", "fuzz").Load();
   } else {
-    skarl2::runtime::Localize(runtime).AddFile(files, "resource/tovek_%language%.txt");
+    skarl2::runtime::Localize(runtime.journal, runtime.system)
+        .AddFile(files, "resource/tovek_%language%.txt");
   }
   return 0;
 }

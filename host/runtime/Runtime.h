@@ -19,7 +19,8 @@
 
 namespace skarl2::runtime {
 
-// All the state of the GUI runtime. Its components reach each other through this object.
+// All the state of the GUI runtime. Each part is given the parts below it that it uses, and reaches
+// those above it through the links.
 struct Runtime {
   // The runtime of the process, built on first use. Its address never changes.
   static Runtime& Get();
@@ -27,21 +28,22 @@ struct Runtime {
   static void Reset();
 
   IFileSystem* fileSystem = nullptr;  // Known from `ISkarl::Init` on.
+  RuntimeLinks links{*this};          // First, since every part may reach the others through it.
   Clock clock;
   Journal journal;
-  Desktop desktop{*this};
+  Desktop desktop{clock, links, links, links};
   FontTable fonts;
   Canvas canvas;
-  RuntimeLinks links{*this};
   PanelTree tree{links};
-  WindowStack windows{*this};
+  WindowStack windows{tree, desktop, links, links};
   Painter painter{tree, windows, canvas, desktop, clock, journal};
-  Input input{*this};
+  Input input{tree, windows, painter, desktop, clock, links, links};
   Surface surface{*this};
   SchemeManager schemes{{fileSystem, journal, fonts, canvas, tree, links}};
   Localize localize{journal, system};
   System system{fileSystem, clock, journal, links};
-  Skarl skarl{*this};
+  Skarl skarl{
+      {fileSystem, clock, journal, desktop, tree, windows, painter, input, schemes, system, links}};
   Automation automation{*this};
 };
 

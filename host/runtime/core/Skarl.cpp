@@ -8,7 +8,14 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/os/Environment.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Journal.h"
+#include "host/runtime/core/PanelTree.h"
+#include "host/runtime/desktop/Desktop.h"
+#include "host/runtime/input/Input.h"
+#include "host/runtime/schemes/SchemeManager.h"
+#include "host/runtime/system/System.h"
+#include "host/runtime/windows/Painter.h"
+#include "host/runtime/windows/WindowStack.h"
 
 namespace skarl2::runtime {
 
@@ -35,7 +42,7 @@ constexpr char kDebugVariable[] = "TOVEK_DEBUG";
 
 void Skarl::Send(RuntimePanel target, KeyValuesPtr message, RuntimePanel sender) {
   receivers_.push_back(target);
-  runtime_.tree.SendMessage(target, *message, sender);
+  parts_.tree.SendMessage(target, *message, sender);
   receivers_.pop_back();
 }
 
@@ -47,16 +54,16 @@ void Skarl::DeliverMessages() {
       // A timer, like a tick, often finds nothing to do, and asks for the painting that it needs.
       // The root is told the state of the tray icon all day long.
       if (!message.delayed) {
-        if (message.target != runtime_.windows.GetRoot()) NoteActivity();
-        runtime_.painter.NoteChange(message.target);
+        if (message.target != parts_.windows.GetRoot()) NoteActivity();
+        parts_.painter.NoteChange(message.target);
       }
       Send(message.target, std::move(message.content), message.sender);
     }
-  } while (runtime_.input.UpdateFocus() && budget-- > 0);
+  } while (parts_.input.UpdateFocus() && budget-- > 0);
 }
 
 void Skarl::Solve(RuntimePanel panel) {
-  PanelTree& tree = runtime_.tree;
+  PanelTree& tree = parts_.tree;
   for (int pass = 0; pass < kMaxSolvePasses; ++pass) {
     const RuntimePanel newest = PanelTree::Newest();
     // Children first, so that a parent has the last word on their look.
@@ -69,82 +76,82 @@ void Skarl::Solve(RuntimePanel panel) {
 }
 
 void Skarl::NoteActivity() {
-  lastActivity_ = runtime_.clock.Now();
+  lastActivity_ = parts_.clock.Now();
 }
 
 bool Skarl::Init(std::span<const InterfaceFactory> factories) {
   for (InterfaceFactory factory : factories) {
-    if (factory && !runtime_.fileSystem)
-      runtime_.fileSystem = static_cast<IFileSystem*>(factory(IFileSystem::kVersion, nullptr));
+    if (factory && !parts_.fileSystem)
+      parts_.fileSystem = static_cast<IFileSystem*>(factory(IFileSystem::kVersion, nullptr));
   }
-  runtime_.desktop.Connect();
-  return runtime_.fileSystem != nullptr;
+  parts_.desktop.Connect();
+  return parts_.fileSystem != nullptr;
 }
 
 void Skarl::Shutdown() {
   running_ = false;
   DeleteAllPanels();
-  runtime_.system.SaveUserConfig();
-  Runtime::Reset();  // Destroys this object.
+  parts_.system.SaveUserConfig();
+  parts_.surroundings.ResetRuntime();  // Destroys this object.
 }
 
 void Skarl::Start() {
   running_ = true;
-  SchemeManager& schemes = runtime_.schemes;
+  SchemeManager& schemes = parts_.schemes;
   const IScheme* scheme = schemes.GetIScheme(schemes.GetDefaultScheme());
-  if (!scheme || runtime_.desktop.IsHeadless()) return;
+  if (!scheme || parts_.desktop.IsHeadless()) return;
   if (const Bitmap* icon = schemes.GetIconImage(scheme->GetSettingString("WindowIcon"), false))
-    runtime_.desktop.SetApplicationIcon(icon->RenderIcon());
+    parts_.desktop.SetApplicationIcon(icon->RenderIcon());
 }
 
 void Skarl::RunFrame() {
-  Clock& clock = runtime_.clock;
-  runtime_.desktop.TakeEvents(clock.IsManual() ? Millis(0) : NextFrameTime() - clock.Now());
+  Clock& clock = parts_.clock;
+  parts_.desktop.TakeEvents(clock.IsManual() ? Millis(0) : NextFrameTime() - clock.Now());
   clock.BeginFrame();
-  runtime_.input.RunFrame();
-  runtime_.surface.UpdateBrowsers();
+  parts_.input.RunFrame();
+  parts_.surroundings.UpdateBrowsers();
   DeliverMessages();
   SendTicks();
-  for (RuntimePanel root : runtime_.windows.GetRoots())
+  for (RuntimePanel root : parts_.windows.GetRoots())
     Solve(root);
-  runtime_.input.NoteFocusForPainting();
-  if (runtime_.painter.NeedsPaint()) lastPaint_ = clock.FrameStart();
-  runtime_.painter.Present();
+  parts_.input.NoteFocusForPainting();
+  if (parts_.painter.NeedsPaint()) lastPaint_ = clock.FrameStart();
+  parts_.painter.Present();
   DeleteDoomedPanels();
   // A long frame has had work to do, and no sleep follows it.
   if (clock.Now() - clock.FrameStart() >= kBusyFrameInterval) NoteActivity();
 }
 
 RuntimePanel Skarl::AllocPanel() {
-  return runtime_.tree.Allocate();
+  return parts_.tree.Allocate();
 }
 
 void Skarl::FreePanel(RuntimePanel panel) {
   ticks_.erase(panel);
-  runtime_.tree.Free(panel);
+  parts_.tree.Free(panel);
 }
 
 SerialHandle Skarl::PanelToHandle(RuntimePanel panel) const {
-  return runtime_.tree.Exists(panel) ? static_cast<SerialHandle>(panel) : SerialHandle::kNone;
+  return parts_.tree.Exists(panel) ? static_cast<SerialHandle>(panel) : SerialHandle::kNone;
 }
 
 RuntimePanel Skarl::HandleToPanel(SerialHandle handle) const {
   const auto panel = static_cast<RuntimePanel>(handle);
-  return runtime_.tree.Exists(panel) ? panel : kNoPanel;
+  return parts_.tree.Exists(panel) ? panel : kNoPanel;
 }
 
 void Skarl::PostMessage(RuntimePanel target, KeyValuesPtr message, RuntimePanel sender,
                         float delaySeconds) {
-  if (!message || !runtime_.tree.Exists(target)) return;
+  if (!message || !parts_.tree.Exists(target)) return;
   const std::chrono::duration<float> delay(delaySeconds > 0 ? delaySeconds : 0);
-  messages_.emplace(runtime_.clock.Now() + std::chrono::round<Millis>(delay),
+  messages_.emplace(parts_.clock.Now() + std::chrono::round<Millis>(delay),
                     PostedMessage{target, sender, std::move(message), delaySeconds > 0});
 }
 
 void Skarl::AddTickSignal(RuntimePanel panel, int intervalMillis) {
-  if (!runtime_.tree.Exists(panel)) return;
+  if (!parts_.tree.Exists(panel)) return;
   const Millis interval(std::max(intervalMillis, 0));
-  const Millis due = runtime_.clock.Now() + interval;
+  const Millis due = parts_.clock.Now() + interval;
   TickSignal& tick = ticks_.try_emplace(panel, TickSignal{interval, due}).first->second;
   tick = {interval, std::min(tick.due, due)};
 }
@@ -154,7 +161,7 @@ void Skarl::DPrintf(const char* format, ...) {
   va_start(arguments, format);
   const std::string line = text::FormatList(format, arguments);
   va_end(arguments);
-  runtime_.journal.NoteDebugOutput(line);
+  parts_.journal.NoteDebugOutput(line);
   if (os::GetEnvironment(kDebugVariable)) std::fputs(line.c_str(), stderr);
 }
 
@@ -163,12 +170,12 @@ void Skarl::ErrorPrintf(const char* format, ...) {
   va_start(arguments, format);
   const std::string line = text::FormatList(format, arguments);
   va_end(arguments);
-  runtime_.journal.Print(line);
+  parts_.journal.Print(line);
 }
 
 Millis Skarl::FrameInterval() const {
-  const Millis lastFrame = runtime_.clock.FrameStart();
-  if (lastFrame - lastActivity_ < kBusyPeriod || runtime_.painter.NeedsPaint())
+  const Millis lastFrame = parts_.clock.FrameStart();
+  if (lastFrame - lastActivity_ < kBusyPeriod || parts_.painter.NeedsPaint())
     return kBusyFrameInterval;
   const bool polled = std::ranges::any_of(
       ticks_, [](const auto& each) { return each.second.interval == Millis(0); });
@@ -177,12 +184,12 @@ Millis Skarl::FrameInterval() const {
 }
 
 Millis Skarl::NextFrameTime() const {
-  const Millis lastFrame = runtime_.clock.FrameStart();
-  if (runtime_.input.HasEvents()) return lastFrame;
+  const Millis lastFrame = parts_.clock.FrameStart();
+  if (parts_.input.HasEvents()) return lastFrame;
   Millis next = lastFrame + FrameInterval();
   // A window that needs painting waits for the busy pace to come round since the last paint, not
   // since the last frame, which may have had nothing to show.
-  if (runtime_.painter.NeedsPaint()) next = std::min(next, lastPaint_ + kBusyFrameInterval);
+  if (parts_.painter.NeedsPaint()) next = std::min(next, lastPaint_ + kBusyFrameInterval);
   if (!messages_.empty()) next = std::min(next, messages_.begin()->first);
   for (const auto& [panel, tick] : ticks_) {
     if (tick.interval > Millis(0)) next = std::min(next, tick.due);
@@ -191,11 +198,11 @@ Millis Skarl::NextFrameTime() const {
 }
 
 bool Skarl::IsMessageDue() const {
-  return !messages_.empty() && messages_.begin()->first <= runtime_.clock.Now();
+  return !messages_.empty() && messages_.begin()->first <= parts_.clock.Now();
 }
 
 void Skarl::SendTicks() {
-  const Millis now = runtime_.clock.Now();
+  const Millis now = parts_.clock.Now();
   std::vector<RuntimePanel> due;
   for (auto& [panel, tick] : ticks_) {
     if (tick.due > now) continue;
@@ -216,20 +223,18 @@ void Skarl::DeleteDoomedPanels() {
     doomed_.pop_front();
     DeliverMessages();
     // A frame that runs inside a handler must not pull the panel from under it.
-    const auto liesInPanel = [&](RuntimePanel each) {
-      return runtime_.tree.HasParent(each, panel);
-    };
+    const auto liesInPanel = [&](RuntimePanel each) { return parts_.tree.HasParent(each, panel); };
     if (std::ranges::any_of(receivers_, liesInPanel)) {
       inUse.push_back(panel);
     } else {
-      runtime_.tree.DeleteClientPanel(panel);
+      parts_.tree.DeleteClientPanel(panel);
     }
   }
   doomed_.assign(inUse.begin(), inUse.end());
 }
 
 void Skarl::DeleteAllPanels() {
-  PanelTree& tree = runtime_.tree;
+  PanelTree& tree = parts_.tree;
   while (!doomed_.empty()) {
     const RuntimePanel panel = doomed_.front();
     doomed_.pop_front();

@@ -10,12 +10,46 @@
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Desktop;
+class Input;
+class Painter;
+class PanelTree;
+class SchemeManager;
+class System;
+class WindowStack;
+struct Journal;
+
+// What the frame asks of the runtime that rests on it.
+class FrameSurroundings {
+ public:
+  // Shows what the pages have laid out on their thread meanwhile.
+  virtual void UpdateBrowsers() = 0;
+  // Puts a fresh runtime in the place of this one, and of this frame with it.
+  virtual void ResetRuntime() = 0;
+
+ protected:
+  ~FrameSurroundings() = default;
+};
+
+// What the frame uses of the runtime.
+struct FrameParts {
+  IFileSystem*& fileSystem;  // Set by `Init`.
+  Clock& clock;
+  Journal& journal;
+  Desktop& desktop;
+  PanelTree& tree;
+  WindowStack& windows;
+  Painter& painter;
+  Input& input;
+  SchemeManager& schemes;
+  System& system;
+  FrameSurroundings& surroundings;
+};
 
 // The frame, and the messages, ticks and deletions that wait for it.
 class Skarl final : public ISkarl {
  public:
-  explicit Skarl(Runtime& runtime) : runtime_(runtime) {}
+  explicit Skarl(const FrameParts& parts) : parts_(parts) {}
 
   // Delivers at once.
   void Send(RuntimePanel target, KeyValuesPtr message, RuntimePanel sender = kNoPanel);
@@ -64,7 +98,7 @@ class Skarl final : public ISkarl {
   void DeleteDoomedPanels();
   void DeleteAllPanels();
 
-  Runtime& runtime_;
+  FrameParts parts_;
   bool running_ = false;
   std::multimap<Millis, PostedMessage> messages_;  // By the time at which they are due.
   std::map<RuntimePanel, TickSignal> ticks_;

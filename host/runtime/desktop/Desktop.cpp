@@ -19,9 +19,12 @@
 
 #include "Interfaces/runtime/RuntimeMessages.h"
 #include "host/os/Environment.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Clock.h"
+#include "host/runtime/core/Messenger.h"
+#include "host/runtime/desktop/DesktopSurroundings.h"
 #include "host/runtime/desktop/DesktopWindow.h"
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/input/InputQueue.h"
 
 namespace skarl2::runtime {
 
@@ -73,7 +76,9 @@ void StartQt() {
 
 }  // namespace
 
-Desktop::Desktop(Runtime& runtime) : runtime_(runtime) {}
+Desktop::Desktop(const Clock& clock, InputQueue& input, Messenger& messenger,
+                 const DesktopSurroundings& surroundings)
+    : clock_(clock), input_(input), messenger_(messenger), surroundings_(surroundings) {}
 
 Desktop::~Desktop() = default;
 
@@ -91,7 +96,7 @@ bool Desktop::IsHeadless() const {
 
 void Desktop::TakeEvents(Millis wait) {
   if (!qApp) return;
-  if (!runtime_.clock.IsManual()) WatchForSessionEnd();
+  if (!clock_.IsManual()) WatchForSessionEnd();
   // A window that a handler has closed must not be watched any longer.
   WatchWindowMessages();
   if (wait > Millis(0)) {
@@ -160,11 +165,11 @@ void Desktop::WatchKeyboardFocus() {
     return;
   }
   if (!hasKeyboard_) return;
-  const Millis now = runtime_.clock.Now();
+  const Millis now = clock_.Now();
   if (!keyboardLostAt_) keyboardLostAt_ = now;
   if (now - *keyboardLostAt_ < kFocusHandoverTime) return;
   hasKeyboard_ = false;
-  runtime_.input.Queue(WindowFocus{kNoPanel});
+  input_.Queue(WindowFocus{kNoPanel});
 }
 
 void Desktop::WatchWindowMessages() {
@@ -179,7 +184,7 @@ void Desktop::WatchWindowMessages() {
 }
 
 void Desktop::TellRoot(std::string_view message) {
-  runtime_.skarl.PostMessage(runtime_.windows.GetRoot(), MakeKeyValues(message));
+  messenger_.PostMessage(surroundings_.GetRoot(), MakeKeyValues(message));
 }
 
 }  // namespace skarl2::runtime

@@ -15,13 +15,17 @@ class QSocketNotifier;
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Clock;
+class DesktopSurroundings;
+class InputQueue;
+class Messenger;
 
 // The connection to the desktop: its events, its screen and its clipboard. On Qt's offscreen
 // platform it is headless: windows are only painted, and all input comes from automation.
 class Desktop {
  public:
-  explicit Desktop(Runtime& runtime);
+  Desktop(const Clock& clock, InputQueue& input, Messenger& messenger,
+          const DesktopSurroundings& surroundings);
   ~Desktop();
 
   // Starts Qt, once for the process.
@@ -55,7 +59,10 @@ class Desktop {
   void WatchWindowMessages();
   void TellRoot(std::string_view message);
 
-  Runtime& runtime_;
+  const Clock& clock_;
+  InputQueue& input_;
+  Messenger& messenger_;
+  const DesktopSurroundings& surroundings_;
   std::optional<os::MessageWindow> broadcasts_;
   std::map<int, std::unique_ptr<QSocketNotifier>> messageWatches_;  // By descriptor.
   std::optional<Screen> screen_;

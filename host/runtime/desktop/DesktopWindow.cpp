@@ -8,9 +8,10 @@
 #include <QPainter>
 
 #include "Interfaces/runtime/RuntimeMessages.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Messenger.h"
 #include "host/runtime/desktop/InputTranslation.h"
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/input/InputQueue.h"
 
 namespace skarl2::runtime {
 
@@ -29,8 +30,9 @@ Qt::WindowFlags FlagsFor(const Window& window) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(Runtime& runtime, runtime::Window& window, DesktopWindow* owner)
-    : runtime_(runtime), window_(window) {
+DesktopWindow::DesktopWindow(InputQueue& input, Messenger& messenger, runtime::Window& window,
+                             DesktopWindow* owner)
+    : input_(input), messenger_(messenger), window_(window) {
   setSurfaceType(RasterSurface);
   setFlags(FlagsFor(window));
   setTransientParent(owner);
@@ -126,7 +128,7 @@ void DesktopWindow::OnExpose() {
 }
 
 void DesktopWindow::OnMouse(const QSinglePointEvent& event) {
-  Input& input = runtime_.input;
+  InputQueue& input = input_;
   // While a button is held, events stay with the window that got the press.
   const bool dragging = event.buttons() != Qt::NoButton && !event.isBeginEvent();
   const QPoint position = event.globalPosition().toPoint();
@@ -147,23 +149,23 @@ void DesktopWindow::OnWheel(const QWheelEvent& event) {
   wheelRemainder_ += event.angleDelta().y();
   const int steps = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
   wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
-  if (steps != 0) runtime_.input.Queue(WheelTurn{steps});
+  if (steps != 0) input_.Queue(WheelTurn{steps});
 }
 
 void DesktopWindow::OnKey(const QKeyEvent& event) {
   const KeyCode code = ToKeyCode(event);
   if (event.type() == QEvent::KeyPress) {
     QueueModifiers(event.modifiers());
-    runtime_.input.Queue(KeyPress{code, event.text().toStdU16String(), event.isAutoRepeat()});
+    input_.Queue(KeyPress{code, event.text().toStdU16String(), event.isAutoRepeat()});
   } else if (!event.isAutoRepeat()) {
-    runtime_.input.Queue(KeyRelease{code});
+    input_.Queue(KeyRelease{code});
   }
 }
 
 void DesktopWindow::QueueModifiers(Qt::KeyboardModifiers modifiers) {
-  runtime_.input.Queue(ModifierState{modifiers.testFlag(Qt::ShiftModifier),
-                                     modifiers.testFlag(Qt::ControlModifier),
-                                     modifiers.testFlag(Qt::AltModifier)});
+  input_.Queue(ModifierState{modifiers.testFlag(Qt::ShiftModifier),
+                             modifiers.testFlag(Qt::ControlModifier),
+                             modifiers.testFlag(Qt::AltModifier)});
 }
 
 bool DesktopWindow::event(QEvent* event) {
@@ -178,10 +180,10 @@ bool DesktopWindow::event(QEvent* event) {
       OnMouse(*static_cast<QSinglePointEvent*>(event));
       return true;
     case QEvent::FocusIn:
-      runtime_.input.Queue(WindowFocus{window_.panel});
+      input_.Queue(WindowFocus{window_.panel});
       return true;
     case QEvent::Leave:
-      runtime_.input.Queue(MouseLeave{});
+      input_.Queue(MouseLeave{});
       return true;
     case QEvent::Wheel:
       OnWheel(*static_cast<QWheelEvent*>(event));
@@ -194,12 +196,12 @@ bool DesktopWindow::event(QEvent* event) {
       static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, true);
       return true;
     case QEvent::InputMethod:
-      runtime_.input.Queue(KeyPress{
+      input_.Queue(KeyPress{
           KeyCode::kNone, static_cast<QInputMethodEvent*>(event)->commitString().toStdU16String()});
       return true;
     case QEvent::Close:  // From the taskbar or the window manager's own key.
-      if (runtime_.input.IsReachable(window_.panel))
-        runtime_.skarl.PostMessage(window_.panel, MakeKeyValues(msg::kCloseFrameButtonPressed));
+      if (input_.IsReachable(window_.panel))
+        messenger_.PostMessage(window_.panel, MakeKeyValues(msg::kCloseFrameButtonPressed));
       event->ignore();
       return true;
     default:

@@ -14,13 +14,15 @@ class QSinglePointEvent;
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class InputQueue;
+class Messenger;
 
 // A popup's frameless window on the desktop. It shows the popup's pixels and queues input for the
 // next frame, and never calls a panel itself.
 class DesktopWindow final : public QWindow {
  public:
-  DesktopWindow(Runtime& runtime, runtime::Window& window, DesktopWindow* owner);
+  DesktopWindow(InputQueue& input, Messenger& messenger, runtime::Window& window,
+                DesktopWindow* owner);
 
   // Follows the window's state, and shows the parts of its pixels that have been painted again, in
   // the window's coordinates.
@@ -47,7 +49,8 @@ class DesktopWindow final : public QWindow {
   // QWindow:
   bool event(QEvent* event) override;
 
-  Runtime& runtime_;
+  InputQueue& input_;
+  Messenger& messenger_;
   runtime::Window& window_;
   QBackingStore store_{this};
   QRegion stale_;  // What the store lacks of the window's pixels.

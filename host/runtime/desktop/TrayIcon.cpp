@@ -6,8 +6,11 @@
 #include <QSystemTrayIcon>
 
 #include "Interfaces/runtime/RuntimeMessages.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Messenger.h"
+#include "host/runtime/desktop/Desktop.h"
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/input/InputQueue.h"
+#include "host/runtime/schemes/SchemeManager.h"
 
 namespace skarl2::runtime {
 
@@ -22,7 +25,7 @@ constexpr Millis kTrayWatchInterval{10'000};
 class TrayIcon::StandIn final : public QRasterWindow {
  public:
   explicit StandIn(TrayIcon& owner) : owner_(owner) {
-    const Rect workspace = owner_.runtime_.desktop.GetWorkspace();
+    const Rect workspace = owner_.desktop_.GetWorkspace();
     setFlags(Qt::Window | Qt::FramelessWindowHint);
     // At the top, since the library opens in the bottom corner.
     setGeometry(workspace.Right() - kExtent - kMargin, workspace.y + kMargin, kExtent, kExtent);
@@ -36,7 +39,7 @@ class TrayIcon::StandIn final : public QRasterWindow {
 
   // QRasterWindow:
   void paintEvent(QPaintEvent*) override {
-    SchemeManager& schemes = owner_.runtime_.schemes;
+    SchemeManager& schemes = owner_.schemes_;
     const IScheme* scheme = schemes.GetIScheme(schemes.GetDefaultScheme());
     const QRect area(QPoint(), size());
     QPainter painter(this);
@@ -53,18 +56,20 @@ class TrayIcon::StandIn final : public QRasterWindow {
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    owner_.runtime_.skarl.PostMessage(owner_.receiver_, MakeKeyValues(msg::kExit));
+    owner_.messenger_.PostMessage(owner_.receiver_, MakeKeyValues(msg::kExit));
   }
 
   TrayIcon& owner_;
 };
 
-TrayIcon::TrayIcon(Runtime& runtime) : runtime_(runtime) {
-  if (runtime_.desktop.IsHeadless()) return;
+TrayIcon::TrayIcon(Desktop& desktop, InputQueue& input, Messenger& messenger,
+                   SchemeManager& schemes)
+    : desktop_(desktop), input_(input), messenger_(messenger), schemes_(schemes) {
+  if (desktop_.IsHeadless()) return;
   trayWatch_.callOnTimeout([this] {
     if (QSystemTrayIcon::isSystemTrayAvailable() == (trayItem_ != nullptr)) return;
     Place();
-    runtime_.skarl.PostMessage(receiver_, MakeKeyValues(msg::kTaskbarRestart));
+    messenger_.PostMessage(receiver_, MakeKeyValues(msg::kTaskbarRestart));
   });
   trayWatch_.start(kTrayWatchInterval);
 }
@@ -77,14 +82,14 @@ void TrayIcon::Set(const QImage& icon, RuntimePanel receiver, std::string_view t
   if (placed_ && icon == icon_ && tooltip == tooltip_) return;
   icon_ = icon;
   tooltip_ = tooltip;
-  if (!runtime_.desktop.IsHeadless()) Place();
+  if (!desktop_.IsHeadless()) Place();
 }
 
 void TrayIcon::Report(std::string_view event) {
   // A window that has closed under the mouse has not said so.
-  if (!runtime_.desktop.IsHeadless()) runtime_.input.Queue(MouseLeave{});
-  runtime_.input.Queue(TrayClick{receiver_, std::string(event)});
-  runtime_.desktop.ExpectKeyboard();
+  if (!desktop_.IsHeadless()) input_.Queue(MouseLeave{});
+  input_.Queue(TrayClick{receiver_, std::string(event)});
+  desktop_.ExpectKeyboard();
 }
 
 void TrayIcon::Place() {

@@ -13,12 +13,15 @@ class QWindow;
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Desktop;
+class InputQueue;
+class Messenger;
+class SchemeManager;
 
 // The client's icon in the desktop's tray or, where there is no tray, in a small window of its own.
 class TrayIcon {
  public:
-  explicit TrayIcon(Runtime& runtime);
+  TrayIcon(Desktop& desktop, InputQueue& input, Messenger& messenger, SchemeManager& schemes);
   ~TrayIcon();
 
   void Set(const QImage& icon, RuntimePanel receiver, std::string_view tooltip);
@@ -33,7 +36,10 @@ class TrayIcon {
   void Place();
   void MakeTrayItem();
 
-  Runtime& runtime_;
+  Desktop& desktop_;
+  InputQueue& input_;
+  Messenger& messenger_;
+  SchemeManager& schemes_;
   QImage icon_;
   RuntimePanel receiver_ = kNoPanel;
   std::string tooltip_;

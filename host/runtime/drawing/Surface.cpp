@@ -212,7 +212,9 @@ void Surface::SetNotifyIcon(RuntimePanel, IImage* icon, RuntimePanel receiver,
     trayIcon_.reset();
     return;
   }
-  if (!trayIcon_) trayIcon_ = std::make_unique<TrayIcon>(runtime_);
+  if (!trayIcon_)
+    trayIcon_ = std::make_unique<TrayIcon>(runtime_.desktop, runtime_.links, runtime_.links,
+                                           runtime_.schemes);
   trayIcon_->Set(bitmap->RenderIcon(), receiver, tooltip);
 }
 

@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "Interfaces/runtime/RuntimeMessages.h"
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/Messenger.h"
+#include "host/runtime/core/PanelTree.h"
+#include "host/runtime/desktop/Desktop.h"
+#include "host/runtime/windows/Painter.h"
+#include "host/runtime/windows/WindowStack.h"
 
 namespace skarl2::runtime {
 
@@ -19,26 +23,25 @@ void Input::Queue(InputEvent event) {
   const bool continuesMove = std::holds_alternative<MouseMove>(event) && !events_.empty() &&
                              std::holds_alternative<MouseMove>(events_.back());
   // A frame needs only the end of a real movement.
-  if (continuesMove && !runtime_.clock.IsManual()) events_.pop_back();
+  if (continuesMove && !clock_.IsManual()) events_.pop_back();
   events_.push_back(std::move(event));
 }
 
 void Input::RunFrame() {
-  Skarl& skarl = runtime_.skarl;
   buttonsPressed_.clear();
   buttonsReleased_.clear();
-  if (HasEvents() || !buttonsDown_.empty()) skarl.NoteActivity();
+  if (HasEvents() || !buttonsDown_.empty()) messenger_.NoteActivity();
   UpdateFocus();
   while (HasEvents()) {
     const InputEvent event = std::move(events_.front());
     events_.pop_front();
     std::visit([this](const auto& each) { Handle(each); }, event);
-    skarl.DeliverMessages();
+    messenger_.DeliverMessages();
   }
   UpdateMouseOver();
-  if (!GetMouseTarget()) runtime_.surface.SetCursor(CursorCode::kArrow);
-  skarl.Send(GetMouseTarget(), MakeKeyValues(msg::kMouseFocusTicked));
-  skarl.Send(GetFocus(), MakeKeyValues(msg::kKeyFocusTicked));
+  if (!GetMouseTarget()) surroundings_.SetCursor(CursorCode::kArrow);
+  messenger_.Send(GetMouseTarget(), MakeKeyValues(msg::kMouseFocusTicked));
+  messenger_.Send(GetFocus(), MakeKeyValues(msg::kKeyFocusTicked));
 }
 
 bool Input::UpdateFocus() {
@@ -48,8 +51,8 @@ bool Input::UpdateFocus() {
   NoteFocusMove(lost, gained);
   for (const auto& [panel, message] :
        {std::pair(lost, msg::kKillFocus), {gained, msg::kSetFocus}}) {
-    runtime_.skarl.Send(panel, MakeKeyValues(message));
-    runtime_.tree.Call(panel, &IClientPanel::OnFocusChanged);
+    messenger_.Send(panel, MakeKeyValues(message));
+    tree_.Call(panel, &IClientPanel::OnFocusChanged);
   }
   return true;
 }
@@ -60,22 +63,21 @@ void Input::NoteFocusForPainting() {
 }
 
 void Input::NoteFocusMove(RuntimePanel lost, RuntimePanel gained) {
-  const PanelTree& tree = runtime_.tree;
+  const PanelTree& tree = tree_;
   // A window shows all over whether it holds the focus.
   const bool otherWindow = tree.GetWindowOf(lost) != tree.GetWindowOf(gained);
   for (const RuntimePanel panel : {lost, gained})
-    runtime_.painter.NoteChange(otherWindow ? tree.GetWindowOf(panel) : panel);
+    painter_.NoteChange(otherWindow ? tree.GetWindowOf(panel) : panel);
 }
 
 bool Input::IsReachable(RuntimePanel panel) const {
   // A modal panel that cannot be seen cannot be dismissed, so it holds nothing up.
-  return !runtime_.tree.IsShown(modal_) || runtime_.tree.HasParent(panel, modal_) ||
-         runtime_.windows.IsInTrayMenu(panel);
+  return !tree_.IsShown(modal_) || tree_.HasParent(panel, modal_) || windows_.IsInTrayMenu(panel);
 }
 
 RuntimePanel Input::GetFocus() const {
-  PanelTree& tree = runtime_.tree;
-  const RuntimePanel window = runtime_.windows.GetActive();
+  PanelTree& tree = tree_;
+  const RuntimePanel window = windows_.GetActive();
   RuntimePanel focus = tree.GetCurrentKeyFocus(window);
   while (focus && !tree.IsShown(focus))
     focus = tree.GetParent(focus);
@@ -83,21 +85,21 @@ RuntimePanel Input::GetFocus() const {
 }
 
 RuntimePanel Input::GetMouseOver() const {
-  return runtime_.tree.Exists(mouseOver_) ? mouseOver_ : kNoPanel;
+  return tree_.Exists(mouseOver_) ? mouseOver_ : kNoPanel;
 }
 
 void Input::SetMouseCapture(RuntimePanel panel) {
   const RuntimePanel loser = std::exchange(capture_, panel);
-  if (loser != panel) runtime_.skarl.PostMessage(loser, MakeKeyValues(msg::kMouseCaptureLost));
+  if (loser != panel) messenger_.PostMessage(loser, MakeKeyValues(msg::kMouseCaptureLost));
 }
 
 Point Input::GetCursorPos() const {
   if (mouseInside_) return mouse_.position;
-  return runtime_.desktop.QueryCursorPos().value_or(mouse_.position);
+  return desktop_.QueryCursorPos().value_or(mouse_.position);
 }
 
 RuntimePanel Input::GetAppModalPanel() const {
-  return runtime_.tree.Exists(modal_) ? modal_ : kNoPanel;
+  return tree_.Exists(modal_) ? modal_ : kNoPanel;
 }
 
 void Input::Handle(const MouseMove& event) {
@@ -106,9 +108,9 @@ void Input::Handle(const MouseMove& event) {
   mouseInside_ = true;
   UpdateMouseOver();
   // The desktop repeats the position with every button, whereas automation means each move.
-  if (!moved && !runtime_.desktop.IsHeadless()) return;
-  runtime_.skarl.Send(GetMouseTarget(), MakeKeyValues(msg::kCursorMoved, key::kXpos,
-                                                      event.position.x, "ypos", event.position.y));
+  if (!moved && !desktop_.IsHeadless()) return;
+  messenger_.Send(GetMouseTarget(), MakeKeyValues(msg::kCursorMoved, key::kXpos, event.position.x,
+                                                  "ypos", event.position.y));
 }
 
 void Input::Handle(const MouseLeave&) {
@@ -120,16 +122,14 @@ void Input::Handle(const MousePress& event) {
   buttonsPressed_.insert(event.code);
   UpdateMouseOver();
   const RuntimePanel target = GetMouseTarget();
-  runtime_.windows.OnClicked(target ? runtime_.tree.GetWindowOf(target) : GetWindowUnderMouse());
+  windows_.OnClicked(target ? tree_.GetWindowOf(target) : GetWindowUnderMouse());
 
-  const Click click = {event.code, target, mouse_.position,
-                       event.time.value_or(runtime_.clock.Now())};
+  const Click click = {event.code, target, mouse_.position, event.time.value_or(clock_.Now())};
   const bool isDouble = CompletesDoubleClick(click);
   lastClick_ = isDouble ? std::nullopt : std::optional(click);
-  runtime_.painter.NoteChange(target);
-  runtime_.skarl.Send(
-      target, MakeKeyValues(isDouble ? msg::kMouseDoublePressed : msg::kMousePressed, key::kCode,
-                            event.code));
+  painter_.NoteChange(target);
+  messenger_.Send(target, MakeKeyValues(isDouble ? msg::kMouseDoublePressed : msg::kMousePressed,
+                                        key::kCode, event.code));
 }
 
 void Input::Handle(const MouseRelease& event) {
@@ -137,34 +137,32 @@ void Input::Handle(const MouseRelease& event) {
   buttonsReleased_.insert(event.code);
   UpdateMouseOver();
   const RuntimePanel target = GetMouseTarget();
-  runtime_.painter.NoteChange(target);
-  runtime_.skarl.Send(target, MakeKeyValues(msg::kMouseReleased, key::kCode, event.code));
+  painter_.NoteChange(target);
+  messenger_.Send(target, MakeKeyValues(msg::kMouseReleased, key::kCode, event.code));
 }
 
 void Input::Handle(const WheelTurn& event) {
   UpdateMouseOver();
-  runtime_.painter.NoteChange(GetMouseTarget());
-  runtime_.skarl.Send(GetMouseTarget(),
-                      MakeKeyValues(msg::kMouseWheeled, key::kDelta, event.steps));
+  painter_.NoteChange(GetMouseTarget());
+  messenger_.Send(GetMouseTarget(), MakeKeyValues(msg::kMouseWheeled, key::kDelta, event.steps));
 }
 
 void Input::Handle(const KeyPress& event) {
-  Skarl& skarl = runtime_.skarl;
   const RuntimePanel target = GetFocus();
-  runtime_.painter.NoteChange(target);
+  painter_.NoteChange(target);
   if (event.code != KeyCode::kNone) {
     keysDown_.insert(event.code);
     if (!event.repeated)
-      skarl.Send(target, MakeKeyValues(msg::kKeyCodePressed, key::kCode, event.code));
-    skarl.Send(target, MakeKeyValues(msg::kKeyCodeTyped, key::kCode, event.code));
+      messenger_.Send(target, MakeKeyValues(msg::kKeyCodePressed, key::kCode, event.code));
+    messenger_.Send(target, MakeKeyValues(msg::kKeyCodeTyped, key::kCode, event.code));
   }
   for (const char16_t character : event.text)
-    skarl.Send(target, MakeKeyValues(msg::kKeyTyped, key::kUnichar, character));
+    messenger_.Send(target, MakeKeyValues(msg::kKeyTyped, key::kUnichar, character));
 }
 
 void Input::Handle(const KeyRelease& event) {
   if (keysDown_.erase(event.code) > 0)
-    runtime_.skarl.Send(GetFocus(), MakeKeyValues(msg::kKeyCodeReleased, key::kCode, event.code));
+    messenger_.Send(GetFocus(), MakeKeyValues(msg::kKeyCodeReleased, key::kCode, event.code));
 }
 
 void Input::Handle(const ModifierState& event) {
@@ -175,24 +173,23 @@ void Input::Handle(const ModifierState& event) {
 
 void Input::Handle(const WindowFocus& event) {
   if (!event.window) keysDown_.clear();
-  runtime_.windows.OnDesktopFocus(event.window);
+  windows_.OnDesktopFocus(event.window);
 }
 
 void Input::Handle(const TrayClick& event) {
-  runtime_.skarl.PostMessage(event.receiver,
-                             MakeKeyValues(msg::kNotifyIconMsg, key::kMsg, event.name));
+  messenger_.PostMessage(event.receiver, MakeKeyValues(msg::kNotifyIconMsg, key::kMsg, event.name));
 }
 
 RuntimePanel Input::GetWindowUnderMouse() const {
-  return mouseInside_ ? runtime_.windows.FindAt(mouse_.position, mouse_.window) : kNoPanel;
+  return mouseInside_ ? windows_.FindAt(mouse_.position, mouse_.window) : kNoPanel;
 }
 
 RuntimePanel Input::GetMouseTarget() const {
-  return runtime_.tree.Exists(capture_) ? capture_ : GetMouseOver();
+  return tree_.Exists(capture_) ? capture_ : GetMouseOver();
 }
 
 void Input::UpdateMouseOver() {
-  PanelTree& tree = runtime_.tree;
+  PanelTree& tree = tree_;
   if (!tree.IsShown(capture_) || !IsReachable(capture_)) SetMouseCapture(kNoPanel);
   mouseOver_ = tree.IsWithinTraverse(GetWindowUnderMouse(), mouse_.position, false);
   if (!IsReachable(mouseOver_)) mouseOver_ = kNoPanel;
@@ -200,8 +197,8 @@ void Input::UpdateMouseOver() {
   // While the mouse is captured, only its captor learns where it is.
   const RuntimePanel entered = !capture_ || mouseOver_ == capture_ ? mouseOver_ : kNoPanel;
   if (entered == entered_) return;
-  runtime_.skarl.Send(std::exchange(entered_, entered), MakeKeyValues(msg::kCursorExited));
-  runtime_.skarl.Send(entered, MakeKeyValues(msg::kCursorEntered));
+  messenger_.Send(std::exchange(entered_, entered), MakeKeyValues(msg::kCursorExited));
+  messenger_.Send(entered, MakeKeyValues(msg::kCursorEntered));
 }
 
 bool Input::CompletesDoubleClick(const Click& click) const {

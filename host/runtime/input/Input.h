@@ -7,17 +7,31 @@
 #include "Interfaces/runtime/IInput.h"
 #include "host/runtime/core/Clock.h"
 #include "host/runtime/input/InputEvent.h"
+#include "host/runtime/input/InputQueue.h"
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Desktop;
+class Messenger;
+class Painter;
+class PanelTree;
+class WindowStack;
 
 // Turns the desktop's input into messages for the panels under the mouse and with the key focus.
-class Input final : public IInput {
+class Input final : public IInput, public InputQueue {
  public:
-  explicit Input(Runtime& runtime) : runtime_(runtime) {}
+  Input(PanelTree& tree, WindowStack& windows, Painter& painter, Desktop& desktop,
+        const Clock& clock, Messenger& messenger, InputSurroundings& surroundings)
+      : tree_(tree),
+        windows_(windows),
+        painter_(painter),
+        desktop_(desktop),
+        clock_(clock),
+        messenger_(messenger),
+        surroundings_(surroundings) {}
 
-  void Queue(InputEvent event);
+  // InputQueue:
+  void Queue(InputEvent event) override;
   bool HasEvents() const { return !events_.empty(); }
   // Handles the queued events, each with all its consequences, and sends the focus ticks.
   void RunFrame();
@@ -25,8 +39,7 @@ class Input final : public IInput {
   bool UpdateFocus();
   // A focus that has moved since it was last told shows in the next paint already.
   void NoteFocusForPainting();
-  // Whether modality lets input reach the panel.
-  bool IsReachable(RuntimePanel panel) const;
+  bool IsReachable(RuntimePanel panel) const override;
 
   // IInput:
   RuntimePanel GetFocus() const override;
@@ -40,6 +53,7 @@ class Input final : public IInput {
   bool WasMousePressed(MouseCode code) const override { return buttonsPressed_.contains(code); }
   bool WasMouseReleased(MouseCode code) const override { return buttonsReleased_.contains(code); }
   void SetAppModalPanel(RuntimePanel panel) override { modal_ = panel; }
+  // IInput and InputQueue:
   RuntimePanel GetAppModalPanel() const override;
   void ReleaseAppModalPanel() override { modal_ = kNoPanel; }
 
@@ -71,7 +85,13 @@ class Input final : public IInput {
   void NoteFocusMove(RuntimePanel lost, RuntimePanel gained);
   void SetModifier(bool down, KeyCode left, KeyCode right);
 
-  Runtime& runtime_;
+  PanelTree& tree_;
+  WindowStack& windows_;
+  Painter& painter_;
+  Desktop& desktop_;
+  const Clock& clock_;
+  Messenger& messenger_;
+  InputSurroundings& surroundings_;
   std::deque<InputEvent> events_;
   std::set<KeyCode> keysDown_;
   std::set<MouseCode> buttonsDown_;

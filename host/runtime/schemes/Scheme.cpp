@@ -7,6 +7,7 @@
 #include "host/runtime/core/Journal.h"
 #include "host/runtime/drawing/FontTable.h"
 #include "host/runtime/schemes/SchemeManager.h"
+#include "skarl2/controls/data/KeyValues.h"
 
 namespace skarl2::runtime {
 

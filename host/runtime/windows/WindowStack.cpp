@@ -5,9 +5,11 @@
 
 #include <QGuiApplication>
 
-#include "host/runtime/Runtime.h"
+#include "host/runtime/core/PanelTree.h"
 #include "host/runtime/core/Rects.h"
+#include "host/runtime/desktop/Desktop.h"
 #include "host/runtime/desktop/DesktopWindow.h"
+#include "host/runtime/input/InputQueue.h"
 
 namespace skarl2::runtime {
 
@@ -28,14 +30,14 @@ Window::Window(RuntimePanel popup, PopupStyle popupStyle) : panel(popup), style(
 Window::~Window() = default;
 
 RuntimePanel WindowStack::GetRoot() const {
-  return runtime_.tree.Exists(root_) ? root_ : kNoPanel;
+  return tree_.Exists(root_) ? root_ : kNoPanel;
 }
 
 std::vector<RuntimePanel> WindowStack::GetRoots() const {
   std::vector<RuntimePanel> roots = {root_};
   for (const auto& window : windows_) {
     RuntimePanel top = window->panel;
-    while (const RuntimePanel parent = runtime_.tree.GetParent(top))
+    while (const RuntimePanel parent = tree_.GetParent(top))
       top = parent;
     if (std::ranges::find(roots, top) == roots.end()) roots.push_back(top);
   }
@@ -43,7 +45,7 @@ std::vector<RuntimePanel> WindowStack::GetRoots() const {
 }
 
 void WindowStack::Add(RuntimePanel popup, PopupStyle style) {
-  PanelTree& tree = runtime_.tree;
+  PanelTree& tree = tree_;
   if (!tree.Exists(popup)) return;
   if (Window* window = Find(popup)) {
     window->style = style;
@@ -97,7 +99,7 @@ std::vector<RuntimePanel> WindowStack::GetShown() const {
 }
 
 RuntimePanel WindowStack::FindAt(Point point, RuntimePanel hint) const {
-  const PanelTree& tree = runtime_.tree;
+  const PanelTree& tree = tree_;
   RuntimePanel frontmost = kNoPanel;
   for (RuntimePanel popup : GetShown()) {
     if (!tree.IsMouseInputEnabled(popup) || !tree.GetClipRect(popup).Contains(point)) continue;
@@ -110,13 +112,13 @@ RuntimePanel WindowStack::FindAt(Point point, RuntimePanel hint) const {
 RuntimePanel WindowStack::GetActive() const {
   if (!inForeground_) return kNoPanel;
   for (auto popup = activations_.rbegin(); popup != activations_.rend(); ++popup) {
-    if (runtime_.tree.IsVisible(*popup) && TakesKeys(*Find(*popup))) return *popup;
+    if (tree_.IsVisible(*popup) && TakesKeys(*Find(*popup))) return *popup;
   }
   return kNoPanel;
 }
 
 bool WindowStack::IsInTrayMenu(RuntimePanel panel) const {
-  const Window* window = Find(runtime_.tree.GetWindowOf(panel));
+  const Window* window = Find(tree_.GetWindowOf(panel));
   return window && window->topMost && window->IsTransient();
 }
 
@@ -131,13 +133,13 @@ void WindowStack::SetForeground(RuntimePanel popup) {
   Window* window = Find(popup);
   if (!window) return;
   window->wantsForeground = true;
-  runtime_.desktop.ExpectKeyboard();
+  desktop_.ExpectKeyboard();
   inForeground_ = true;
   BringToFront(popup);
 }
 
 void WindowStack::OnShown(RuntimePanel panel) {
-  if (runtime_.tree.IsPopup(panel)) BringToFront(panel);
+  if (tree_.IsPopup(panel)) BringToFront(panel);
 }
 
 void WindowStack::OnClicked(RuntimePanel popup) {
@@ -146,8 +148,7 @@ void WindowStack::OnClicked(RuntimePanel popup) {
     return;
   }
   inForeground_ = true;
-  if (!runtime_.input.IsReachable(popup))
-    popup = runtime_.tree.GetWindowOf(runtime_.input.GetAppModalPanel());
+  if (!input_.IsReachable(popup)) popup = tree_.GetWindowOf(input_.GetAppModalPanel());
   if (popup != GetActive()) BringToFront(popup);
 }
 
@@ -156,23 +157,24 @@ void WindowStack::OnDesktopFocus(RuntimePanel popup) {
   if (!Find(popup)) return;
   // The focus that follows a click must not close the menu that the click has opened.
   const Window* active = Find(GetActive());
-  if (active && active->IsTransient() && runtime_.tree.HasParent(active->panel, popup)) return;
-  if (runtime_.input.IsReachable(popup)) {
+  if (active && active->IsTransient() && tree_.HasParent(active->panel, popup)) return;
+  if (input_.IsReachable(popup)) {
     Restack(popup);
   } else {
-    BringToFront(runtime_.tree.GetWindowOf(runtime_.input.GetAppModalPanel()));
+    BringToFront(tree_.GetWindowOf(input_.GetAppModalPanel()));
   }
 }
 
 void WindowStack::ShowCursor(CursorCode cursor) {
+  cursor_ = cursor;
   for (const auto& window : windows_) {
     if (window->desktopWindow) window->desktopWindow->ShowCursor(cursor);
   }
 }
 
 bool WindowStack::IsOnDesktop(const Window& window) const {
-  return !closed_ && !window.withheld && runtime_.tree.IsShown(window.panel) &&
-         !runtime_.tree.GetScreenBounds(window.panel).IsEmpty();
+  return !closed_ && !window.withheld && tree_.IsShown(window.panel) &&
+         !tree_.GetScreenBounds(window.panel).IsEmpty();
 }
 
 bool WindowStack::IsShown(const Window& window) const {
@@ -180,15 +182,15 @@ bool WindowStack::IsShown(const Window& window) const {
 }
 
 bool WindowStack::TakesKeys(const Window& window) const {
-  const Input& input = runtime_.input;
-  const bool holdsModal = runtime_.tree.GetWindowOf(input.GetAppModalPanel()) == window.panel;
-  return !window.style.minimized && !window.withheld && runtime_.tree.IsShown(window.panel) &&
-         runtime_.tree.IsKeyBoardInputEnabled(window.panel) &&
+  const InputQueue& input = input_;
+  const bool holdsModal = tree_.GetWindowOf(input.GetAppModalPanel()) == window.panel;
+  return !window.style.minimized && !window.withheld && tree_.IsShown(window.panel) &&
+         tree_.IsKeyBoardInputEnabled(window.panel) &&
          (holdsModal || input.IsReachable(window.panel));
 }
 
 Window* WindowStack::FindOwner(const Window& window) const {
-  const PanelTree& tree = runtime_.tree;
+  const PanelTree& tree = tree_;
   Window* owner = Find(tree.GetWindowOf(tree.GetParent(window.panel)));
   return !owner || (!owner->IsTransient() && IsShown(*owner)) ? owner : FindOwner(*owner);
 }
@@ -196,7 +198,7 @@ Window* WindowStack::FindOwner(const Window& window) const {
 void WindowStack::Restack(RuntimePanel popup) {
   // A window takes the windows below it in the tree along, and stays behind them.
   const auto moving = std::ranges::stable_partition(
-      windows_, [&](const auto& window) { return !runtime_.tree.HasParent(window->panel, popup); });
+      windows_, [&](const auto& window) { return !tree_.HasParent(window->panel, popup); });
   std::ranges::stable_partition(moving, [&](const auto& window) { return window->panel == popup; });
   if (Find(popup)->style.passive) return;
   std::erase(activations_, popup);
@@ -217,23 +219,23 @@ void WindowStack::UpdateDesktopWindow(Window& window, std::span<const Rect> repa
     window.picture.Forget();
     return;
   }
-  if (runtime_.desktop.IsHeadless()) return;
+  if (desktop_.IsHeadless()) return;
   if (!window.desktopWindow) {
     const Window* owner = FindOwner(window);
     window.desktopWindow = std::make_unique<DesktopWindow>(
-        runtime_, window, owner ? owner->desktopWindow.get() : nullptr);
-    window.desktopWindow->ShowCursor(runtime_.surface.GetCursor());
+        input_, messenger_, window, owner ? owner->desktopWindow.get() : nullptr);
+    window.desktopWindow->ShowCursor(cursor_);
   }
   DesktopWindow& desktopWindow = *window.desktopWindow;
-  desktopWindow.Update(GetWindowBounds(runtime_.tree.GetScreenBounds(window.panel)), repainted);
+  desktopWindow.Update(GetWindowBounds(tree_.GetScreenBounds(window.panel)), repainted);
   if (std::exchange(window.wantsRaise, false) && !window.style.minimized)
     desktopWindow.Raise(!window.IsTransient() && TakesKeys(window));
   if (std::exchange(window.wantsForeground, false)) desktopWindow.TakeForeground();
 
   if (const auto bounds = desktopWindow.TakeImposedBounds()) {
     const RuntimePanel popup = window.panel;
-    runtime_.tree.SetPos(popup, TopLeft(*bounds));
-    runtime_.tree.SetSize(popup, {bounds->wide, bounds->tall});
+    tree_.SetPos(popup, TopLeft(*bounds));
+    tree_.SetSize(popup, {bounds->wide, bounds->tall});
   }
 }
 

@@ -8,13 +8,17 @@
 
 namespace skarl2::runtime {
 
-struct Runtime;
+class Desktop;
+class InputQueue;
+class Messenger;
+class PanelTree;
 
 // The windows of all popups: their order, which is active and has the keyboard, and their
 // windows on the desktop.
 class WindowStack {
  public:
-  explicit WindowStack(Runtime& runtime) : runtime_(runtime) {}
+  WindowStack(PanelTree& tree, Desktop& desktop, InputQueue& input, Messenger& messenger)
+      : tree_(tree), desktop_(desktop), input_(input), messenger_(messenger) {}
 
   void SetRoot(RuntimePanel panel) { root_ = panel; }
   RuntimePanel GetRoot() const;
@@ -51,6 +55,7 @@ class WindowStack {
   void UpdateDesktopWindow(Window& window, std::span<const Rect> repainted);
   // So much of a popup's bounds as a window can show.
   static Rect GetWindowBounds(Rect panelBounds);
+  // On every window, and on those made later.
   void ShowCursor(CursorCode cursor);
 
  private:
@@ -63,12 +68,16 @@ class WindowStack {
   // Keeps the keyboard with us when the window that has it leaves the desktop.
   void PassKeyboardOn(const Window& leaving);
 
-  Runtime& runtime_;
+  PanelTree& tree_;
+  Desktop& desktop_;
+  InputQueue& input_;
+  Messenger& messenger_;
   RuntimePanel root_ = kNoPanel;
   std::vector<std::unique_ptr<Window>> windows_;  // From back to front.
   std::vector<RuntimePanel> activations_;         // The latest last.
   bool inForeground_ = true;
   bool closed_ = false;
+  CursorCode cursor_ = CursorCode::kArrow;  // What the windows show.
 };
 
 }  // namespace skarl2::runtime
