@@ -116,12 +116,14 @@ TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
       return !taken;
     })) << taken.message();
   };
-  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}, {"-shutdown"}}) {
+  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}}) {
     fillTheDisk();
     Program second(Tovek(request));
     ExpectFatalError(second, "could not be handed to it: the settings could not be written.");
     fs::remove("registry.db-journal");
   }
+  // A request to quit needs no room.
+  fillTheDisk();
   HandOver({"-shutdown"});
   ExpectCleanExit(client);
 }

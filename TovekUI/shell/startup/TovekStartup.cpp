@@ -111,7 +111,7 @@ bool CTovekStartup::DidStartupSucceed() const {
 
 void CTovekStartup::Shutdown() {
   if (std::exchange(shutDown_, true)) return;
-  ipcWindow_.reset();
+  StopTakingRequests();
   logOn_.Abort();
   accountRefresh_.Abort();
   GetTovekDoc().SaveStateIfChanged();

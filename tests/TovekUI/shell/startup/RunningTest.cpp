@@ -100,6 +100,27 @@ TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
   EXPECT_FALSE(IsRunning());
 }
 
+// The sender sees the window go with its request still there, and starts a client of its own.
+TEST_F(RunningTest, AClientThatIsEndingTakesNoRequest) {
+  Start({"-silent"});
+  const auto window = os::FindOpenWindow(client_entry::kWindowClass);
+  ASSERT_TRUE(window);
+  PostQuit();
+  ASSERT_FALSE(IsRunning());
+  HandOver("tovek tovek://open/monitor");
+  EXPECT_FALSE(os::IsWindowOpen(*window));
+  EXPECT_EQ(os::registry::GetString(client_entry::kRequestCommandLine),
+            "tovek tovek://open/monitor");
+  EXPECT_THAT(ShownWindows(), ElementsAre());
+}
+
+// As a sender does when the disk has no room for the request.
+TEST_F(RunningTest, ARequestToQuitNeedsNoWords) {
+  Start({"-silent"});
+  os::PostToWindow(client_entry::kWindowClass, {.id = os::kShutdownPlatformMessage});
+  EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(RunningTest, ARateThatWasNeverChosenIsAskedFor) {
   ClientValue("Rate").SetString("1500");
   Start();
