@@ -171,7 +171,6 @@ void CTovekStartup::RunPostLoginTasks() {
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
   for (const HandedOverRequest& request : std::exchange(earlyRequests_, {}))
     ServeRequest(request);
-  HandedOverRequest::Clear();
   GetProductMarketingManager().ShowStartupNews();
 }
 

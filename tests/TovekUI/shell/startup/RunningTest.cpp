@@ -95,6 +95,19 @@ TEST_F(RunningTest, ARequestThatComesBeforeTheLogInWaitsForIt) {
   EXPECT_EQ(AwaitLaunch(), "10, 0, ");
 }
 
+// The post-log-in tasks leave alone a request that waits to be read.
+TEST_F(RunningTest, ARequestThatArrivesAsTheLogInEndsIsServed) {
+  RememberUser(/*withPassword=*/true);
+  Begin({"-silent"});
+  ASSERT_TRUE(StartupSucceeds());
+  ASSERT_TRUE(GetModuleLoader().LoadModules(factories, /*includeAppEntries=*/true));
+  os::registry::SetString(client_entry::kRequestAppPath, "");
+  os::registry::SetString(client_entry::kRequestCommandLine, "tovek -applaunch 10");
+  os::PostToWindow(client_entry::kWindowClass, {.id = client_entry::kLaunchRequestMessage});
+  startup.RunPostLoginTasks();
+  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
+}
+
 TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
   HandOver("tovek -SHUTDOWN");
   EXPECT_FALSE(IsRunning());
