@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
 #include "host/os/MessageWindow.h"
 #include "host/os/NamedMutex.h"
@@ -138,6 +139,15 @@ TEST_F(OutsideRequestsTest, ARequestThatIsNotTakenInTimeSaysSo) {
     ExpectFatalError(second, anotherWaits ? "another request has been waiting for it"
                                           : "it has not answered for 5 seconds");
   }
+}
+
+// As one does that hangs in its start or its end.
+TEST_F(OutsideRequestsTest, AClientThatNeitherOpensItsWindowNorEndsIsSaidToDoSo) {
+  const std::string executable = fs::canonical(ClientFolder() / "tovek");
+  os::NamedMutex instance(text::ToLower(executable));
+  ASSERT_TRUE(instance.TryLock());
+  Program second(Tovek({"tovek://open/monitor"}));
+  ExpectFatalError(second, "it has neither opened its window nor ended for 30 seconds");
 }
 
 TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {
