@@ -141,7 +141,8 @@ TEST_F(StartsTest, AFaultAnywhereInTheClientLeavesAReportAndNoProcess) {
       fs::remove(old);
     Words command = LoggingIn({"-silent"});
     command.insert(command.begin(),
-                   {"env", "LD_PRELOAD=" TOVEK_SUDDEN_FAULT, "TOVEK_FAULT_IN=" + where});
+                   {"env", "LD_PRELOAD=" TOVEK_SUDDEN_FAULT,
+                    "ASAN_OPTIONS=verify_asan_link_order=0", "TOVEK_FAULT_IN=" + where});
     Program client(command);
     AwaitWindow(kTrayIconTitle);
     client.Signal(where == "sent" ? SIGSEGV : SIGUSR1);
