@@ -65,8 +65,10 @@ struct CodeRange {
   std::uintptr_t begin = 0;
   std::uintptr_t end = 0;
 };
+// Each library has one or two.
+constexpr std::size_t kMostRuntimeCodeRanges = 32;
 // Filled before the handlers are installed, and only read in them.
-std::array<CodeRange, 32> runtimeCode;
+std::array<CodeRange, kMostRuntimeCodeRanges> runtimeCode;
 std::size_t runtimeCodeCount = 0;
 
 bool IsRuntimeLibrary(std::string_view path) {
