@@ -9,10 +9,13 @@ namespace client_entry {
 
 inline constexpr std::string_view kLibrary = "tovekUI.dll";
 
-// Runs the client until it quits. Answers `kRestart` or 0, also after a fatal error.
+// Runs the client until it quits. Answers `kRestart` or 0, also after a fatal error, and
+// `kAnotherClientRuns` at once when another process runs the client: one that is still starting,
+// with no window yet to take a request, or one that is ending.
 using MainFunction = int (*)(int argumentCount, char** arguments);
 inline constexpr char kMainExportName[] = "TovekDllMain";
 inline constexpr int kRestart = 7;
+inline constexpr int kAnotherClientRuns = 8;
 
 inline constexpr char kFatalBoxTitle[] = "Tovek - Fatal Error";
 
@@ -31,5 +34,8 @@ inline constexpr std::size_t kLoginValueCount = 2;
 
 // As the first argument, asks every running client to quit.
 inline constexpr std::string_view kTerminateSwitch = "-terminate";
+// Asks the client to quit. Handed over, it needs no room on the disk, as the window message
+// `os::kShutdownPlatformMessage` carries it where the request cannot be written.
+inline constexpr std::string_view kShutdownSwitch = "-shutdown";
 
 }  // namespace client_entry

@@ -33,6 +33,10 @@ class CAcquisitionSession {
   std::span<const int> GetApps() const { return apps_; }
   std::span<const int> GetCaches() const { return caches_; }
 
+  // The words that the game was asked to start with, for its launch once it is installed.
+  const std::string& GetLaunchText() const { return launchText_; }
+  void SetLaunchText(std::string_view text) { launchText_ = text; }
+
   // Disk space.
   void MeasureFreeSpace();
   int GetFreeSpace() const { return freeSpace_; }
@@ -61,6 +65,7 @@ class CAcquisitionSession {
   int subscriptionId_ = 0;
   std::vector<int> apps_;
   std::vector<int> caches_;
+  std::string launchText_;
   int freeSpace_ = 0;
 
   std::filesystem::path retailFolder_;

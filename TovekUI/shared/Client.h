@@ -14,7 +14,8 @@ class IClient {
   // The store and the games' own dialogs. An id that is no game opens nothing.
   virtual void OpenStorefront(int gameId) = 0;  // The packs page for 0.
   virtual void RefreshStorefront() = 0;
-  virtual void RequestInstall(int appId) = 0;
+  // The launch text goes to the game when the wizard's last page starts it.
+  virtual void RequestInstall(int appId, std::string_view launchText = {}) = 0;
   virtual void OpenInstallWizard(int appId) = 0;
   virtual void OpenPreloadDialog(int appId) = 0;
   virtual void OpenBackupWizard(int appId) = 0;

@@ -4,11 +4,15 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "Common/Misc/diagnostics/Win32MiniDump.h"
+#include "Common/Misc/diagnostics/Win32StructuredExceptions.h"
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
 #include "host/launcher/DataFolder.h"
@@ -59,22 +63,59 @@ void ChooseDefaultDialogOnce() {
   if (!os::registry::GetString(kValue)) os::registry::SetString(kValue, "#App_Games");
 }
 
-int RunClient(Arguments arguments) {
-  const os::Library library = os::Library::Load(client_entry::kLibrary);
-  const auto run = library.FindExport<client_entry::MainFunction>(client_entry::kMainExportName);
-  if (!run)
-    return Fail("Fatal Error: Could not load TovekUI.so from " + os::ClientFolder().native());
+// How long another client may take to open its window or to end, and how often we look.
+constexpr auto kOtherClientPatience = std::chrono::seconds(30);
+constexpr auto kOtherClientPoll = std::chrono::milliseconds(20);
 
+// Empty while another process runs the client.
+std::optional<int> RunClient(client_entry::MainFunction run, Arguments arguments) {
   std::vector<char*> words;
   for (std::string& argument : arguments)
     words.push_back(argument.data());
   words.push_back(nullptr);
-  if (run(static_cast<int>(arguments.size()), words.data()) == client_entry::kRestart) {
+  const int outcome = run(static_cast<int>(arguments.size()), words.data());
+  if (outcome == client_entry::kAnotherClientRuns) return std::nullopt;
+  if (outcome == client_entry::kRestart) {
     // Without the arguments, as what they asked for has been done.
     os::ReplaceProcess(std::span(arguments).first(1));
     return Fail("Fatal Error: Could not restart " + arguments.front());
   }
   return hadFatalError ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// Empty when no client runs.
+std::optional<int> TryHandOver(const Arguments& arguments) {
+  switch (HandOverToRunningClient(arguments)) {
+    case HandOver::kHandedOver:
+      return EXIT_SUCCESS;
+    case HandOver::kFailed:
+      return EXIT_FAILURE;
+    case HandOver::kNoClientRuns:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A client that is starting takes requests once it has its window; one that is ending makes room
+// for this one.
+int RunOrHandOver(const Arguments& arguments) {
+  const os::Library library = os::Library::Load(client_entry::kLibrary);
+  const auto run = library.FindExport<client_entry::MainFunction>(client_entry::kMainExportName);
+  if (!run)
+    return Fail("Fatal Error: Could not load TovekUI.so from " + os::ClientFolder().native());
+
+  const auto end = std::chrono::steady_clock::now() + kOtherClientPatience;
+  while (true) {
+    if (const auto outcome = RunClient(run, arguments)) return *outcome;
+    if (std::chrono::steady_clock::now() >= end) {
+      return Fail(
+          "Tovek is already running, but this request could not be handed to it: it has "
+          "neither opened its window nor ended for 30 seconds. If Tovek shows no window, end it "
+          "and start Tovek again.");
+    }
+    std::this_thread::sleep_for(kOtherClientPoll);
+    if (const auto outcome = TryHandOver(arguments)) return *outcome;
+  }
 }
 
 // The window toolkit under the client's runtime, and its link to the desktop: loading and binding
@@ -105,6 +146,9 @@ std::jthread PreloadToolkit() {
 }
 
 int Launch(Arguments arguments) {
+  // The client's library leaves the reports of faults that nobody catches to the process that
+  // loads it.
+  common::InstallTopLevelExceptionFilter();
   PublishDataFolder();
   const std::jthread toolkit = PreloadToolkit();
   os::SetMessageBoxHandler(OnSystemBox);
@@ -113,24 +157,21 @@ int Launch(Arguments arguments) {
   MakeFileNamesAbsolute(arguments);
   if (!EnterDataFolder())
     return Fail(FindDataFolderFault().value_or("Tovek cannot open " + os::DataFolder().native()));
+  common::GetMiniDumpWriter().SetMiniDumpBaseDir(os::DataFolder());
 
-  if (arguments.size() > 1 && text::StartsWithNoCase(arguments[1], client_entry::kTerminateSwitch))
-    return RunClient(arguments);
-  switch (HandOverToRunningClient(arguments)) {
-    case HandOver::kHandedOver:
-      return EXIT_SUCCESS;
-    case HandOver::kFailed:
-      return EXIT_FAILURE;
-    case HandOver::kNoClientRuns:
-      break;
+  const bool terminates =
+      arguments.size() > 1 && text::StartsWithNoCase(arguments[1], client_entry::kTerminateSwitch);
+  if (!terminates) {
+    if (const auto outcome = TryHandOver(arguments)) return *outcome;
+    if (!HasDesktop() && !os::GetEnvironment("QT_QPA_PLATFORM")) {
+      return Fail(
+          "There is no display to show Tovek on. Start it from a desktop session, or set "
+          "DISPLAY.");
+    }
+    if (const auto fault = FindDataFolderFault()) return Fail(*fault);
+    ChooseDefaultDialogOnce();
   }
-  if (!HasDesktop() && !os::GetEnvironment("QT_QPA_PLATFORM")) {
-    return Fail(
-        "There is no display to show Tovek on. Start it from a desktop session, or set DISPLAY.");
-  }
-  if (const auto fault = FindDataFolderFault()) return Fail(*fault);
-  ChooseDefaultDialogOnce();
-  return RunClient(arguments);
+  return RunOrHandOver(arguments);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <ucontext.h>
@@ -21,6 +22,8 @@ namespace os {
 namespace {
 
 constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+// A debugger sends the one left out.
+constexpr std::array kReportedWhenSent = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr std::size_t kSpareStackSize = 256 * 1024;
 
 // A bad access this close to the stack pointer has run off the end of the stack.
@@ -52,6 +55,51 @@ constexpr SignalMeaning kMeanings[] = {
     {SIGTRAP, 0, FaultCode::kBreakpoint},
 };
 
+// The libraries under every program, whose code may hold the allocator's lock or another of the C
+// library's, and cannot be unwound.
+constexpr std::string_view kRuntimeLibraries[] = {"libc.so",     "ld-linux",  "libstdc++.so",
+                                                  "libgcc_s.so", "libm.so",   "libasan.so",
+                                                  "libubsan.so", "libtsan.so"};
+
+struct CodeRange {
+  std::uintptr_t begin = 0;
+  std::uintptr_t end = 0;
+};
+// Each library has one or two.
+constexpr std::size_t kMostRuntimeCodeRanges = 32;
+// Filled before the handlers are installed, and only read in them.
+std::array<CodeRange, kMostRuntimeCodeRanges> runtimeCode;
+std::size_t runtimeCodeCount = 0;
+
+bool IsRuntimeLibrary(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  return std::ranges::any_of(kRuntimeLibraries,
+                             [&](std::string_view library) { return name.starts_with(library); });
+}
+
+void FindRuntimeCode() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (!library->dlpi_name || !IsRuntimeLibrary(library->dlpi_name)) return 0;
+        for (int index = 0; index < library->dlpi_phnum; ++index) {
+          const ElfW(Phdr)& segment = library->dlpi_phdr[index];
+          if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+          if (runtimeCodeCount == runtimeCode.size()) return 1;
+          const std::uintptr_t begin = library->dlpi_addr + segment.p_vaddr;
+          runtimeCode[runtimeCodeCount++] = {begin, begin + segment.p_memsz};
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+bool IsRuntimeCode(std::uintptr_t instruction) {
+  return std::any_of(runtimeCode.begin(), runtimeCode.begin() + runtimeCodeCount,
+                     [&](const CodeRange& range) {
+                       return instruction >= range.begin && instruction < range.end;
+                     });
+}
+
 std::array<struct sigaction, NSIG> previousActions;
 std::atomic<FaultFilter> unhandledFilter = nullptr;
 // Of the initial model, so that a first use inside the handler allocates nothing.
@@ -76,7 +124,7 @@ Registers ReadRegisters([[maybe_unused]] const mcontext_t& context) {
 #endif
 }
 
-FaultRecord Describe(const siginfo_t& info, const Registers& registers) {
+FaultRecord DescribeFault(const siginfo_t& info, const Registers& registers) {
   for (const auto& [signal, code, fault] : kMeanings) {
     if (signal == info.si_signo && (code == info.si_code || code == 0)) {
       return {fault, registers.instruction};
@@ -89,6 +137,17 @@ FaultRecord Describe(const siginfo_t& info, const Registers& registers) {
   return {FaultCode::kAccessViolation, registers.instruction, registers.wasWriting, address};
 }
 
+FaultRecord Describe(const siginfo_t& info, const Registers& registers) {
+  const bool wasSent = info.si_code <= 0;
+  // What a sent signal holds in place of an address is its sender.
+  FaultRecord fault = wasSent && info.si_signo == SIGSEGV
+                          ? FaultRecord{FaultCode::kAccessViolation, registers.instruction}
+                          : DescribeFault(info, registers);
+  if (wasSent) fault.sender = info.si_pid;
+  fault.mayUnwind = !fault.sender && !IsRuntimeCode(fault.instruction);
+  return fault;
+}
+
 void PassOn(int signal, siginfo_t* info, void* context) {
   const struct sigaction& previous = previousActions[signal];
   if ((previous.sa_flags & SA_SIGINFO) != 0) return previous.sa_sigaction(signal, info, context);
@@ -96,13 +155,15 @@ void PassOn(int signal, siginfo_t* info, void* context) {
   raise(signal);
 }
 
-void OnSignal(int signal, siginfo_t* info, void* context) {
-  if (const bool isFault = info->si_code > 0; isFault) {
+// The sanitizers would prepare for a call that does not return by allocating.
+[[gnu::no_sanitize("address")]] void OnSignal(int signal, siginfo_t* info, void* context) {
+  const bool isFault = info->si_code > 0;
+  if (isFault || std::ranges::find(kReportedWhenSent, signal) != kReportedWhenSent.end()) {
     const FaultRecord fault =
         Describe(*info, ReadRegisters(static_cast<ucontext_t*>(context)->uc_mcontext));
-    if (threadTranslator) threadTranslator(fault);
+    if (threadTranslator && isFault) threadTranslator(fault);
     const FaultFilter filter = unhandledFilter;
-    if (filter && filter(fault) == FaultDisposition::kEndProcess) _exit(EXIT_FAILURE);
+    if (filter && filter(fault) == FaultDisposition::kEndProcess) EndProcessAfterFault();
   }
   PassOn(signal, info, context);
 }
@@ -110,6 +171,7 @@ void OnSignal(int signal, siginfo_t* info, void* context) {
 void InstallHandlers() {
   static std::once_flag installed;
   std::call_once(installed, [] {
+    FindRuntimeCode();
     struct sigaction action {};
     action.sa_sigaction = OnSignal;
     // A handler that throws never returns to unblock its signal.
@@ -286,6 +348,10 @@ UtcTime BreakDownUtc(std::time_t time) {
           .hour = static_cast<int>(seconds / 3600),
           .minute = static_cast<int>(seconds / 60 % 60),
           .second = static_cast<int>(seconds % 60)};
+}
+
+[[gnu::no_sanitize("address")]] void EndProcessAfterFault() {
+  _exit(EXIT_FAILURE);
 }
 
 FaultFilter SetUnhandledFaultFilter(FaultFilter filter) {

@@ -44,10 +44,17 @@ struct FaultRecord {
   // Of an access violation.
   bool wasWriting = false;
   std::uintptr_t accessedAddress = 0;
+
+  // Of a signal that another process or thread sent, which no instruction caused.
+  std::optional<int> sender;
+  // False where the C library's own code faulted: it may hold the allocator's lock, so that
+  // anything that allocates, throwing included, would wait for good.
+  bool mayUnwind = true;
 };
 
-// Runs on the faulting thread before its stack is unwound, and is expected to throw. Code that has
-// to be unwound from any instruction needs -fnon-call-exceptions.
+// Runs on the faulting thread before its stack is unwound. Where the fault may be unwound, it is
+// expected to throw; code that has to be unwound from any instruction needs -fnon-call-exceptions.
+// Otherwise it must end the process with `EndProcessAfterFault`. A sent signal never reaches it.
 using FaultTranslator = void (*)(const FaultRecord& fault);
 
 // Gives the calling thread a translator, and a spare stack to run it on, for this object's life.
@@ -66,8 +73,12 @@ class ScopedFaultTranslator {
 enum class FaultDisposition { kPassOn, kEndProcess };
 using FaultFilter = FaultDisposition (*)(const FaultRecord& fault);
 
-// The filter sees the faults of threads that have no translator. Returns the previous one.
+// The filter sees the faults of threads that have no translator, and the fault signals that were
+// sent: SIGSEGV, SIGBUS, SIGILL and SIGFPE. Returns the previous one.
 FaultFilter SetUnhandledFaultFilter(FaultFilter filter);
+
+// Ends the process at once, with the status of a failure, as a signal handler may.
+[[noreturn]] void EndProcessAfterFault();
 
 // What a translator or a filter may use: none of it allocates, locks or formats through the C
 // library, so it is safe in a signal handler.

@@ -50,12 +50,26 @@ FileDescriptor OpenSocket() {
   return FileDescriptor(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
+// Left by a process that has died.
+void RemoveIfDead(const fs::path& window) {
+  if (errno == ECONNREFUSED) unlink(window.c_str());
+}
+
 bool Send(const fs::path& window, const WindowMessage& message) {
   const SocketAddress address(window);
   const FileDescriptor sender = OpenSocket();
   if (sendto(sender.Get(), &message, sizeof message, 0, address.Get(), address.Size()) >= 0)
     return true;
-  if (errno == ECONNREFUSED) unlink(window.c_str());  // Left by a process that has died.
+  RemoveIfDead(window);
+  return false;
+}
+
+// Connecting a datagram socket queues nothing, so it tells of a busy window too.
+bool IsOpen(const fs::path& window) {
+  const SocketAddress address(window);
+  const FileDescriptor probe = OpenSocket();
+  if (connect(probe.Get(), address.Get(), address.Size()) == 0) return true;
+  RemoveIfDead(window);
   return false;
 }
 
@@ -137,6 +151,21 @@ bool PostToWindow(std::string_view className, const WindowMessage& message) {
 void BroadcastToWindows(const WindowMessage& message) {
   for (const fs::directory_entry& window : FindWindows("*"))
     Send(window, message);
+}
+
+std::optional<WindowAddress> FindOpenWindow(std::string_view className) {
+  for (const fs::directory_entry& window : FindWindows(className)) {
+    if (IsOpen(window)) return WindowAddress{window};
+  }
+  return std::nullopt;
+}
+
+bool IsWindowOpen(const WindowAddress& window) {
+  return IsOpen(window.file);
+}
+
+bool PostToWindow(const WindowAddress& window, const WindowMessage& message) {
+  return Send(window.file, message);
 }
 
 }  // namespace os

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,5 +51,16 @@ std::vector<int> GetWindowMessageDescriptors();
 // False when no window of that class exists in any process.
 bool PostToWindow(std::string_view className, const WindowMessage& message);
 void BroadcastToWindows(const WindowMessage& message);
+
+// One window, in whichever process has it.
+struct WindowAddress {
+  std::filesystem::path file;
+};
+
+// A window of that class that is open, without posting to it.
+std::optional<WindowAddress> FindOpenWindow(std::string_view className);
+bool IsWindowOpen(const WindowAddress& window);
+// False when the window has closed.
+bool PostToWindow(const WindowAddress& window, const WindowMessage& message);
 
 }  // namespace os

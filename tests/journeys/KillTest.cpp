@@ -7,7 +7,6 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <random>
 
 #include "tests/journeys/Journey.h"
@@ -22,8 +21,9 @@ using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr char kUsersFile[] = "config/TovekAppData.qdf";
-constexpr int kKillsWanted = 50;
-constexpr int kMostRounds = 64;
+// Of each kind of save, which runs as a test of its own, so that the kinds can run side by side.
+constexpr int kKillsWanted = 9;
+constexpr int kMostRounds = 16;
 constexpr unsigned kSeed = 15;
 constexpr int kFullDiskBytes = 4096;
 
@@ -91,7 +91,7 @@ mode_t ModeOf(const fs::path& path) {
   return status.st_mode & 0777;
 }
 
-class KillTest : public JourneyTest {
+class KillTest : public JourneyTest, public testing::WithParamInterface<int> {
  protected:
   KillTest() {
     std::signal(SIGXFSZ, SIG_IGN);  // Inherited, so that a write past the limit fails.
@@ -206,21 +206,19 @@ class KillTest : public JourneyTest {
   mutable int accounts_ = 0;
 };
 
-TEST_F(KillTest, EveryStartAfterAKillComesUpWithOldOrNewFilesAndNothingLeft) {
+TEST_P(KillTest, EveryStartAfterAKillComesUpWithOldOrNewFilesAndNothingLeft) {
   const std::vector<Save> saves = Saves();
-  std::mt19937 moments(kSeed);
-  std::map<std::string, int> kills, ended;
-  int total = 0;
-  for (int round = 0; round < kMostRounds && total < kKillsWanted; ++round) {
-    const Save& save = saves[round % saves.size()];
+  const Save& save = saves.at(GetParam());
+  std::mt19937 moments(kSeed + GetParam());
+  int kills = 0, ended = 0;
+  for (int round = 0; round < kMostRounds && kills < kKillsWanted; ++round) {
     const int step = std::uniform_int_distribution(1, save.lastStep)(moments);
     const std::string what = save.name + " at step " + std::to_string(step);
     save.prepare();
     if (RunUntilStep(step, save) == Outcome::kKilled) {
-      ++kills[save.name];
-      ++total;
+      ++kills;
     } else {
-      ++ended[save.name];
+      ++ended;
     }
     save.check();
     ASSERT_NO_FATAL_FAILURE(ExpectToStart(what));
@@ -230,15 +228,18 @@ TEST_F(KillTest, EveryStartAfterAKillComesUpWithOldOrNewFilesAndNothingLeft) {
   for (const char* database : {"registry.db", "Service/service.db"})
     EXPECT_EQ(ModeOf(database), 0600u) << database;
 
-  std::cout << "Kills: " << total << " (";
-  for (const Save& save : saves) {
-    std::cout << save.name << " " << kills[save.name] << " and " << ended[save.name]
-              << " ended first" << (&save == &saves.back() ? ")\n" : "; ");
-  }
-  EXPECT_GE(total, kKillsWanted);
-  for (const Save& save : saves)
-    EXPECT_GT(kills[save.name], 0) << save.name;
+  std::cout << "Kills of " << save.name << ": " << kills << " and " << ended << " ended first\n";
+  EXPECT_GE(kills, kKillsWanted);
 }
+
+constexpr const char* kSaveNames[] = {"Settings",  "RememberedUsers", "AnAccount",
+                                      "APurchase", "ABackup",         "SettingsOnAFullDisk"};
+
+INSTANTIATE_TEST_SUITE_P(EachSave, KillTest,
+                         testing::Range(0, static_cast<int>(std::size(kSaveNames))),
+                         [](const testing::TestParamInfo<int>& save) {
+                           return std::string(kSaveNames[save.param]);
+                         });
 
 }  // namespace
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
 #include "host/os/MessageWindow.h"
 #include "host/os/NamedMutex.h"
@@ -116,12 +117,14 @@ TEST_F(OutsideRequestsTest, ARequestThatCannotBeHandedOverSaysWhatFailed) {
       return !taken;
     })) << taken.message();
   };
-  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}, {"-shutdown"}}) {
+  for (const Words& request : {Words{"tovek://run/10"}, {"-applaunch", "10"}}) {
     fillTheDisk();
     Program second(Tovek(request));
     ExpectFatalError(second, "could not be handed to it: the settings could not be written.");
     fs::remove("registry.db-journal");
   }
+  // A request to quit needs no room.
+  fillTheDisk();
   HandOver({"-shutdown"});
   ExpectCleanExit(client);
 }
@@ -136,6 +139,15 @@ TEST_F(OutsideRequestsTest, ARequestThatIsNotTakenInTimeSaysSo) {
     ExpectFatalError(second, anotherWaits ? "another request has been waiting for it"
                                           : "it has not answered for 5 seconds");
   }
+}
+
+// As one does that hangs in its start or its end.
+TEST_F(OutsideRequestsTest, AClientThatNeitherOpensItsWindowNorEndsIsSaidToDoSo) {
+  const std::string executable = fs::canonical(ClientFolder() / "tovek");
+  os::NamedMutex instance(text::ToLower(executable));
+  ASSERT_TRUE(instance.TryLock());
+  Program second(Tovek({"tovek://open/monitor"}));
+  ExpectFatalError(second, "it has neither opened its window nor ended for 30 seconds");
 }
 
 TEST_F(OutsideRequestsTest, TheDriverSwitchesReachTheLaunch) {

@@ -90,7 +90,11 @@ std::string_view AppendStructuredExceptionText(const os::FaultRecord& fault, os:
   text.Append("Win32 StructuredException at ");
   AppendPointer(fault.instruction, text);
   text.Append(" : ");
-  if (fault.code == kAccessViolation) {
+  if (fault.sender) {
+    text.Append("Sent by process ")
+        .AppendDecimal(static_cast<std::uint32_t>(*fault.sender))
+        .Append(".");
+  } else if (fault.code == kAccessViolation) {
     AppendAccessViolation(fault, text);
   } else {
     text.Append(known.description);
@@ -104,8 +108,10 @@ FaultDescription DescribeStructuredException(const os::FaultRecord& fault) {
   return {name, std::string(text.View())};
 }
 
-void TranslateStructuredException(const os::FaultRecord& fault) {
+// The sanitizers would prepare for a call that does not return by allocating.
+[[gnu::no_sanitize("address")]] void TranslateStructuredException(const os::FaultRecord& fault) {
   GetMiniDumpWriter().WriteMiniDumpFile(fault);
+  if (!fault.mayUnwind) os::EndProcessAfterFault();
   throw CConvertedWin32StructuredException(fault);
 }
 

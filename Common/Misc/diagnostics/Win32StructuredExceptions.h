@@ -31,7 +31,8 @@ class CConvertedWin32StructuredException
   os::FaultRecord fault_;
 };
 
-// For os::ScopedFaultTranslator: writes a dump and throws the exception above.
+// For os::ScopedFaultTranslator: writes a dump and throws the exception above, or ends the process
+// where the fault cannot be unwound.
 [[noreturn]] void TranslateStructuredException(const os::FaultRecord& fault);
 
 // From now on a fault that is not translated writes a dump and then goes to the previous filter,

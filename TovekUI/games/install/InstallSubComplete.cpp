@@ -33,7 +33,7 @@ void CInstallSubComplete::OnDisplay() {
 bool CInstallSubComplete::ConfirmFinish() {
   if (!autoLaunchBox_->IsSelected()) return true;
   if (const std::span<const int> apps = GetAcquisitionSession().GetApps(); apps.size() == 1) {
-    GetClient().LaunchApp(apps.front());
+    GetClient().LaunchApp(apps.front(), GetAcquisitionSession().GetLaunchText());
   } else {
     GetClient().ActivateGamesList();
   }

@@ -45,7 +45,7 @@ bool CGamesDialog::LaunchGame(int appId, std::string_view arguments, bool checkV
     if (!CanBuyApp(appId)) return false;
     OnOpenSubscriptionDialog(appId);
   } else if (!game->HasLocalCache()) {
-    GetClient().RequestInstall(appId);
+    GetClient().RequestInstall(appId, arguments);
   } else if (!RefuseWhileBusy(appId)) {
     if (checkVideoDriver && !GetVideoDriverManager().CheckVideoDriver(*game, arguments)) {
       return false;

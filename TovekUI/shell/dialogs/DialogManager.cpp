@@ -8,6 +8,7 @@
 #include "TovekUI/games/caches/PreloadAppDialog.h"
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
+#include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shell/login/RefreshLoginDialog.h"
@@ -59,10 +60,12 @@ void CDialogManager::StartPurchase(int subscriptionId) {
   }
 }
 
-void CDialogManager::RequestInstall(int appId) {
+void CDialogManager::RequestInstall(int appId, std::string_view launchText) {
   CTovekDoc& document = GetTovekDoc();
   const CGameInfo* game = document.FindGame(appId);
   if (!game || game->HasLocalCache() || !game->IsSubscribed() || game->CanPreload()) return;
+  installAppId_ = appId;
+  installLaunchText_ = launchText;
 
   if (document.IsOffline()) {
     ShowGameNotReadyOfflineBox();
@@ -79,6 +82,7 @@ void CDialogManager::OpenInstallWizard(int appId) {
   if (!GetTovekDoc().IsGame(appId) || ActivateOpenWizard()) return;
   auto* wizard = new CInstallAppWizard(nullptr, {}, appId);
   installWizard_ = wizard;
+  GetAcquisitionSession().SetLaunchText(appId == installAppId_ ? installLaunchText_ : "");
   wizard->Start();
 }
 

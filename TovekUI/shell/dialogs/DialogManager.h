@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "TovekUI/shared/PerAppDialogList.h"
@@ -20,7 +21,7 @@ class KeyValues;
 class CDialogManager {
  public:
   void StartPurchase(int subscriptionId);
-  void RequestInstall(int appId);
+  void RequestInstall(int appId, std::string_view launchText = {});
   void OpenInstallWizard(int appId);
   void OpenPreloadDialog(int appId);
   CPreloadAppDialog* FindPreloadDialog(int appId, bool create);
@@ -46,6 +47,9 @@ class CDialogManager {
   skarl2::HandleTo<skarl2::Frame> rootDialog_;
   skarl2::HandleTo<CRefreshLoginDialog> refreshLoginDialog_;
   skarl2::HandleTo<skarl2::Frame> installWizard_;
+  // Of the last install asked for, which may open its wizard only after an explanation.
+  int installAppId_ = 0;
+  std::string installLaunchText_;
   skarl2::HandleTo<CStorefrontDialog> storefront_;
   PerAppDialogList<CPreloadAppDialog> preloadDialogs_;
 };

@@ -45,6 +45,7 @@ void RunModules(std::span<const InterfaceFactory> factories) {
     GetTovekStartup().RunFrame();
     GetUsageStatsReporter().RunFrame();
   }
+  GetTovekStartup().StopTakingRequests();
   GetUsageStatsReporter().StopAllTimers();
   GetModuleLoader().ShutdownModules();
 }
@@ -69,6 +70,7 @@ bool InitPlatformToolkit(std::span<const InterfaceFactory> factories) {
 
 void RunMainLoop(std::span<const InterfaceFactory> factories) {
   if (RunStartupPhase()) RunModules(factories);
+  GetTovekStartup().StopTakingRequests();
 
   skarl2::Panel* root = skarl2::Panel::FromRuntimePanel(GetSurface()->GetRootPanel());
   GetSurface()->Shutdown();

@@ -17,7 +17,9 @@ class ShellClient final : public IClient {
 
   void OpenStorefront(int gameId) override { GetDialogManager().OpenStorefront(gameId); }
   void RefreshStorefront() override { GetDialogManager().RefreshStorefront(); }
-  void RequestInstall(int appId) override { GetDialogManager().RequestInstall(appId); }
+  void RequestInstall(int appId, std::string_view launchText) override {
+    GetDialogManager().RequestInstall(appId, launchText);
+  }
   void OpenInstallWizard(int appId) override { GetDialogManager().OpenInstallWizard(appId); }
   void OpenPreloadDialog(int appId) override { GetDialogManager().OpenPreloadDialog(appId); }
   void OpenBackupWizard(int appId) override { GetTovekStartup().OpenBackupWizard(appId); }

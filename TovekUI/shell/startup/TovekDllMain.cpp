@@ -102,7 +102,10 @@ TOVEK_EXPORT int TovekDllMain(int argumentCount, char** arguments) {
 
   os::NamedMutex instance(instanceName);
   const os::NamedMutex wait(CTovekStartup::kWaitMutexName);
-  if (!wait.IsOpen() || !instance.TryLock()) return kDone;
+  if (!wait.IsOpen()) return kDone;
+  // The executable hands the request over once that client has a window, or runs it again when
+  // that client has ended.
+  if (!instance.TryLock()) return client_entry::kAnotherClientRuns;
   os::TidyDataFolder();
   CBackupWriter::RemoveLeftovers();
 

@@ -27,6 +27,8 @@ bool CTovekStartup::Initialize(std::span<const InterfaceFactory> factories) {
       !skarl2::GetLocalize()->AddFile(*skarl2::GetFileSystem(), "Public/tovekui_%language%.txt")) {
     return false;
   }
+  // What an earlier run left. Cleared later, it could be a request that is being handed over.
+  HandedOverRequest::Clear();
   ipcWindow_.emplace(client_entry::kWindowClass,
                      [this](const os::WindowMessage& message) { OnWindowMessage(message); });
   return hasToolkit;
@@ -111,7 +113,7 @@ bool CTovekStartup::DidStartupSucceed() const {
 
 void CTovekStartup::Shutdown() {
   if (std::exchange(shutDown_, true)) return;
-  ipcWindow_.reset();
+  StopTakingRequests();
   logOn_.Abort();
   accountRefresh_.Abort();
   GetTovekDoc().SaveStateIfChanged();

@@ -76,6 +76,9 @@ class CTovekStartup {
   bool TryResumeModules();  // True when the modules are active afterwards.
   void ResumeModules();
 
+  // Once the runtime has stopped, a second start finds no window and runs a client of its own.
+  void StopTakingRequests();
+
   // True when a word of the text was acted on.
   bool DispatchCommandLine(std::string_view commandLine);
   // For an address that begins with "tovek://".

@@ -29,7 +29,7 @@ using skarl2::MakeKeyValues;
 namespace {
 
 constexpr std::string_view kUrlScheme = "tovek://";
-constexpr std::string_view kShutdownSwitch = "-shutdown";
+using client_entry::kShutdownSwitch;
 constexpr float kFirstAccountCheckSeconds = 10;
 constexpr float kRepeatedAccountCheckSeconds = 60;
 constexpr float kSettingsPageSeconds = 0.1f;
@@ -171,7 +171,6 @@ void CTovekStartup::RunPostLoginTasks() {
   if (!DispatchCommandLine(os::GetCommandLine()) && !os::HasSwitch("-silent")) OpenFirstDialog();
   for (const HandedOverRequest& request : std::exchange(earlyRequests_, {}))
     ServeRequest(request);
-  HandedOverRequest::Clear();
   GetProductMarketingManager().ShowStartupNews();
 }
 
@@ -217,8 +216,16 @@ void CTovekStartup::ServeRequest(const HandedOverRequest& request) {
     GetGamesUIModule().ShowDefaultDialog();
 }
 
+void CTovekStartup::StopTakingRequests() {
+  ipcWindow_.reset();
+}
+
 void CTovekStartup::OnWindowMessage(const os::WindowMessage& message) {
-  if (message.id == client_entry::kLaunchRequestMessage) {
+  // One that is ending leaves the request where it is, for the sender to take back.
+  if (!skarl2::GetSkarl()->IsRunning()) return StopTakingRequests();
+  if (message.id == os::kShutdownPlatformMessage) {
+    PostQuit();
+  } else if (message.id == client_entry::kLaunchRequestMessage) {
     const HandedOverRequest request = HandedOverRequest::Read();
     if (GetModuleLoader().IsInitialized() || AsksToShutDown(request)) {
       ServeRequest(request);

@@ -1,4 +1,8 @@
+#include <pthread.h>
+
 #include <atomic>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -192,7 +196,57 @@ volatile int zero = 0;
   zero = frame[0];
 }
 
+[[gnu::no_sanitize("address", "undefined", "thread"), gnu::noinline]] void FaultInTheCLibrary() {
+  const char* volatile nowhere = reinterpret_cast<const char*>(zero + std::uintptr_t{16});
+  zero = static_cast<int>(std::strlen(nowhere));
+}
+
+void SendFault() {
+  pthread_kill(pthread_self(), SIGSEGV);
+}
+
 using FaultDeathTest = test::CheckedTest;
+
+void EndIfAllocating(const volatile void* /*block*/, std::size_t /*size*/) {
+  constexpr int kAllocated = 42;
+  if (countingAllocations) _exit(kAllocated);
+}
+
+// What the C library's code holds, the allocator's lock among it, would keep an exception from
+// ever being thrown. A signal that another sent is no fault of the thread's own code.
+TEST_F(FaultDeathTest, WhatCannotBeUnwoundIsReportedAndEndsTheProcessWithoutAllocating) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // With a writer that has not dumped lately.
+  if (&__sanitizer_install_malloc_and_free_hooks)
+    __sanitizer_install_malloc_and_free_hooks(EndIfAllocating, IgnoreRelease);
+  const std::pair<void (*)(), const char*> cases[] = {
+      {FaultInTheCLibrary, "EXCEPTION_ACCESS_VIOLATION.*read from virtual address 16 "},
+      {SendFault, "EXCEPTION_ACCESS_VIOLATION.*Sent by process [0-9]+\\."},
+  };
+  for (const auto& [cause, report] : cases) {
+    const auto fault = [cause] {
+      InstallTopLevelExceptionFilter();
+      std::jthread([cause] {
+        const os::ScopedFaultTranslator translator(TranslateStructuredException);
+        try {
+          countingAllocations = true;
+          cause();
+        } catch (...) {
+        }
+        countingAllocations = false;
+        std::_Exit(0);
+      }).join();
+    };
+    EXPECT_EXIT(fault(), ExitedWithCode(1), "");
+    // Each case runs again in a process of its own, which goes on past the others.
+    const std::vector<std::string> reports =
+        CFileUtil::FindFiles(test::HomeFolder(), "Quarn_*.mdmp", true);
+    EXPECT_THAT(reports, testing::SizeIs(1));
+    for (const std::string& file : reports) {
+      EXPECT_THAT(test::ReadFile(file), testing::ContainsRegex(report));
+      fs::remove(file);
+    }
+  }
+}
 
 TEST_F(FaultDeathTest, RealFaultsBecomeExceptionsAgainAndAgain) {
 #ifdef __SANITIZE_THREAD__

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 
 #include "host/os/CommandLine.h"
 #include "host/os/Environment.h"
@@ -102,8 +103,30 @@ TEST(MessageWindowTest, TheWindowOfADeadProcessIsGone) {
   waitpid(child, nullptr, 0);
 
   EXPECT_FALSE(is_empty(os::RuntimeFolder()));
-  EXPECT_FALSE(os::PostToWindow("Crashed", {}));
+  EXPECT_FALSE(os::FindOpenWindow("Crashed"));
   EXPECT_TRUE(is_empty(os::RuntimeFolder()));
+  EXPECT_FALSE(os::PostToWindow("Crashed", {}));
+}
+
+// A sender learns that the window it has posted to is gone, busy or not.
+TEST(MessageWindowTest, AnOpenWindowIsFoundWithoutAMessageAndSeenToClose) {
+  std::vector<unsigned> heard;
+  auto window = std::make_unique<os::MessageWindow>(
+      "Client", [&](const auto& message) { heard.push_back(message.id); });
+  const auto found = os::FindOpenWindow("Client");
+  ASSERT_TRUE(found);
+  EXPECT_FALSE(os::FindOpenWindow("Other"));
+  for (unsigned id = 1; id <= 100; ++id)
+    os::PostToWindow(*found, {.id = id});
+  EXPECT_TRUE(os::IsWindowOpen(*found));
+  os::DispatchWindowMessages();
+  EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(heard.front(), 1u);
+
+  window.reset();
+  EXPECT_FALSE(os::IsWindowOpen(*found));
+  EXPECT_FALSE(os::PostToWindow(*found, {.id = 1}));
+  EXPECT_FALSE(os::FindOpenWindow("Client"));
 }
 
 TEST(ProcessTest, ArgumentsReachTheProgramUntouched) {

@@ -72,8 +72,9 @@ class InstallTest : public ClientTest {
   CAcquisitionSession& session = GetAcquisitionSession();
 };
 
+// With the words that it was asked to start with.
 TEST_F(InstallTest, LaunchingAnOwnedGameInstallsItAndThenStartsIt) {
-  Library().LaunchGame(kFreeGame, {}, /*checkVideoDriver=*/false);
+  Library().LaunchGame(kFreeGame, R"(-x "a b")", /*checkVideoDriver=*/false);
   Settle();
   EXPECT_THAT(ShownText(*Wizard()),
               HasSubstr(std::to_string(Game(kFreeGame).GetMissingCacheSize()) + " MB"));
@@ -92,7 +93,8 @@ TEST_F(InstallTest, LaunchingAnOwnedGameInstallsItAndThenStartsIt) {
 
   Click(*Wizard(), "FinishButton");
   EXPECT_FALSE(Wizard());
-  EXPECT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return engine.CallCount(TovekLaunchApp) == 1; }));
+  EXPECT_EQ(engine.Calls(TovekLaunchApp).back(), R"(10, 0, -x "a b")");
 }
 
 TEST_F(InstallTest, AnInstallPageComesFirstAndAnOpenWizardKeepsItsGame) {

@@ -95,8 +95,42 @@ TEST_F(RunningTest, ARequestThatComesBeforeTheLogInWaitsForIt) {
   EXPECT_EQ(AwaitLaunch(), "10, 0, ");
 }
 
+// The post-log-in tasks leave alone a request that waits to be read.
+TEST_F(RunningTest, ARequestThatArrivesAsTheLogInEndsIsServed) {
+  RememberUser(/*withPassword=*/true);
+  Begin({"-silent"});
+  ASSERT_TRUE(StartupSucceeds());
+  ASSERT_TRUE(GetModuleLoader().LoadModules(factories, /*includeAppEntries=*/true));
+  os::registry::SetString(client_entry::kRequestAppPath, "");
+  os::registry::SetString(client_entry::kRequestCommandLine, "tovek -applaunch 10");
+  os::PostToWindow(client_entry::kWindowClass, {.id = client_entry::kLaunchRequestMessage});
+  startup.RunPostLoginTasks();
+  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
+}
+
 TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
   HandOver("tovek -SHUTDOWN");
+  EXPECT_FALSE(IsRunning());
+}
+
+// The sender sees the window go with its request still there, and starts a client of its own.
+TEST_F(RunningTest, AClientThatIsEndingTakesNoRequest) {
+  Start({"-silent"});
+  const auto window = os::FindOpenWindow(client_entry::kWindowClass);
+  ASSERT_TRUE(window);
+  PostQuit();
+  ASSERT_FALSE(IsRunning());
+  HandOver("tovek tovek://open/monitor");
+  EXPECT_FALSE(os::IsWindowOpen(*window));
+  EXPECT_EQ(os::registry::GetString(client_entry::kRequestCommandLine),
+            "tovek tovek://open/monitor");
+  EXPECT_THAT(ShownWindows(), ElementsAre());
+}
+
+// As a sender does when the disk has no room for the request.
+TEST_F(RunningTest, ARequestToQuitNeedsNoWords) {
+  Start({"-silent"});
+  os::PostToWindow(client_entry::kWindowClass, {.id = os::kShutdownPlatformMessage});
   EXPECT_FALSE(IsRunning());
 }
 
