@@ -1,6 +1,7 @@
 // Starts that meet another client: one that is ending or still starting, and one that faults.
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -108,13 +109,18 @@ TEST_F(StartsTest, AStartDuringAnotherStartHandsItsRequestOverForAfterTheLogIn) 
   EXPECT_EQ(counts.served, kRounds);
 }
 
-// Any process that runs from the client's folder.
+// Any process of this test's home that runs from the client's folder. Other journeys may run
+// clients of their own at the same time.
 std::vector<std::string> ClientProcesses() {
+  const std::string home = "XDG_DATA_HOME=" + DataFolder().parent_path().native() + '\0';
   std::vector<std::string> found;
   for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
     std::error_code gone;
     const fs::path program = fs::read_symlink(process.path() / "exe", gone);
-    if (!gone && program.native().starts_with(ClientFolder().native())) found.push_back(program);
+    if (gone || !program.native().starts_with(ClientFolder().native())) continue;
+    std::ifstream file(process.path() / "environ", std::ios::binary);
+    const std::string environment{std::istreambuf_iterator<char>(file), {}};
+    if (environment.find(home) != std::string::npos) found.push_back(program);
   }
   return found;
 }
