@@ -88,6 +88,7 @@ const ClassMessageMap& CGamesDialog::GetMessageMap() const {
 void CGamesDialog::ApplySchemeSettings(IScheme& scheme) {
   Frame::ApplySchemeSettings(scheme);
   notReadyColor_ = GetSchemeColor("BuddyButton/FgColor2", scheme);
+  schemeApplied_ = true;
   list_->SetVisible(true);
   ReadGamesList();
 }

@@ -20,7 +20,8 @@ class CGamesDialog : public skarl2::Frame {
   explicit CGamesDialog(skarl2::Panel* parent);
   ~CGamesDialog() override;
 
-  // Fills the list afresh from the document.
+  // Fills the list afresh from the document. Before the scheme has given the rows their colours
+  // this waits for it, which reads the list then.
   void ReadGamesList();
 
   // Prepares and starts the game, or leads the user to what must happen first. False when it
@@ -84,4 +85,5 @@ class CGamesDialog : public skarl2::Frame {
   skarl2::HandleTo<CJoinGameDialog> joinGameDialog_;
   PerAppDialogList<CGamePropertiesDialog> propertiesDialogs_;
   skarl2::Color notReadyColor_;
+  bool schemeApplied_ = false;  // The rows wait for their colours.
 };

@@ -64,6 +64,7 @@ void CGamesDialog::AddSections() {
 }
 
 void CGamesDialog::ReadGamesList() {
+  if (!schemeApplied_) return;      // Its application reads the list.
   contextMenu_->SetVisible(false);  // Its commands name a row that is about to go.
   list_->DeleteAllItems();
   list_->SetImageList(LoadGameImages());

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <functional>
 
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
@@ -228,6 +230,22 @@ TEST_F(GamesDialogLookTest, NothingIsMissing) {
   ExpectComplete(Library(), "library");
   OpenMenu("Lantern Tide");
   ExpectComplete(Library(), "library-menu");
+}
+
+using LibraryOpeningTest = ClientTest;
+
+TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
+  Library();
+  const auto countReads = [this](const std::function<void()>& action) {
+    engine.ForgetCalls();
+    action();
+    Settle();
+    return engine.CallCount(TovekGetAppUpdateStats);
+  };
+  const int opening = countReads([] { GetGamesUIModule().Activate(); });
+  EXPECT_GT(opening, 0);
+  EXPECT_EQ(countReads([this] { Library().ReadGamesList(); }), opening);
+  EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), opening);
 }
 
 }  // namespace
