@@ -77,6 +77,11 @@ bool TovekGetCurrentEmailAddress(char* email, uint32_t size, uint32_t* length, E
 bool TovekGetAppStats(EngineAppStats* stats, EngineError* error);
 bool TovekGetAppIds(int32_t* ids, uint32_t count, EngineError* error);
 bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error);
+// Shows the visitor every app in the order of `TovekGetAppIds`: what `TovekEnumerateApp`,
+// `TovekIsAppSubscribed`, `TovekEnumerateAppDependency`, `TovekGetAppDir` and
+// `TovekGetAppUserDefinedInfo` for each of the `keyCount` keys would answer, in one call.
+bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor visit,
+                    void* context, EngineError* error);
 bool TovekIsAppSubscribed(int32_t appId, bool* subscribed, bool* pending, EngineError* error);
 bool TovekEnumerateAppDependency(int32_t appId, int32_t index, EngineAppDependency* dependency,
                                  EngineError* error);
@@ -117,6 +122,11 @@ EngineCallHandle TovekStopLoadingCache(int32_t appId, EngineError* error);
 EngineCallHandle TovekRepairOrDecryptCaches(int32_t appId, EngineError* error);
 EngineCallHandle TovekLoadCacheFromDir(int32_t appId, const char* folder, EngineError* error);
 EngineCallHandle TovekWaitForAppReadyToLaunch(int32_t appId, EngineError* error);
+// The arguments are the whole request that led to the launch, which the game does not get whole.
+// Split as `os::SplitCommandLine` reads them, the game gets the words after the first
+// "-applaunch" that is followed by its id; or else, from the first word that names a file inside
+// its folder, that word and the words after it; or else every word. Its launch options, which
+// the client puts last, come with them in each case.
 EngineCallHandle TovekLaunchApp(int32_t appId, int32_t launchOption, const char* arguments,
                                 EngineError* error);
 EngineCallHandle TovekWaitForResources(const char* listPath, EngineError* error);

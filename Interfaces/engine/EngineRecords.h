@@ -89,6 +89,27 @@ struct EngineAppDependency {
   int32_t reserved = 0;
 };
 
+// One app as a refresh of the client reads it, with the values of the keys asked for. What it
+// points to lives until the visitor returns.
+struct EngineAppSummary {
+  int32_t id = 0;
+  int32_t latestVersion = 0;
+  int32_t installedVersion = 0;
+  int32_t minimumCacheSizeMb = 0;
+  int32_t fullCacheSizeMb = 0;
+  bool subscribed = false;
+  bool pending = false;
+  const char* name = "";
+  const char* cacheFileName = "";
+  const char* folder = "";  // As `TovekGetAppDir` gives it; empty when that would fail.
+  const EngineAppDependency* dependencies = nullptr;
+  int32_t dependencyCount = 0;
+  const char* const* values = nullptr;  // One for each key, in their order; empty when missing.
+};
+
+// Called on the caller's thread, and must not call the engine.
+using EngineAppVisitor = void (*)(void* context, const EngineAppSummary* app);
+
 enum class EngineUpdateKind : int32_t {
   kTransferred = 1,    // `total` is the bytes received during this run.
   kContent = 4,        // Bytes of all the app's caches.

@@ -6,11 +6,19 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SafeNames.h"
 
-bool CAppRecord::Fill(int appId, const EngineAppStats& stats) {
+void CAppRecord::Fill(const EngineAppSummary& app, const EngineAppStats& sizes) {
   *this = {};
-  appId_ = appId;
-  bufferSizes_ = stats;
-  return Enumerate() && RefreshSubscription();
+  appId_ = app.id;
+  bufferSizes_ = sizes;
+  name_ = app.name;
+  cacheFileName_ = IsSafeName(app.cacheFileName) ? app.cacheFileName : "";
+  latestVersion_ = app.latestVersion;
+  installedVersion_ = app.installedVersion;
+  minimumCacheSize_ = app.minimumCacheSizeMb;
+  fullCacheSize_ = app.fullCacheSizeMb;
+  dependencyCount_ = app.dependencyCount;
+  subscribed_ = app.subscribed;
+  pending_ = app.pending;
 }
 
 void CAppRecord::Refresh() {

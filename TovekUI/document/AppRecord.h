@@ -11,7 +11,8 @@
 // what the account has of it. Sizes are in megabytes.
 class CAppRecord {
  public:
-  bool Fill(int appId, const EngineAppStats& stats);
+  // The sizes are those of the buffers that a later `Refresh` reads into.
+  void Fill(const EngineAppSummary& app, const EngineAppStats& sizes);
   void Refresh();
   // Asks the engine again whether the account has the app. Reports any failure.
   bool RefreshSubscription();

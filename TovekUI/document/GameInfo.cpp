@@ -1,5 +1,6 @@
 #include "TovekUI/document/GameInfo.h"
 
+#include <span>
 #include <utility>
 
 #include "Interfaces/Text.h"
@@ -36,27 +37,67 @@ GameState ParseState(std::string_view name) {
 
 }  // namespace
 
-bool CGameInfo::Fill(int appId) {
-  const CAppRecord* app = GetTovekDoc().FindAppRecord(appId);
-  if (!app) return false;
+namespace {
 
-  appId_ = appId;
-  ReadDependencies();
-  gameDir_ = app->GetUserDefinedText("gamedir");
-  developer_ = app->GetUserDefinedText("developer");
-  homepage_ = app->GetUserDefinedText("homepage");
-  manualUrl_ = app->GetUserDefinedText("GameManualURL");
-  serverBrowserName_ = app->GetUserDefinedText("serverbrowsername");
-  visibleOnlyWhenSubscribed_ = app->GetUserDefinedInt("VisibleOnlyWhenSubscribed", 1) != 0;
-  hasServers_ = app->GetUserDefinedInt("NoServers", 1) == 0;
-  newerEngine_ = app->GetUserDefinedInt("irrethgame") != 0;
-  primaryCacheId_ = app->GetUserDefinedInt("primarycache", kNoCache);
-  dependantOnAppId_ = app->GetUserDefinedInt("dependantOnApp");
-  order_ = app->GetUserDefinedInt("order", kDefaultOrder);
-  updateNewsVersion_ = app->GetUserDefinedInt(kUpdateNewsVersion);
-  state_ = ParseState(app->GetUserDefinedText("state"));
-  fileName_ = MakeSafeName(app->GetName());
-  return true;
+// The places of `CGameInfo::kKeys`.
+enum Key {
+  kGameDir,
+  kDeveloper,
+  kHomepage,
+  kManualUrl,
+  kServerBrowserName,
+  kState,
+  kIcon,
+  kDimIcon,
+  kVisibleOnlyWhenSubscribed,
+  kNoServers,
+  kNewerEngine,
+  kPrimaryCache,
+  kDependantOnApp,
+  kOrder,
+  kUpdateNewsVersionKey,
+  kKeyCount
+};
+static_assert(kKeyCount == CGameInfo::kKeys.size());
+
+int ReadInt(const EngineAppSummary& app, Key key, int fallback = 0) {
+  const std::string_view value = app.values[key];
+  return value.empty() ? fallback : text::ParseInt(value);
+}
+
+}  // namespace
+
+bool CGameInfo::IsGame(const EngineAppSummary& app) {
+  return app.id != CTovekDoc::GetPlatformAppId() && *app.values[kGameDir] != '\0';
+}
+
+void CGameInfo::Fill(const EngineAppSummary& app) {
+  appId_ = app.id;
+  dependencies_.clear();
+  for (const EngineAppDependency& dependency : std::span(app.dependencies, app.dependencyCount))
+    dependencies_.push_back(dependency.cacheId);
+  appDir_ = app.folder;
+  gameDir_ = app.values[kGameDir];
+  developer_ = app.values[kDeveloper];
+  homepage_ = app.values[kHomepage];
+  manualUrl_ = app.values[kManualUrl];
+  serverBrowserName_ = app.values[kServerBrowserName];
+  icon_ = app.values[kIcon];
+  dimIcon_ = app.values[kDimIcon];
+  visibleOnlyWhenSubscribed_ = ReadInt(app, kVisibleOnlyWhenSubscribed, 1) != 0;
+  hasServers_ = ReadInt(app, kNoServers, 1) == 0;
+  newerEngine_ = ReadInt(app, kNewerEngine) != 0;
+  primaryCacheId_ = ReadInt(app, kPrimaryCache, kNoCache);
+  dependantOnAppId_ = ReadInt(app, kDependantOnApp);
+  order_ = ReadInt(app, kOrder, kDefaultOrder);
+  updateNewsVersion_ = ReadInt(app, kUpdateNewsVersionKey);
+  state_ = ParseState(app.values[kState]);
+  fileName_ = MakeSafeName(app.name);
+}
+
+void CGameInfo::KeepKnownDependencies() {
+  std::erase_if(dependencies_, [](int cacheId) { return !GetTovekDoc().IsKnownApp(cacheId); });
+  dependencies_.shrink_to_fit();
 }
 
 CAppRecord& CGameInfo::GetAppRecord() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CAppRecord;
+struct EngineAppSummary;
 
 enum class GameState {
   kUnavailable,
@@ -24,8 +26,28 @@ class CGameInfo {
  public:
   static constexpr int kNoCache = -1;
 
-  // Fails for an app that the document does not know.
-  bool Fill(int appId);
+  // The keyed texts of an app that a game is made of, in the order that `Fill` reads them.
+  static constexpr std::array<const char*, 15> kKeys = {"gamedir",
+                                                        "developer",
+                                                        "homepage",
+                                                        "GameManualURL",
+                                                        "serverbrowsername",
+                                                        "state",
+                                                        "icon",
+                                                        "icon2",
+                                                        "VisibleOnlyWhenSubscribed",
+                                                        "NoServers",
+                                                        "irrethgame",
+                                                        "primarycache",
+                                                        "dependantOnApp",
+                                                        "order",
+                                                        "UpdateNewsVersion"};
+  // Whether the engine's app is a game, by its texts of `kKeys`.
+  static bool IsGame(const EngineAppSummary& app);
+
+  // Takes every dependency as it comes; `KeepKnownDependencies` drops those the document lacks.
+  void Fill(const EngineAppSummary& app);
+  void KeepKnownDependencies();
 
   int GetAppId() const { return appId_; }
   const std::string& GetName() const;
@@ -41,6 +63,8 @@ class CGameInfo {
   // The folder that the game runs in, in its true case; empty when the engine cannot tell.
   const std::string& GetAppDir() const;
   CAppRecord& GetAppRecord() const;
+  // The image of the game in the library, as it is ready to play or not; empty for none.
+  const std::string& GetIcon(bool ready) const { return ready ? icon_ : dimIcon_; }
 
   // Release state and ownership.
   GameState GetState() const { return state_; }
@@ -113,4 +137,6 @@ class CGameInfo {
   std::string manualUrl_;
   std::string serverBrowserName_;
   std::string fileName_;
+  std::string icon_;
+  std::string dimIcon_;
 };

@@ -13,6 +13,7 @@
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/Environment.h"
+#include "host/os/Paths.h"
 
 namespace {
 
@@ -67,42 +68,85 @@ bool CTovekDoc::RefreshSubscriptions() {
   return RefreshAppData();
 }
 
+namespace {
+
+struct Refresh {
+  CTovekDoc& document;
+  const EngineAppStats& sizes;
+};
+
+}  // namespace
+
 bool CTovekDoc::RefreshAppData() {
   games_.clear();
   apps_.clear();
   appIndex_.clear();
+  folderIndex_.clear();
+  foldersIndexed_ = false;
 
   EngineAppStats stats;
   EngineError error;
   if (!TovekGetAppStats(&stats, &error)) return ReportAppDataFailure("TovekGetAppStats", error);
   if (stats.appCount == 0) return true;
-  std::vector<int32_t> ids(stats.appCount);
-  if (!TovekGetAppIds(ids.data(), stats.appCount, &error)) {
-    return ReportAppDataFailure("TovekGetAppIds", error);
-  }
 
   // A library may hold many thousands of games, so neither list keeps room to spare.
-  apps_.reserve(ids.size());
-  appIndex_.reserve(ids.size());
-  for (const int id : ids) {
-    CAppRecord app;
-    if (!app.Fill(id, stats)) continue;
-    appIndex_.emplace_back(id, GetAppRecordCount());
-    apps_.push_back(std::move(app));
+  apps_.reserve(stats.appCount);
+  appIndex_.reserve(stats.appCount);
+  Refresh refresh{*this, stats};
+  if (!TovekVisitApps(CGameInfo::kKeys.data(), CGameInfo::kKeys.size(), &CTovekDoc::AddApp,
+                      &refresh, &error)) {
+    games_.clear();
+    apps_.clear();
+    appIndex_.clear();
+    return ReportAppDataFailure("TovekVisitApps", error);
   }
   std::ranges::stable_sort(appIndex_, {}, &std::pair<int, int>::first);
   appIndex_.shrink_to_fit();
+  apps_.shrink_to_fit();
   FillGames();
   return true;
 }
 
+void CTovekDoc::AddApp(void* refresh, const EngineAppSummary* app) {
+  auto& [document, sizes] = *static_cast<Refresh*>(refresh);
+  document.appIndex_.emplace_back(app->id, document.GetAppRecordCount());
+  document.apps_.emplace_back().Fill(*app, sizes);
+  if (CGameInfo::IsGame(*app)) document.games_.emplace_back().Fill(*app);
+}
+
 void CTovekDoc::FillGames() {
-  for (const CAppRecord& app : apps_) {
-    if (app.GetAppId() == GetPlatformAppId() || app.GetUserDefinedText("gamedir").empty()) continue;
-    if (CGameInfo game; game.Fill(app.GetAppId())) games_.push_back(std::move(game));
-  }
+  for (CGameInfo& game : games_)
+    game.KeepKnownDependencies();
   std::ranges::stable_sort(games_, {}, &CGameInfo::GetOrder);
   games_.shrink_to_fit();
+}
+
+CGameInfo* CTovekDoc::FindGameHoldingPath(const std::filesystem::path& path) {
+  if (!foldersIndexed_) IndexFolders();
+  const auto byHash = &std::pair<std::size_t, int>::first;
+  std::optional<int> first;
+  for (std::filesystem::path folder = os::CanonicalPath(path);; folder = folder.parent_path()) {
+    const auto places = std::ranges::equal_range(folderIndex_, hash_value(folder), {}, byHash);
+    for (const auto& [hash, place] : places) {
+      if ((!first || place < *first) && os::CanonicalPath(games_[place].GetAppDir()) == folder) {
+        first = place;
+      }
+    }
+    if (folder == folder.parent_path()) break;
+  }
+  return first ? &games_[*first] : nullptr;
+}
+
+void CTovekDoc::IndexFolders() {
+  folderIndex_.clear();
+  os::CanonicalPaths canonical;
+  for (int place = 0; place < GetGameCount(); ++place) {
+    const std::string& folder = games_[place].GetAppDir();
+    if (!folder.empty()) folderIndex_.emplace_back(hash_value(canonical.Of(folder)), place);
+  }
+  std::ranges::sort(folderIndex_);
+  folderIndex_.shrink_to_fit();
+  foldersIndexed_ = true;
 }
 
 CGameInfo* CTovekDoc::GetGame(int index) {

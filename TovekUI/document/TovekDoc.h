@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -76,6 +78,8 @@ class CTovekDoc {
   bool IsGame(int appId) { return FindGame(appId) != nullptr; }
   // The app id of the first visible game of that engine with that game folder.
   int FindGameByDir(std::string_view gameDir, bool newerEngine) const;
+  // The first game in list order whose folder is the path or holds it, with links followed.
+  CGameInfo* FindGameHoldingPath(const std::filesystem::path& path);
 
   // App records, in the engine's order.
   std::span<CAppRecord> GetAppRecords() { return apps_; }
@@ -124,7 +128,9 @@ class CTovekDoc {
   void SaveLanguageState();
 
  private:
+  static void AddApp(void* refresh, const EngineAppSummary* app);
   void FillGames();
+  void IndexFolders();
   int GetCachesHash() const;
   // The entry of `appIndex_` for that id; null for an unknown one.
   const std::pair<int, int>* FindAppPlace(int appId) const;
@@ -143,6 +149,10 @@ class CTovekDoc {
   // games would take a megabyte as a tree. Should the engine list an id twice, its later record
   // stands.
   std::vector<std::pair<int, int>> appIndex_;
+  // The hash of each game's folder, made canonical, with the game's place in `games_`, in order.
+  // It is made at the first search for a path after a refresh.
+  std::vector<std::pair<std::size_t, int>> folderIndex_;
+  bool foldersIndexed_ = false;
   std::vector<CSubscriptionInfo> subscriptions_;
   std::map<int, SubscriptionReceipt> receipts_;
   std::vector<MessageOfTheDay> messages_;

@@ -95,12 +95,26 @@ std::vector<fs::directory_entry> FindFiles(std::string_view wildcard, const fs::
 
 bool IsInsideFolder(const fs::path& path, const fs::path& folder) {
   if (path.empty() || folder.empty()) return false;
-  std::error_code ignored;
-  const auto real = [&](const fs::path& any) {
-    return fs::weakly_canonical(fs::absolute(any, ignored), ignored);
-  };
-  const fs::path relative = real(path).lexically_relative(real(folder));
+  const fs::path relative = CanonicalPath(path).lexically_relative(CanonicalPath(folder));
   return !relative.empty() && *relative.begin() != "..";
+}
+
+fs::path CanonicalPath(const fs::path& path) {
+  std::error_code ignored;
+  return fs::weakly_canonical(fs::absolute(path, ignored), ignored);
+}
+
+fs::path CanonicalPaths::Of(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  const fs::path name = absolute.filename();
+  // Only the last component is looked at here; a missing one stays as it is spelled.
+  const bool plain = !error && absolute == absolute.lexically_normal() && !name.empty() &&
+                     !fs::is_symlink(fs::symlink_status(absolute, error));
+  if (!plain) return CanonicalPath(absolute);
+  const auto [parent, isNew] = parents_.try_emplace(absolute.parent_path());
+  if (isNew) parent->second = CanonicalPath(parent->first);
+  return parent->second / name;
 }
 
 bool IsPlainName(std::string_view name) {

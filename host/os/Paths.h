@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,18 @@ std::vector<std::filesystem::directory_entry> FindFiles(std::string_view wildcar
 
 // Whether the path is the folder or lies below it, by whole components, with links followed.
 bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+// The absolute path with links followed and "." and ".." gone, as far as it exists.
+std::filesystem::path CanonicalPath(const std::filesystem::path& path);
+
+// Makes many paths canonical, following each parent folder's links only once.
+class CanonicalPaths {
+ public:
+  std::filesystem::path Of(const std::filesystem::path& path);
+
+ private:
+  std::map<std::filesystem::path, std::filesystem::path> parents_;
+};
 
 // Whether text from outside can stand as one component of a path or registry key: it is not empty
 // or "." and holds no slash, backslash, control character or "..".

@@ -10,7 +10,6 @@
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/Messages.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "host/os/Paths.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 
 using namespace skarl2;
@@ -70,12 +69,8 @@ bool CGamesDialog::RefuseWhileBusy(int appId) {
 
 bool CGamesDialog::LaunchGameByPath(std::string_view path, std::string_view arguments) {
   const std::optional<std::string> fullPath = GetFileSystem()->GetLocalPath(path);
-  if (!fullPath) return false;
-  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    if (os::IsInsideFolder(*fullPath, game.GetAppDir())) {
-      LaunchGame(game.GetAppId(), arguments, /*checkVideoDriver=*/true);
-      return true;
-    }
-  }
-  return false;
+  const CGameInfo* game = fullPath ? GetTovekDoc().FindGameHoldingPath(*fullPath) : nullptr;
+  if (!game) return false;
+  LaunchGame(game->GetAppId(), arguments, /*checkVideoDriver=*/true);
+  return true;
 }

@@ -21,6 +21,7 @@
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/CommandLine.h"
+#include "host/os/Folders.h"
 #include "skarl2/controls/core/Toolkit.h"
 #include "skarl2/controls/data/ParseToken.h"
 
@@ -45,9 +46,15 @@ Words SplitIntoWords(std::string_view line) {
   return os::WithoutSwitch(words, client_entry::kLoginSwitch, client_entry::kLoginValueCount);
 }
 
-// A game is handed only the words meant for it, in the form that the engine splits again.
+// The whole request, in the form that the engine splits again; the engine picks out the game's own
+// words.
 std::string MakeLaunchText(std::span<const std::string> words) {
   return os::JoinCommandLine(words);
+}
+
+// The launcher puts the program's own path first, which no game's folder holds.
+bool IsThisProgram(const Words& words, Words::const_iterator word) {
+  return word == words.begin() && *word == os::ExecutablePath().native();
 }
 
 bool AsksToShutDown(const HandedOverRequest& request) {
@@ -183,19 +190,19 @@ void CTovekStartup::OpenFirstDialog() {
 bool CTovekStartup::DispatchCommandLine(std::string_view commandLine) {
   const Words words = SplitIntoWords(commandLine);
   for (auto word = words.begin(); word != words.end(); ++word) {
-    const std::span<const std::string> following(word + 1, words.end());
     if (text::StartsWithNoCase(*word, kUrlScheme)) {
       DispatchURL(*word);
     } else if (text::EqualsNoCase(*word, "-applaunch")) {
-      const int appId = following.empty() ? 0 : text::ParseInt(following.front());
+      const int appId = word + 1 == words.end() ? 0 : text::ParseInt(word[1]);
       if (appId == 0) {
         LaunchHandedOverApp(HandedOverRequest::Read());
       } else if (GetTovekDoc().IsGame(appId)) {
-        GetGamesUIModule().LaunchApp(appId, MakeLaunchText(following.subspan(1)));
+        GetGamesUIModule().LaunchApp(appId, MakeLaunchText(words));
       }
     } else if (text::EqualsNoCase(*word, kShutdownSwitch)) {
       PostQuit();
-    } else if (!GetGamesUIModule().LaunchAppByPath(*word, MakeLaunchText({word, words.end()}))) {
+    } else if (IsThisProgram(words, word) ||
+               !GetGamesUIModule().LaunchAppByPath(*word, MakeLaunchText(words))) {
       continue;
     }
     return true;

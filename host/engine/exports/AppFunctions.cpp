@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "host/engine/exports/Export.h"
 
 using namespace engine;
@@ -18,19 +21,56 @@ bool TovekGetAppIds(int32_t* ids, uint32_t count, EngineError* error) {
                    [&](Service& service) { WriteIds(service.catalogue.Apps(), ids, count); });
 }
 
+namespace {
+
+// The numbers of an app that `TovekEnumerateApp` and `TovekVisitApps` both give.
+template <typename Record>
+void FillNumbers(Service& service, const App& app, Record& record) {
+  const Cache& cache = service.library.PrimaryCache(app);
+  record.id = app.id;
+  record.latestVersion = app.version;
+  record.installedVersion = cache.LoadedBytes() != 0 ? app.version : 0;
+  record.minimumCacheSizeMb = record.fullCacheSizeMb = app.IsCache() ? cache.TotalMegabytes() : 0;
+}
+
+}  // namespace
+
 bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error) {
   return Immediate(error, [&](Service& service) {
     const App& entry = service.catalogue.GetApp(appId);
-    const Cache& cache = service.library.PrimaryCache(entry);
-    app->id = appId;
-    app->latestVersion = entry.version;
-    app->installedVersion = cache.LoadedBytes() != 0 ? entry.version : 0;
-    app->minimumCacheSizeMb = app->fullCacheSizeMb = entry.IsCache() ? cache.TotalMegabytes() : 0;
+    FillNumbers(service, entry, *app);
     app->dependencyCount = static_cast<int32_t>(service.library.GetDependencies(entry).size());
     WriteText(app->name, app->nameSize, entry.name);
     WriteText(app->latestLabel, app->latestLabelSize, std::to_string(app->latestVersion));
     WriteText(app->installedLabel, app->installedLabelSize, std::to_string(app->installedVersion));
     WriteText(app->cacheFileName, app->cacheFileNameSize, entry.fileName);
+  });
+}
+
+bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor visit,
+                    void* context, EngineError* error) {
+  return Immediate(error, [&](Service& service) {
+    std::vector<std::string> values(keyCount);
+    std::vector<const char*> valueTexts(keyCount);
+    for (const auto& [id, app] : service.catalogue.Apps()) {
+      EngineAppSummary summary;
+      FillNumbers(service, app, summary);
+      summary.subscribed = service.store.Owns(app);
+      const std::vector<EngineAppDependency> dependencies = service.library.GetDependencies(app);
+      summary.dependencies = dependencies.data();
+      summary.dependencyCount = static_cast<int32_t>(dependencies.size());
+      std::string folder = service.library.AppFolder(app).string();
+      if (folder.size() >= kEnginePathSize) folder.clear();
+      summary.folder = folder.c_str();
+      summary.name = app.name.c_str();
+      summary.cacheFileName = app.fileName.c_str();
+      for (uint32_t i = 0; i < keyCount; ++i) {
+        values[i] = app.GetInfo(keys[i]);
+        valueTexts[i] = values[i].c_str();
+      }
+      summary.values = valueTexts.data();
+      visit(context, &summary);
+    }
   });
 }
 

@@ -1,4 +1,12 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Interfaces/Text.h"
 #include "host/engine/exports/Export.h"
+#include "host/os/CommandLine.h"
+#include "host/os/Paths.h"
 
 using namespace engine;
 
@@ -89,13 +97,39 @@ EngineCallHandle TovekWaitForAppReadyToLaunch(int32_t appId, EngineError* error)
   });
 }
 
+namespace {
+
+using Words = std::vector<std::string>;
+
+bool NamesFileIn(const std::string& word, const std::filesystem::path& folder) {
+  std::error_code ignored;
+  return !word.empty() && std::filesystem::exists(word, ignored) &&
+         os::IsInsideFolder(word, folder);
+}
+
+// What `TovekLaunchApp` hands the game of its launch text.
+std::string TakeOwnWords(std::string_view text, const App& game,
+                         const std::filesystem::path& folder) {
+  const Words words = os::SplitCommandLine(text);
+  for (auto word = words.begin(); word != words.end() && word + 1 != words.end(); ++word) {
+    if (text::EqualsNoCase(*word, "-applaunch") && text::ParseInt(word[1]) == game.id)
+      return os::JoinCommandLine(Words(word + 2, words.end()));
+  }
+  const auto file = std::ranges::find_if(
+      words, [&](const std::string& word) { return NamesFileIn(word, folder); });
+  return file == words.end() ? std::string(text) : os::JoinCommandLine(Words(file, words.end()));
+}
+
+}  // namespace
+
 EngineCallHandle TovekLaunchApp(int32_t appId, int32_t /*launchOption*/, const char* arguments,
                                 EngineError* error) {
   return ShortCall(error, [&](Service& service) {
     const App& game = service.GetOwnedApp(appId);
     service.processes.RequireNotRunning(game);  // Its files are in use.
     service.library.PrepareToRun(game);
-    service.processes.Start(game, service.library.AppFolder(game), arguments);
+    const std::filesystem::path folder = service.library.AppFolder(game);
+    service.processes.Start(game, folder, TakeOwnWords(arguments, game, folder));
   });
 }
 

@@ -76,35 +76,27 @@ TEST_F(DocumentTest, ReleaseStatesDecideWhatCanBeBoughtAndPreloaded) {
 
 TEST_F(DocumentTest, AFailedRefreshKeepsWhatWasFilled) {
   LogIn();
-  const int appCount = document.GetAppRecordCount();
-  engine.Fail(TovekEnumerateApp, EngineCode::kUnknown);
-  engine.Fail(TovekIsAppSubscribed, EngineCode::kNotSubscribed);
   engine.Fail(TovekEnumerateSubscription, EngineCode::kUnknown);
   EXPECT_TRUE(document.RefreshSubscriptions());
-  EXPECT_EQ(document.GetAppRecordCount(), appCount - 1);
-  EXPECT_FALSE(document.GetAppRecord(0)->IsSubscribed());
   EXPECT_EQ(document.GetSubscriptionName(0), "");
+  EXPECT_TRUE(document.IsGame(kFreeGame));
 
-  engine.Fail(TovekGetAppIds, EngineCode::kUnknown, "no ids");
+  engine.Fail(TovekVisitApps, EngineCode::kUnknown, "no apps");
   EXPECT_FALSE(document.RefreshAppData());
   EXPECT_EQ(document.FindGame(kFreeGame), nullptr);
+  EXPECT_EQ(document.GetAppRecordCount(), 0);
 }
 
 TEST_F(DocumentTest, OddRecordsOfTheEngineStayWithinBounds) {
   static constexpr int kWideId = 0x10000 + kFreeGame;
-  engine.Replace(TovekGetAppIds, [](int32_t* ids, uint32_t count, EngineError* error) {
-    const bool listed = TovekGetAppIds(ids, count, error);
-    std::replace(ids, ids + count, PrimaryCacheOf(kModHost), kWideId);
-    return listed;
+  static const std::string kLongName(100'000, 'x');
+  engine.ChangeApps([](EngineAppSummary& app) {
+    app.subscribed = true;
+    if (app.id != PrimaryCacheOf(kModHost)) return;
+    app.id = kWideId;
+    app.name = kLongName.c_str();
+    app.cacheFileName = "../a";
   });
-  engine.Replace(TovekEnumerateApp, [](int32_t id, EngineApp* app, EngineError* error) {
-    if (id != kWideId) return TovekEnumerateApp(id, app, error);
-    std::memset(app->name, 'x', app->nameSize);
-    std::strcpy(app->cacheFileName, "../a");
-    return true;
-  });
-  engine.Replace(TovekIsAppSubscribed,
-                 [](int32_t, bool* subscribed, bool*, EngineError*) { return *subscribed = true; });
   engine.Replace(TovekEnumerateSubscription, [](int32_t, EngineSubscription* terms, EngineError*) {
     terms->appCount = INT32_MAX;
     return true;
@@ -113,16 +105,66 @@ TEST_F(DocumentTest, OddRecordsOfTheEngineStayWithinBounds) {
 
   EXPECT_EQ(Game(kFreeGame).GetName(), "Lantern Tide");
   ASSERT_TRUE(document.IsKnownApp(kWideId));
+  EXPECT_EQ(document.FindAppRecord(kWideId)->GetName(), kLongName);
   EXPECT_EQ(document.FindAppRecord(kWideId)->GetCacheFilePath(), "");
   EXPECT_FALSE(Game(kModHost).HasLocalCache());  // Its primary cache is not listed.
   EXPECT_EQ(document.FindSubscriptionIndexWithApp(kFreeGame), -1);
 }
 
 TEST_F(DocumentTest, AFailedAppFolderIsAskedForAgain) {
+  engine.ChangeApps([](EngineAppSummary& app) { app.folder = ""; });
   LogIn();
   engine.Fail(TovekGetAppDir, EngineCode::kUnknown);
   EXPECT_EQ(Game(kFreeGame).GetAppDir(), "");
   EXPECT_NE(Game(kFreeGame).GetAppDir(), "");
+}
+
+TEST_F(DocumentTest, ARefreshAsksTheEngineTwiceWhateverTheSizeOfTheLibrary) {
+  for (int i = 0; i < 40; ++i)
+    AddGame(kOwnGame + i, "Own " + std::to_string(i));
+  LogIn();
+  engine.ForgetCalls();
+  EXPECT_TRUE(document.RefreshAppData());
+  EXPECT_THAT(engine.History(), ElementsAre("TovekGetAppStats", "TovekVisitApps"));
+  EXPECT_EQ(Game(kOwnGame + 39).GetName(), "Own 39");
+  EXPECT_EQ(Game(kOwnGame + 39).GetIcon(/*ready=*/true), "");
+  EXPECT_EQ(Game(kFreeGame).GetIcon(/*ready=*/true), "Catalogue/Icons/lantern-tide");
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kSharedSounds));
+}
+
+TEST_F(DocumentTest, APathFindsTheFirstGameInOrderWhoseFolderHoldsIt) {
+  const std::string outer = (DataFolder() / "Apps/outer").native();
+  const std::string inner = (DataFolder() / "linked/inner").native();
+  std::filesystem::create_directories(outer + "/inner");
+  std::filesystem::create_directory_symlink(outer, "linked");
+  engine.ChangeApps([=](EngineAppSummary& app) {
+    if (app.id == kFreeGame) app.folder = outer.c_str();
+    if (app.id == kModHost) app.folder = inner.c_str();
+  });
+  LogIn();
+  const int first =
+      document.FindGameIndex(kFreeGame) < document.FindGameIndex(kModHost) ? kFreeGame : kModHost;
+  const struct {
+    std::string path;
+    int appId;
+  } kCases[] = {
+      {outer, kFreeGame},
+      {outer + "/maps/../quay.map", kFreeGame},
+      {"linked/quay.map", kFreeGame},
+      {outer + "/inner/a/b", first},
+      {"linked/inner", first},
+      {"linked/inner/../../outer-two/a", 0},
+      {outer + "-two/a", 0},
+      {"Apps", 0},
+      {"/", 0},
+  };
+  engine.ForgetCalls();
+  for (const auto& expected : kCases) {
+    SCOPED_TRACE(expected.path);
+    const CGameInfo* game = document.FindGameHoldingPath(expected.path);
+    EXPECT_EQ(game ? game->GetAppId() : 0, expected.appId);
+  }
+  EXPECT_THAT(engine.History(), IsEmpty());
 }
 
 TEST_F(DocumentTest, CacheSizesAreAskedForOnceAndOnlyForOwnedApps) {

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <vector>
 
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
@@ -117,10 +118,13 @@ TEST_F(UsageStatsTest, ANewListOfServersReplacesTheOld) {
 }
 
 TEST_F(UsageStatsTest, ADependencyThatTheGameLacksIsSentAsZero) {
-  engine.Replace(
-      TovekEnumerateAppDependency, [](int appId, auto index, auto* dependency, EngineError* error) {
-        return index == 0 && TovekEnumerateAppDependency(appId, index, dependency, error);
-      });
+  static std::vector<EngineAppDependency> dependencies;
+  engine.ChangeApps([](EngineAppSummary& app) {
+    if (app.id != kFreeGame || app.dependencyCount < 2) return;
+    dependencies.assign(app.dependencies, app.dependencies + app.dependencyCount);
+    dependencies[1].cacheId = 29'999;  // Unknown to the client.
+    app.dependencies = dependencies.data();
+  });
   Refresh();
   reporter.StartPlayTimer(kFreeGame);
   FindServers();

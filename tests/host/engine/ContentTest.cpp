@@ -64,6 +64,87 @@ TEST_F(ContentTest, AGameOfOnesOwnIsDownloadedAndStartedWithItsArguments) {
   EXPECT_TRUE(fs::exists("Apps/own/started"));
 }
 
+TEST_F(ContentTest, AGameGetsOnlyItsOwnWordsOfTheRequest) {
+  engine_.StartRealGames();
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
+  const std::string file = fs::absolute("Apps/own/data/level");
+  const std::string outside = fs::absolute("Catalogue/Apps/own/data/level");
+  const struct {
+    std::string request, started;
+  } kCases[] = {
+      {R"(/opt/tovek -applaunch 500 "a b" %22q%22 50% "" -w)", R"(My Own|a b|"q"|50%||-w|)"},
+      {"tovek -applaunch 10 x -APPLAUNCH 0500 y", "My Own|y|"},
+      {"tovek -x " + file + " +map quay", "My Own|" + file + "|+map|quay|"},
+      {"tovek " + outside + " -applaunch", "My Own|tovek|" + outside + "|-applaunch|"},
+      {"-game mymod -w", "My Own|-game|mymod|-w|"},
+      {"", "My Own|"},
+  };
+  for (const auto& expected : kCases) {
+    SCOPED_TRACE(expected.request);
+    EXPECT_EQ(Call(TovekLaunchApp, kOwnGame, 0, expected.request.c_str()), kOk);
+    AwaitGames();
+    EXPECT_EQ(ReadFile("Apps/own/started"), expected.started);
+  }
+}
+
+TEST_F(ContentTest, OneVisitShowsWhatEachAppIsAskedFor) {
+  engine_.LogIn();
+  EXPECT_EQ(Call(TovekWaitForAppReadyToLaunch, kOwnGame), kOk);
+  struct Seen {
+    std::vector<int> ids;
+    EngineApp app;
+    std::string name, folder, program, missing;
+    bool subscribed = false;
+    std::vector<EngineAppDependency> dependencies;
+  } seen;
+  const char* const keys[] = {"program", "missing"};
+  const auto visit = [](void* context, const EngineAppSummary* app) {
+    Seen& seen = *static_cast<Seen*>(context);
+    seen.ids.push_back(app->id);
+    if (app->id != kOwnGame) return;
+    seen.app = {.latestVersion = app->latestVersion, .installedVersion = app->installedVersion};
+    seen.name = app->name;
+    seen.folder = app->folder;
+    seen.program = app->values[0];
+    seen.missing = app->values[1];
+    seen.subscribed = app->subscribed;
+    seen.dependencies.assign(app->dependencies, app->dependencies + app->dependencyCount);
+  };
+  EXPECT_EQ(Call(TovekVisitApps, keys, 2u, +visit, &seen), kOk);
+
+  EngineAppStats stats;
+  EXPECT_EQ(Call(TovekGetAppStats, &stats), kOk);
+  std::vector<int32_t> ids(stats.appCount);
+  EXPECT_EQ(Call(TovekGetAppIds, ids.data(), stats.appCount), kOk);
+  EXPECT_EQ(seen.ids, std::vector<int>(ids.begin(), ids.end()));
+  std::string name(stats.nameSize, '\0');
+  std::string label(stats.labelSize, '\0');
+  EngineApp app{.name = name.data(),
+                .nameSize = stats.nameSize,
+                .latestLabel = label.data(),
+                .latestLabelSize = stats.labelSize,
+                .installedLabel = label.data(),
+                .installedLabelSize = stats.labelSize};
+  EXPECT_EQ(Call(TovekEnumerateApp, kOwnGame, &app), kOk);
+  EXPECT_EQ(seen.name, name.c_str());
+  EXPECT_EQ(seen.app.latestVersion, app.latestVersion);
+  EXPECT_EQ(seen.app.installedVersion, app.installedVersion);
+  EXPECT_NE(app.installedVersion, 0);
+  EXPECT_EQ(seen.program, "run");
+  EXPECT_EQ(seen.missing, "");
+  EXPECT_TRUE(seen.subscribed);
+  char folder[kEnginePathSize];
+  EXPECT_EQ(Call(TovekGetAppDir, kOwnGame, folder), kOk);
+  EXPECT_EQ(seen.folder, folder);
+  ASSERT_EQ(static_cast<int>(seen.dependencies.size()), app.dependencyCount);
+  for (int i = 0; i < app.dependencyCount; ++i) {
+    EngineAppDependency dependency;
+    EXPECT_EQ(Call(TovekEnumerateAppDependency, kOwnGame, i, &dependency), kOk);
+    EXPECT_EQ(seen.dependencies[i].cacheId, dependency.cacheId);
+  }
+}
+
 TEST_F(ContentTest, AGameRunsOnceAtATimeAndLeavesNothingWhenItEnds) {
   engine_.StartRealGames();
   engine_.LogIn();

@@ -128,6 +128,11 @@ bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error) {
   return Forward(TovekEnumerateApp, __func__, appId, app, error);
 }
 
+bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor visit,
+                    void* context, EngineError* error) {
+  return Forward(TovekVisitApps, __func__, keys, keyCount, visit, context, error);
+}
+
 bool TovekIsAppSubscribed(int32_t appId, bool* subscribed, bool* pending, EngineError* error) {
   return Forward(TovekIsAppSubscribed, __func__, appId, subscribed, pending, error);
 }

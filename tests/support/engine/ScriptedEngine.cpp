@@ -113,6 +113,26 @@ void ScriptedEngine::Configure(const std::string& key, int value) {
   if (GetStage().callback) Must(TovekSetNotificationCallback, GetStage().callback);
 }
 
+void ScriptedEngine::ChangeApps(std::function<void(EngineAppSummary& app)> change) {
+  struct Visit {
+    EngineAppVisitor visit;
+    void* context;
+    const std::function<void(EngineAppSummary&)>& change;
+  };
+  Replace(TovekVisitApps,
+          [change = std::move(change)](const char* const* keys, uint32_t keyCount,
+                                       EngineAppVisitor visit, void* context, EngineError* error) {
+            Visit outer{visit, context, change};
+            const auto visitChanged = [](void* changing, const EngineAppSummary* app) {
+              const Visit& inner = *static_cast<Visit*>(changing);
+              EngineAppSummary changed = *app;
+              inner.change(changed);
+              inner.visit(inner.context, &changed);
+            };
+            return TovekVisitApps(keys, keyCount, visitChanged, &outer, error);
+          });
+}
+
 void ScriptedEngine::Fail(EngineFunction function, EngineCode code, std::string_view description,
                           int times) {
   ScriptOf(function).failures.push_back(

@@ -73,6 +73,8 @@ class ScriptedEngine {
   void Replace(Function* function, std::type_identity_t<std::function<Function>> replacement) {
     ScriptOf(function).replacement = std::move(replacement);
   }
+  // A refresh sees each app as the change leaves it.
+  void ChangeApps(std::function<void(EngineAppSummary& app)> change);
   void SetOfflineStatus(EngineOfflineStatus status);
   void Notify(EngineNotification code, int value = 0) const;
 

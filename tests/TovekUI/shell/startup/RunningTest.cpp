@@ -6,6 +6,8 @@
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "host/os/CommandLine.h"
+#include "host/os/Folders.h"
 #include "host/os/Registry.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "tests/support/client/ShellTest.h"
@@ -52,10 +54,10 @@ class RunningTest : public ShellTest {
   }
 };
 
-TEST_F(RunningTest, AGameGetsOnlyTheWordsThatFollowItsId) {
+TEST_F(RunningTest, AGameIsGivenTheWholeRequestWithoutTheLogInWords) {
   Start({"-applaunch", "10", "a b", "-login", ScriptedEngine::kUser, ScriptedEngine::kPassword,
          R"("q")", "50%", ""});
-  EXPECT_EQ(AwaitLaunch(), R"(10, 0, "a b" %22q%22 50% "")");
+  EXPECT_EQ(AwaitLaunch(), R"(10, 0, /opt/tovek/tovek -applaunch 10 "a b" %22q%22 50% "")");
 
   EXPECT_FALSE(startup.DispatchCommandLine("-login bob -shutdown"));
   EXPECT_TRUE(IsRunning());
@@ -92,7 +94,18 @@ TEST_F(RunningTest, ARequestThatComesBeforeTheLogInWaitsForIt) {
 
   Start({"-silent"});
   EXPECT_EQ(AnswerBox(), "Specified subscription is invalid.");
-  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
+  EXPECT_EQ(AwaitLaunch(), "10, 0, tovek -applaunch 10");
+}
+
+TEST_F(RunningTest, TheProgramsOwnPathIsNoFileOfAGame) {
+  const std::string program = os::ExecutablePath();
+  engine.ChangeApps([](EngineAppSummary& app) {
+    if (app.id == kFreeGame) app.folder = "/";
+  });
+  Start({"-silent"});
+  EXPECT_FALSE(startup.DispatchCommandLine(os::JoinCommandLine(std::vector{program})));
+  EXPECT_TRUE(startup.DispatchCommandLine(os::JoinCommandLine(std::vector{program, program})));
+  EXPECT_EQ(AwaitLaunch(), "10, 0, " + program + ' ' + program);
 }
 
 // The post-log-in tasks leave alone a request that waits to be read.
