@@ -1,7 +1,11 @@
 #include "TovekUI/document/GameInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
+#include <variant>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/engine/Engine.h"
@@ -11,6 +15,7 @@
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
+#include "host/os/Registry.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {
@@ -149,9 +154,31 @@ bool CGameInfo::RequiresDirectX9() const {
 }
 
 bool CGameInfo::HasSeenUpdateNews() const {
-  const std::optional<int> seen = AppValue(appId_, kUpdateNewsVersion).GetInt();
-  if (!seen) MarkUpdateNewsSeen();
-  return !seen || *seen == updateNewsVersion_;
+  return HasSeenUpdateNews(AppValue(appId_, kUpdateNewsVersion).GetInt());
+}
+
+bool CGameInfo::HasSeenUpdateNews(std::optional<int> seenVersion) const {
+  if (!seenVersion) MarkUpdateNewsSeen();
+  return !seenVersion || *seenVersion == updateNewsVersion_;
+}
+
+std::vector<std::reference_wrapper<const CGameInfo>> CTovekDoc::FindGamesWithUnseenNews() const {
+  std::vector<std::pair<int, int>> seen;  // Each app id with its version, by id.
+  for (const auto& [appId, version] :
+       os::registry::GetValueOfSubKeys(ClientValue("Apps").GetPath(), kUpdateNewsVersion)) {
+    if (const auto* number = std::get_if<std::uint32_t>(&version))
+      seen.emplace_back(text::ParseInt(appId), static_cast<int>(*number));
+  }
+  std::ranges::sort(seen);
+  std::vector<std::reference_wrapper<const CGameInfo>> games;
+  for (const CGameInfo& game : games_) {
+    const auto found =
+        std::ranges::lower_bound(seen, game.GetAppId(), {}, &std::pair<int, int>::first);
+    const bool known = found != seen.end() && found->first == game.GetAppId();
+    if (!game.HasSeenUpdateNews(known ? std::optional(found->second) : std::nullopt))
+      games.emplace_back(game);
+  }
+  return games;
 }
 
 void CGameInfo::MarkUpdateNewsSeen() const {

@@ -105,6 +105,8 @@ class CGameInfo {
 
   // Pages. The first version of the news that this machine meets counts as seen.
   bool HasSeenUpdateNews() const;
+  // The same, given the version that the settings store holds.
+  bool HasSeenUpdateNews(std::optional<int> seenVersion) const;
   void MarkUpdateNewsSeen() const;
   std::string GetVersionPageURL() const;
   std::optional<std::string> GetInstallPageURL() const;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -76,6 +77,8 @@ class CTovekDoc {
   CGameInfo* FindGame(int appId);
   int FindGameIndex(int appId) const;
   bool IsGame(int appId) { return FindGame(appId) != nullptr; }
+  // The games whose update news is unseen, in list order, from one read of the settings store.
+  std::vector<std::reference_wrapper<const CGameInfo>> FindGamesWithUnseenNews() const;
   // The app id of the first visible game of that engine with that game folder.
   int FindGameByDir(std::string_view gameDir, bool newerEngine) const;
   // The first game in list order whose folder is the path or holds it, with links followed.

@@ -7,10 +7,14 @@ bool IsSafeName(std::string_view name) {
 }
 
 std::string MakeSafeName(std::string_view name) {
+  // A letter by itself is safe unless it is one of these, or a control character.
+  constexpr std::string_view kUnsafe = "/\\\":";
   std::string safe;
+  safe.reserve(name.size());
   for (const char c : name) {
-    const bool keep =
-        c == '.' ? !safe.empty() && !safe.ends_with('.') : c != ':' && IsSafeName({&c, 1});
+    const bool keep = c == '.' ? !safe.empty() && !safe.ends_with('.')
+                               : static_cast<unsigned char>(c) >= ' ' &&
+                                     kUnsafe.find(c) == std::string_view::npos;
     if (keep) safe += c;
   }
   return IsSafeName(safe) ? safe : std::string();

@@ -37,10 +37,10 @@ SqliteValue ToSqlite(const Value& value) {
   return SqliteBlob{std::get<Binary>(value)};
 }
 
-Value FirstColumn(const SqliteRow& row) {
-  if (row.IsNumber(0)) return static_cast<std::uint32_t>(row.GetNumber(0));
-  const std::string_view bytes = row.GetBytes(0);
-  if (row.IsBlob(0)) return Binary(bytes.begin(), bytes.end());
+Value ReadColumn(const SqliteRow& row, int column) {
+  if (row.IsNumber(column)) return static_cast<std::uint32_t>(row.GetNumber(column));
+  const std::string_view bytes = row.GetBytes(column);
+  if (row.IsBlob(column)) return Binary(bytes.begin(), bytes.end());
   return std::string(bytes);
 }
 
@@ -58,13 +58,16 @@ class Store {
     Shared().database.Open(Shared().file, kSchema, "your settings");
   }
 
-  // The first column of each row; none on failure.
-  std::optional<Values> Run(const char* sql, const Values& parameters = {}) {
+  // The first `columns` columns of each row, one row after another; none on failure.
+  std::optional<Values> Run(const char* sql, const Values& parameters = {}, int columns = 1) {
     std::vector<SqliteValue> values;
     for (const Value& parameter : parameters)
       values.push_back(ToSqlite(parameter));
     Values rows;
-    const auto read = [&rows](const SqliteRow& row) { rows.push_back(FirstColumn(row)); };
+    const auto read = [&rows, columns](const SqliteRow& row) {
+      for (int column = 0; column < columns; ++column)
+        rows.push_back(ReadColumn(row, column));
+    };
     if (!Shared().database.Run(sql, values, read)) return std::nullopt;
     return rows;
   }
@@ -167,6 +170,20 @@ std::vector<std::string> GetSubKeyNames(std::string_view key) {
 
 std::vector<std::string> GetValueNames(std::string_view key) {
   return SelectNames("SELECT name FROM entries WHERE key = ? ORDER BY name", key);
+}
+
+std::vector<std::pair<std::string, Value>> GetValueOfSubKeys(std::string_view key,
+                                                             std::string_view name) {
+  const std::optional<Values> cells = Store().Run(
+      "SELECT keys.name, entries.data FROM keys JOIN entries ON entries.key = keys.path "
+      "WHERE keys.parent = ? AND entries.name = ? ORDER BY keys.name",
+      {Normalize(key), std::string(name)}, /*columns=*/2);
+  std::vector<std::pair<std::string, Value>> values;
+  for (std::size_t cell = 0; cells && cell + 1 < cells->size(); cell += 2) {
+    if (const auto* subKey = std::get_if<std::string>(&(*cells)[cell]))
+      values.emplace_back(*subKey, (*cells)[cell + 1]);
+  }
+  return values;
 }
 
 std::optional<Value> GetValue(std::string_view key, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,10 @@ bool DeleteKey(std::string_view key);
 // In order of name.
 std::vector<std::string> GetSubKeyNames(std::string_view key);
 std::vector<std::string> GetValueNames(std::string_view key);
+
+// The value of that name in each subkey that has one, with the subkey's name, in order of name.
+std::vector<std::pair<std::string, Value>> GetValueOfSubKeys(std::string_view key,
+                                                             std::string_view name);
 
 // The empty name is the key's default value. Setting a value makes its key.
 std::optional<Value> GetValue(std::string_view key, std::string_view name);

@@ -16,11 +16,9 @@ bool IsNoticeOn(std::string_view name) {
 std::vector<std::reference_wrapper<const CGameInfo>> TakeGamesWithUnseenNews() {
   std::vector<std::reference_wrapper<const CGameInfo>> games;
   os::registry::WriteTogether([&] {
-    for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-      if (game.HasSeenUpdateNews()) continue;
+    games = GetTovekDoc().FindGamesWithUnseenNews();
+    for (const CGameInfo& game : games)
       game.MarkUpdateNewsSeen();
-      games.emplace_back(game);
-    }
   });
   return games;
 }

@@ -12,6 +12,8 @@ namespace {
 using namespace os::registry;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
 
 TEST(RegistryTest, KeepsTypesAndSpellingAndIgnoresCase) {
   const std::vector<Value> values = {"", "007", 0xFFFFFFFFu, Binary{}, Binary{1, 0, 2}};
@@ -25,6 +27,17 @@ TEST(RegistryTest, KeepsTypesAndSpellingAndIgnoresCase) {
   SetInteger("Root\\Number", -5);
   EXPECT_EQ(GetInteger("root\\number"), -5);
   EXPECT_EQ(GetString("root\\number"), std::nullopt);
+}
+
+TEST(RegistryTest, OneReadGivesAValueOfEverySubKey) {
+  SetInteger("Many\\10\\Seen", 4);
+  SetString("MANY\\2\\seen", "x");
+  SetInteger("Many\\3\\Other", 1);
+  SetInteger("Many\\10\\Deeper\\Seen", 9);
+  SetInteger("Else\\5\\Seen", 1);
+  EXPECT_THAT(GetValueOfSubKeys("many\\", "SEEN"),
+              ElementsAre(Pair("10", Value(4u)), Pair("2", Value("x"))));
+  EXPECT_THAT(GetValueOfSubKeys("Nothing", "Seen"), IsEmpty());
 }
 
 TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
