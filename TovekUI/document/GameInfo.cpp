@@ -97,7 +97,7 @@ void CGameInfo::Fill(const EngineAppSummary& app) {
   order_ = ReadInt(app, kOrder, kDefaultOrder);
   updateNewsVersion_ = ReadInt(app, kUpdateNewsVersionKey);
   state_ = ParseState(app.values[kState]);
-  fileName_ = MakeSafeName(app.name);
+  fileName_.reset();
 }
 
 void CGameInfo::KeepKnownDependencies() {
@@ -111,6 +111,11 @@ CAppRecord& CGameInfo::GetAppRecord() const {
 
 const std::string& CGameInfo::GetName() const {
   return GetAppRecord().GetName();
+}
+
+const std::string& CGameInfo::GetFileName() const {
+  if (!fileName_) fileName_ = MakeSafeName(GetName());
+  return *fileName_;
 }
 
 const std::string& CGameInfo::GetAppDir() const {
@@ -187,11 +192,11 @@ void CGameInfo::MarkUpdateNewsSeen() const {
 
 std::string CGameInfo::GetVersionPageURL() const {
   const std::string address = GetClientConfig("VersionURL");
-  return address.empty() ? "about:blank" : address + fileName_ + ".html";
+  return address.empty() ? "about:blank" : address + GetFileName() + ".html";
 }
 
 std::optional<std::string> CGameInfo::GetInstallPageURL() const {
-  std::string page = "tovek/games/" + fileName_ + " install.html";
+  std::string page = "tovek/games/" + GetFileName() + " install.html";
   if (!skarl2::GetFileSystem()->FileExists(page)) return std::nullopt;
   return page;
 }

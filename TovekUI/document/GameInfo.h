@@ -52,7 +52,7 @@ class CGameInfo {
   int GetAppId() const { return appId_; }
   const std::string& GetName() const;
   // The name without the characters that a file name cannot have.
-  const std::string& GetFileName() const { return fileName_; }
+  const std::string& GetFileName() const;
   const std::string& GetGameDir() const { return gameDir_; }
   const std::string& GetDeveloper() const { return developer_; }
   const std::string& GetHomepage() const { return homepage_; }
@@ -138,7 +138,7 @@ class CGameInfo {
   std::string homepage_;
   std::string manualUrl_;
   std::string serverBrowserName_;
-  std::string fileName_;
+  mutable std::optional<std::string> fileName_;  // Made when it is first asked for.
   std::string icon_;
   std::string dimIcon_;
 };

@@ -174,9 +174,11 @@ std::vector<std::string> GetValueNames(std::string_view key) {
 
 std::vector<std::pair<std::string, Value>> GetValueOfSubKeys(std::string_view key,
                                                              std::string_view name) {
+  // The subkeys' paths follow one another in the entries' own index, between "key\" and "key]".
   const std::optional<Values> cells = Store().Run(
-      "SELECT keys.name, entries.data FROM keys JOIN entries ON entries.key = keys.path "
-      "WHERE keys.parent = ? AND entries.name = ? ORDER BY keys.name",
+      "SELECT substr(key, length(?1) + 2) AS subkey, data FROM entries "
+      "WHERE key > ?1 || '\\' AND key < ?1 || ']' AND name = ?2 AND instr(subkey, '\\') = 0 "
+      "ORDER BY subkey COLLATE NOCASE",
       {Normalize(key), std::string(name)}, /*columns=*/2);
   std::vector<std::pair<std::string, Value>> values;
   for (std::size_t cell = 0; cells && cell + 1 < cells->size(); cell += 2) {

@@ -61,6 +61,21 @@ TEST(PathsTest, InsideMeansWholeComponentsAndRealPlaces) {
     EXPECT_FALSE(os::IsInsideFolder(path, "games")) << path;
 }
 
+TEST(PathsTest, ManyPathsAreMadeCanonicalAsOneAtATimeWould) {
+  test::WriteFile("games/a/file", "");
+  fs::create_directory_symlink(test::HomeFolder(), "games/out");
+  fs::create_directory_symlink("a", "games/alias");
+  os::CanonicalPaths canonical;
+  for (const char* path :
+       {"games/a", "games/a/file", "games/alias", "games/alias/file", "games/out", "games/out/x",
+        "games/missing", "games/missing/x", "games/a/../alias", "games/a/", "games//a", "/", "."}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(canonical.Of(path), os::CanonicalPath(path));
+    EXPECT_EQ(canonical.Of(path), os::CanonicalPath(path));  // Once its parent is known.
+  }
+  EXPECT_EQ(os::CanonicalPath("games/alias/file"), fs::current_path() / "games/a/file");
+}
+
 TEST(FilesTest, AFailedReplacementLeavesTheOldFileAndNoLitter) {
   ASSERT_TRUE(os::ReplaceFile("new/folder/file", "old", os::FileMode::kOwnerOnly));
   EXPECT_EQ(fs::status("new/folder/file").permissions(),
