@@ -118,7 +118,7 @@ TEST_F(RunningTest, ARequestThatArrivesAsTheLogInEndsIsServed) {
   os::registry::SetString(client_entry::kRequestCommandLine, "tovek -applaunch 10");
   os::PostToWindow(client_entry::kWindowClass, {.id = client_entry::kLaunchRequestMessage});
   startup.RunPostLoginTasks();
-  EXPECT_EQ(AwaitLaunch(), "10, 0, ");
+  EXPECT_EQ(AwaitLaunch(), "10, 0, tovek -applaunch 10");
 }
 
 TEST_F(RunningTest, ARequestToQuitNeedsNoLogIn) {
