@@ -109,11 +109,6 @@ class HeldToCores {
   cpu_set_t all_;
 };
 
-double BackUpOnFewCores(int megabytes) {
-  const HeldToCores held(kFewCores);
-  return BackUp(megabytes);
-}
-
 // From file to file as well, though it does not wait for the disk at the end.
 double Compress(int megabytes) {
   const test::PrivateHome home;
@@ -130,6 +125,12 @@ double Compress(int megabytes) {
       output.write(image.data(), static_cast<std::streamsize>(size));
     }
   });
+}
+
+template <Work work>
+double OnFewCores(int megabytes) {
+  const HeldToCores held(kFewCores);
+  return work(megabytes);
 }
 
 void ResetPeakMemory() {
@@ -156,9 +157,10 @@ BENCHMARK(BackupMemory)
 
 const Ratio kSpeed("BackupSpeed", 1 / kLeastSpeed, {BackUp, kLargeSize, "ours"},
                    {Compress, kLargeSize, "zlib"});
+// Both sides on the same three cores.
 const Ratio kSpeedOnFewCores("BackupSpeedOn3Cores", 1 / kLeastSpeed,
-                             {BackUpOnFewCores, kLargeSize, "ours"},
-                             {Compress, kLargeSize, "zlib"});
+                             {OnFewCores<BackUp>, kLargeSize, "ours"},
+                             {OnFewCores<Compress>, kLargeSize, "zlib"});
 
 }  // namespace
 }  // namespace bench
