@@ -80,6 +80,13 @@ std::u16string ToWide(std::string_view narrow) {
   std::u16string wide;
   wide.reserve(narrow.size());
   while (!narrow.empty()) {
+    // A run of plain ASCII, as most text is, needs no decoding.
+    const auto ascii = std::ranges::find_if(narrow, [](char c) { return (c & 0x80) != 0; });
+    const std::size_t done = wide.size();
+    wide.resize(done + static_cast<std::size_t>(ascii - narrow.begin()));
+    std::copy(narrow.begin(), ascii, wide.begin() + static_cast<std::ptrdiff_t>(done));
+    narrow.remove_prefix(static_cast<std::size_t>(ascii - narrow.begin()));
+    if (narrow.empty()) break;
     const char32_t c = TakeCharacter(narrow);
     if (c < kSupplementary) {
       wide += static_cast<char16_t>(c);

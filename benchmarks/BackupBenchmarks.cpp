@@ -1,5 +1,6 @@
 // A backup through the running wizard against plain zlib, and the memory that it takes.
 
+#include <sched.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -18,8 +19,10 @@ namespace {
 
 constexpr int kSmallSize = 32;  // In megabytes.
 constexpr int kLargeSize = 256;
-// Against zlib on one thread; the chunks are compressed on up to four.
+// Against zlib on one thread; the chunks are compressed on up to four, one for each core that the
+// process may run on.
 constexpr double kLeastSpeed = 2;
+constexpr int kFewCores = 3;
 constexpr int kGameId = 500;
 
 // One megabyte that, like a game's files, is part noise and part repetition.
@@ -83,6 +86,29 @@ double BackUp(int megabytes) {
   return TimeByWallClock([&] { stage.Run(); });
 }
 
+// Holds this thread, and the threads it starts, to the first few of the cores it may run on, as
+// `taskset` holds a process.
+class HeldToCores {
+ public:
+  explicit HeldToCores(int count) {
+    if (sched_getaffinity(0, sizeof all_, &all_) != 0) throw std::runtime_error("No affinity");
+    cpu_set_t few;
+    CPU_ZERO(&few);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&few) < count; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) CPU_SET(cpu, &few);
+    }
+    if (CPU_COUNT(&few) < count || sched_setaffinity(0, sizeof few, &few) != 0) {
+      throw std::runtime_error("Too few cores");
+    }
+  }
+  HeldToCores(const HeldToCores&) = delete;
+  HeldToCores& operator=(const HeldToCores&) = delete;
+  ~HeldToCores() { sched_setaffinity(0, sizeof all_, &all_); }
+
+ private:
+  cpu_set_t all_;
+};
+
 // From file to file as well, though it does not wait for the disk at the end.
 double Compress(int megabytes) {
   const test::PrivateHome home;
@@ -99,6 +125,12 @@ double Compress(int megabytes) {
       output.write(image.data(), static_cast<std::streamsize>(size));
     }
   });
+}
+
+template <Work work>
+double OnFewCores(int megabytes) {
+  const HeldToCores held(kFewCores);
+  return work(megabytes);
 }
 
 void ResetPeakMemory() {
@@ -125,6 +157,10 @@ BENCHMARK(BackupMemory)
 
 const Ratio kSpeed("BackupSpeed", 1 / kLeastSpeed, {BackUp, kLargeSize, "ours"},
                    {Compress, kLargeSize, "zlib"});
+// Both sides on the same three cores.
+const Ratio kSpeedOnFewCores("BackupSpeedOn3Cores", 1 / kLeastSpeed,
+                             {OnFewCores<BackUp>, kLargeSize, "ours"},
+                             {OnFewCores<Compress>, kLargeSize, "zlib"});
 
 }  // namespace
 }  // namespace bench

@@ -1,5 +1,5 @@
 // The longest frame while the client shows pages made to be slow, and while it waits for a
-// directory server that never answers.
+// directory server that never answers; and the growth of a window's layout with its controls.
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Stage.h"
 #include "skarl2/controls/html/HTML.h"
+#include "skarl2/controls/layout/EditablePanel.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/network/StatisticsServer.h"
 #include "tests/support/toolkit/WebServer.h"
@@ -170,6 +171,27 @@ const Survey kSurveys[] = {
     {"LongestFrame/EightMegabytesOfWords", MeasurePage<Words>},
     {"LongestFrame/SilentDirectory", MeasureSilentDirectory},
 };
+
+constexpr int kFewLabels = 800;
+constexpr int kGrowthFactor = 10;
+
+// A layout file of that many labels, loaded into a panel that fills the window.
+double LoadLayout(int count) {
+  Stage stage;
+  auto& window = stage.Show<skarl2::EditablePanel>();
+  std::string sections;
+  for (int index = 0; index < count; ++index) {
+    sections += "Label" + std::to_string(index) + " { ControlName Label  labelText L  xpos 8 }\n";
+  }
+  test::WriteFile("Labels.res", "Labels { " + sections + "}");
+  return Time([&] {
+    window.LoadControlSettings("Labels.res");
+    Stage::Paint();
+  });
+}
+
+const Ratio kLayoutGrowth("Growth/LayoutOfLabels", kGrowthFactor * 1.1,
+                          {LoadLayout, kFewLabels* kGrowthFactor}, {LoadLayout, kFewLabels});
 
 }  // namespace
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "host/os/Hardware.h"
 
 #include <mntent.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/utsname.h>
@@ -70,6 +71,13 @@ std::uint64_t ReadTimeStampCounter() {
 
 int CountProcessors() {
   return static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 0L));
+}
+
+int CountUsableProcessors() {
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  if (sched_getaffinity(0, sizeof usable, &usable) != 0) return std::max(CountProcessors(), 1);
+  return std::max(CPU_COUNT(&usable), 1);
 }
 
 std::uint64_t GetPhysicalMemoryBytes() {

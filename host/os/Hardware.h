@@ -24,6 +24,9 @@ std::optional<CpuidRegisters> QueryCpuid(std::uint32_t leaf);
 std::uint64_t ReadTimeStampCounter();
 
 int CountProcessors();
+// Those on which this process may run, at least 1: a process given three cores of fifteen has
+// three.
+int CountUsableProcessors();
 std::uint64_t GetPhysicalMemoryBytes();
 
 // The kernel's name, release and architecture.

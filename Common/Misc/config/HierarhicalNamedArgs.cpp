@@ -22,6 +22,15 @@ void ValidateNamespace(std::string_view name) {
 
 }  // namespace
 
+HierarhicalNamedArgs& HierarhicalNamedArgs::operator=(const HierarhicalNamedArgs& other) {
+  if (this == &other) return *this;
+  Namespaces copy = other.namespaces_;
+  const std::lock_guard hold(lock_);
+  namespaces_ = std::move(copy);
+  visible_.clear();
+  return *this;
+}
+
 void HierarhicalNamedArgs::ReadFromStream(std::istream& stream) {
   for (std::string line; std::getline(stream, line);)
     ReadLine(line);
@@ -36,7 +45,10 @@ void HierarhicalNamedArgs::ReadLine(std::string_view line) {
   SkipCharacters(next, " \t");
   const bool isGlobal = next.starts_with('=');
   const CNamedArgs pairs(isGlobal ? line : rest);
-  if (pairs.GetCount() > 0) namespaces_[isGlobal ? "" : *first].InsertAll(pairs);
+  if (pairs.GetCount() == 0) return;
+  const std::lock_guard hold(lock_);
+  visible_.clear();
+  namespaces_[isGlobal ? "" : *first].InsertAll(pairs);
 }
 
 CNamedArgs HierarhicalNamedArgs::CollectNamespace(std::string_view namespaceName) const {
@@ -50,19 +62,31 @@ CNamedArgs HierarhicalNamedArgs::CollectNamespace(std::string_view namespaceName
   return visible;
 }
 
+const CNamedArgs& HierarhicalNamedArgs::Visible(std::string_view namespaceName) const {
+  if (const auto known = visible_.find(namespaceName); known != visible_.end()) {
+    return known->second;
+  }
+  return visible_.emplace(std::string(namespaceName), CollectNamespace(namespaceName))
+      .first->second;
+}
+
 bool HierarhicalNamedArgs::IsDefined(std::string_view name) const {
   const auto [namespaceName, valueName] = SplitName(name);
-  return CollectNamespace(namespaceName).IsDefined(valueName);
+  const std::lock_guard hold(lock_);
+  return Visible(namespaceName).IsDefined(valueName);
 }
 
 std::string HierarhicalNamedArgs::GetValue(std::string_view name) const {
   const auto [namespaceName, valueName] = SplitName(name);
-  return CollectNamespace(namespaceName).GetValue(valueName);
+  const std::lock_guard hold(lock_);
+  return Visible(namespaceName).GetValue(valueName);
 }
 
 void HierarhicalNamedArgs::SetValue(std::string_view name, const std::string& value) {
   const auto [namespaceName, valueName] = SplitName(name);
   ValidateNamespace(namespaceName);
+  const std::lock_guard hold(lock_);
+  visible_.clear();
   namespaces_[namespaceName].Insert(valueName, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace common {
 
 // Named values in dotted namespaces. The name a.b.Name sees the values of the global namespace, of
 // a and of a.b; a name defined at two of these levels is an error unless the inner one has a '!'.
+// Lookups keep what each namespace sees until the next change, and several threads may make them.
 class HierarhicalNamedArgs {
  public:
   struct DottedName {
@@ -20,6 +22,8 @@ class HierarhicalNamedArgs {
 
   HierarhicalNamedArgs() = default;
   explicit HierarhicalNamedArgs(const CNamedArgs& globalArgs) : namespaces_{{"", globalArgs}} {}
+  HierarhicalNamedArgs(const HierarhicalNamedArgs& other) : namespaces_(other.namespaces_) {}
+  HierarhicalNamedArgs& operator=(const HierarhicalNamedArgs& other);
 
   // Each line holds pairs, after the name of their namespace if they have one.
   void ReadFromStream(std::istream& stream);
@@ -34,9 +38,15 @@ class HierarhicalNamedArgs {
   static DottedName SplitName(std::string_view name);
 
  private:
-  void ReadLine(std::string_view line);
+  using Namespaces = std::map<std::string, CNamedArgs, std::less<>>;
 
-  std::map<std::string, CNamedArgs, std::less<>> namespaces_;
+  void ReadLine(std::string_view line);
+  // What the namespace sees, collected at its first lookup. The caller holds `lock_`.
+  const CNamedArgs& Visible(std::string_view namespaceName) const;
+
+  Namespaces namespaces_;
+  mutable std::mutex lock_;
+  mutable Namespaces visible_;  // Only namespaces whose collection succeeded.
 };
 
 }  // namespace common

@@ -1,7 +1,6 @@
 #include "TovekUI/games/backup/BackupWriter.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "TovekUI/document/TovekDoc.h"
@@ -9,6 +8,7 @@
 #include "TovekUI/games/backup/PackFile.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/FileCopy.h"
+#include "host/os/Hardware.h"
 #include "host/os/LastError.h"
 #include "host/os/Paths.h"
 #include "host/os/Registry.h"
@@ -41,6 +41,11 @@ float Fraction(std::int64_t part, std::int64_t whole) {
 }
 
 }  // namespace
+
+CBackupWriter::CBackupWriter(BackupPlan plan)
+    : plan_(std::move(plan)),
+      chunksInFlight_(std::clamp(static_cast<unsigned>(os::CountUsableProcessors()), 1u,
+                                 kMostChunksInFlight)) {}
 
 CBackupWriter::~CBackupWriter() {
   if (finished_) return;
@@ -131,10 +136,8 @@ void CBackupWriter::BeginCacheOrFinish() {
 }
 
 void CBackupWriter::StartChunks() {
-  static const unsigned threads =
-      std::clamp(std::thread::hardware_concurrency(), 1u, kMostChunksInFlight);
   const Cache& cache = caches_[currentCache_];
-  while (pending_.size() < threads && cacheBytesStarted_ < cache.size) {
+  while (pending_.size() < chunksInFlight_ && cacheBytesStarted_ < cache.size) {
     const std::int64_t size = std::min(cache.size - cacheBytesStarted_, kChunkSize);
     pending_.push_back({size, std::async(std::launch::async, [&file = *cacheFile_,
                                                               offset = cacheBytesStarted_, size] {

@@ -22,7 +22,7 @@ struct BackupFailure {
 // The next few chunks of a cache are read and compressed on threads of their own meanwhile.
 class CBackupWriter {
  public:
-  explicit CBackupWriter(BackupPlan plan) : plan_(std::move(plan)) {}
+  explicit CBackupWriter(BackupPlan plan);
   CBackupWriter(const CBackupWriter&) = delete;
   CBackupWriter& operator=(const CBackupWriter&) = delete;
   ~CBackupWriter();
@@ -81,6 +81,8 @@ class CBackupWriter {
   std::int64_t cacheBytesStarted_ = 0;
   // In file order. Each one reads the cache file, so they go first.
   std::deque<Pending> pending_;
+  // One chunk in flight for each core that the process may run on, up to a few.
+  unsigned chunksInFlight_;
   std::int64_t totalBytesDone_ = 0;
   bool finished_ = false;
 };

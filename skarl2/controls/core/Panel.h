@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,10 @@ class Panel : public IClientPanel {
   static Panel* FromPointer(const void* pointer);
 
   // Identity and lifetime.
-  void SetName(std::string_view name) { name_ = name; }
+  void SetName(std::string_view name);
+  // How often a panel that has been a member of a build group was renamed, which groups that
+  // index their members by name watch.
+  static std::uint64_t GetGroupMemberRenames();
   virtual void SetAutoDelete(bool autoDelete) { autoDelete_ = autoDelete; }
   // Deletes the panel at the end of the frame, or at once while the runtime is not running.
   virtual void MarkForDeletion();
@@ -299,6 +303,7 @@ class Panel : public IClientPanel {
   Anchor yAnchor_ = Anchor::kNearEdge;
   bool autoDelete_ = true;
   bool markedForDeletion_ = false;
+  bool joinedBuildGroup_ = false;  // Its renames count in `GetGroupMemberRenames`.
   bool buildModeDeletable_ = false;
   bool proportional_ = false;
   bool layoutPending_ = true;

@@ -11,6 +11,8 @@ namespace skarl2 {
 
 namespace {
 
+std::uint64_t groupMemberRenames = 0;  // Since the start.
+
 // Beyond any screen, and small enough that painting a control dash by dash takes no time.
 constexpr int kMaxPixels = 32'767;
 
@@ -100,9 +102,21 @@ void Panel::WriteCoordinate(KeyValues& setting, int coordinate, int screenExtent
   }
 }
 
+void Panel::SetName(std::string_view name) {
+  if (name_ == name) return;
+  name_ = name;
+  if (joinedBuildGroup_) ++groupMemberRenames;
+}
+
+std::uint64_t Panel::GetGroupMemberRenames() {
+  return groupMemberRenames;
+}
+
 void Panel::SetBuildGroup(PanelEditing* group) {
   buildGroup_ = group;
-  if (group) group->PanelAdded(*this);
+  if (!group) return;
+  joinedBuildGroup_ = true;
+  group->PanelAdded(*this);
 }
 
 bool Panel::IsBuildGroupEnabled() const {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kMaxNameStem = 24;
 
+std::uint64_t membersExamined = 0;  // By the lookups of any group.
+
 }  // namespace
 
 BuildGroup::BuildGroup(EditablePanel& owner, Panel& context)
@@ -31,7 +33,9 @@ KeyValues& BuildGroup::GetOwnerDialogVariables() const {
 void BuildGroup::PanelAdded(Panel& panel) {
   // Panels come and go for as long as a window lives; forget the dead before growing.
   if (panels_.size() == panels_.capacity()) {
-    std::erase_if(panels_, [](const PanelHandle& member) { return !member; });
+    if (std::erase_if(panels_, [](const PanelHandle& member) { return !member; }) > 0) {
+      ForgetIndex();
+    }
   }
   panels_.emplace_back(&panel);
 }
@@ -41,10 +45,37 @@ std::vector<Panel*> BuildGroup::GetGroupPanels() const {
 }
 
 Panel* BuildGroup::FindControlByName(std::string_view name) const {
-  for (Panel* panel : GetGroupPanels()) {
-    if (text::EqualsNoCase(panel->GetName(), name)) return panel;
+  // A member found dead or renamed since it was indexed sends the lookup to a fresh index once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UpdateIndex();
+    const auto first = firstByName_.find(text::ToLower(name));
+    if (first == firstByName_.end()) return nullptr;
+    ++membersExamined;
+    Panel* panel = panels_[first->second].GetPanel();
+    if (panel && text::EqualsNoCase(panel->GetName(), name)) return panel;
+    ForgetIndex();
   }
   return nullptr;
+}
+
+std::uint64_t BuildGroup::GetMembersExamined() {
+  return membersExamined;
+}
+
+void BuildGroup::UpdateIndex() const {
+  if (indexedRenames_ != Panel::GetGroupMemberRenames()) ForgetIndex();
+  for (; indexedCount_ < panels_.size(); ++indexedCount_) {
+    ++membersExamined;
+    if (const Panel* panel = panels_[indexedCount_].GetPanel()) {
+      firstByName_.try_emplace(text::ToLower(panel->GetName()), indexedCount_);
+    }
+  }
+}
+
+void BuildGroup::ForgetIndex() const {
+  firstByName_.clear();
+  indexedCount_ = 0;
+  indexedRenames_ = Panel::GetGroupMemberRenames();
 }
 
 void BuildGroup::RegisterControlSettingsFile(std::string_view resourceName) {
@@ -113,10 +144,11 @@ Panel* BuildGroup::CreateControlAt(std::string_view className, int x, int y) {
 
 Panel& BuildGroup::Adopt(std::unique_ptr<Panel> control, std::string_view name, int x, int y) {
   Panel& child = *control.release();
+  // Named before it joins, so that the group need not index its members again.
+  child.SetName(name);
   child.SetParent(&owner_);
   child.SetBuildGroup(this);
   child.SetPos(x, y);
-  child.SetName(name);
   child.AddActionSignalTarget(&owner_);
   child.SetBuildModeDeletable(true);
   child.SetAutoDelete(true);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "skarl2/controls/core/PanelEditing.h"
@@ -33,7 +35,10 @@ class BuildGroup final : public PanelEditing {
   void PanelAdded(Panel& panel) override;
   // The living members, in the order in which they joined.
   std::vector<Panel*> GetGroupPanels() const;
+  // The first living member of that name, ignoring case, found through an index of the names.
   Panel* FindControlByName(std::string_view name) const;
+  // How many members the lookups of every group have looked at so far, for tests of their cost.
+  static std::uint64_t GetMembersExamined();
 
   // Without a path id the skin's file is preferred. A missing file counts as an empty one.
   void LoadControlSettings(std::string_view resourceName, std::string_view pathId = {});
@@ -78,10 +83,17 @@ class BuildGroup final : public PanelEditing {
   void NewControl(const KeyValues& section);
   // Makes a new control the owner's, to be deleted by the next load.
   Panel& Adopt(std::unique_ptr<Panel> control, std::string_view name, int x, int y);
+  // Indexes the members that joined since the last lookup, or all of them after a rename.
+  void UpdateIndex() const;
+  void ForgetIndex() const;
 
   EditablePanel& owner_;
   Panel* context_;
   std::vector<PanelHandle> panels_;
+  // The lower-case name of each indexed member to the first place in `panels_` that had it.
+  mutable std::unordered_map<std::string, std::size_t> firstByName_;
+  mutable std::size_t indexedCount_ = 0;  // Of `panels_`, from the front.
+  mutable std::uint64_t indexedRenames_ = 0;
   std::string resourceName_;
   std::string pathId_;
   std::vector<std::string> registeredFiles_;

@@ -29,10 +29,7 @@ void FormatStream::DropFront(int count) {
 }
 
 std::size_t FormatStream::FindFormatRecord(int index) const {
-  const bool isLast = lastFound_ + 1 == records_.size();
-  if (records_[lastFound_].start <= index && (isLast || index < records_[lastFound_ + 1].start)) {
-    return lastFound_;
-  }
+  if (IsInLastFound(index)) return lastFound_;
   const auto next = std::ranges::upper_bound(records_, std::max(index, 0), {}, &Record::start);
   lastFound_ = static_cast<std::size_t>(next - records_.begin()) - 1;
   return lastFound_;

@@ -20,7 +20,9 @@ class FormatStream {
  public:
   explicit FormatStream(TextFormat format = {}) : records_{{0, format}} {}
 
-  const TextFormat& At(int index) const { return records_[FindFormatRecord(index)].format; }
+  const TextFormat& At(int index) const {
+    return records_[IsInLastFound(index) ? lastFound_ : FindFormatRecord(index)].format;
+  }
   const TextFormat& Last() const { return records_.back().format; }
   bool IsUniform() const { return records_.size() == 1; }
   // Where the run of clickable text around a clickable character begins.
@@ -38,6 +40,11 @@ class FormatStream {
   };
 
   std::size_t FindFormatRecord(int index) const;
+  bool IsInLastFound(int index) const {
+    const bool isLast = lastFound_ + 1 == records_.size();
+    return records_[lastFound_].start <= index &&
+           (isLast || index < records_[lastFound_ + 1].start);
+  }
 
   std::vector<Record> records_;        // Ascending from 0.
   mutable std::size_t lastFound_ = 0;  // Most lookups walk along the text.

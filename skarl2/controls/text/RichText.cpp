@@ -1,6 +1,7 @@
 #include "skarl2/controls/text/RichText.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Characters.h"
@@ -122,11 +123,26 @@ void RichText::InsertString(std::string_view textOrToken) {
 
 void RichText::InsertString(std::u16string_view text) {
   ResetLineBreaks(GetTextLength());
-  // A copy, since the text may be our own.
-  for (const char16_t character : std::u16string(text)) {
-    if (character == u'\r') continue;
-    if (maximumCharCount_ > 0 && GetTextLength() > maximumCharCount_) TruncateFront();
-    text_ += character;
+  // A copy when the text is our own, which grows and moves meanwhile.
+  std::u16string own;
+  if (std::less_equal<>()(text_.data(), text.data()) &&
+      std::less<>()(text.data(), text_.data() + text_.size())) {
+    own = text;
+    text = own;
+  }
+  // In runs without a carriage return, each of which fits before the front must go.
+  while (!text.empty()) {
+    if (text.front() == u'\r') {
+      text.remove_prefix(1);
+      continue;
+    }
+    std::size_t run = std::min(text.find(u'\r'), text.size());
+    if (maximumCharCount_ > 0) {
+      if (GetTextLength() > maximumCharCount_) TruncateFront();
+      run = std::min(run, static_cast<std::size_t>(maximumCharCount_ + 1 - GetTextLength()));
+    }
+    text_.append(text.substr(0, run));
+    text.remove_prefix(run);
   }
   InvalidateView();
 }

@@ -104,6 +104,7 @@ class RichText : public TextPanel {
   int maximumCharCount_ = kDefaultMaximumCharCount;
   std::string settingsText_;  // As the layout file gave it.
   ScrollGoal scrollGoal_ = ScrollGoal::kNone;
+  bool viewInvalid_ = false;              // Until the next layout, which paints again.
   ScrollBar* scrollBar_;                  // Owned by this panel.
   std::vector<ClickPanel*> clickPanels_;  // Owned by this panel, and reused.
 };

@@ -16,12 +16,16 @@ void RichText::SetVerticalScrollbar(bool shown) {
   InvalidateView();
 }
 
+// Once until the next layout: a log that takes many lines in one frame asks once.
 void RichText::InvalidateView() {
+  if (viewInvalid_) return;
+  viewInvalid_ = true;
   InvalidateLayout();
   Repaint();
 }
 
 void RichText::PerformLayout() {
+  viewInvalid_ = false;
   LayoutVerticalScrollBarSlider();
   LayoutClickPanels();
   Repaint();

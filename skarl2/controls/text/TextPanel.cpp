@@ -109,6 +109,13 @@ const WordWrap& TextPanel::GetLines() const {
 
 void TextPanel::RecalculateLineBreaks() const {
   if (IsWrapped()) {
+    // A long text has few distinct characters, and the font is asked once for each.
+    WidthCache cache;
+    widthCache_ = &cache;
+    struct Forget {
+      WidthCache*& cache;
+      ~Forget() { cache = nullptr; }
+    } forget{widthCache_};
     lines_.Update(text_, *this);
   } else {
     lines_.SetSingleLine(GetTextLength());
@@ -132,6 +139,17 @@ int TextPanel::ClampFirstLine(int line) const {
 }
 
 int TextPanel::WidthOf(char16_t character) const {
+  if (!widthCache_) return MeasureCharacter(character);
+  const std::size_t slot = character % WidthCache::kSlots;
+  int& width = widthCache_->widths[slot];
+  if (width < 0 || widthCache_->characters[slot] != character) {
+    widthCache_->characters[slot] = character;
+    width = MeasureCharacter(character);
+  }
+  return width;
+}
+
+int TextPanel::MeasureCharacter(char16_t character) const {
   return IsPrintable(character) ? GetSurface()->GetCharacterWidth(font_, character) : 0;
 }
 

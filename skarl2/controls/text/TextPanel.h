@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -169,10 +170,20 @@ class TextPanel : public Panel, private WordWrap::Ruler {
   int selectionEnd_ = 0;
 
  private:
+  // The widths of the characters met while the lines are broken, for that pass alone.
+  struct WidthCache {
+    static constexpr std::size_t kSlots = 256;
+    std::array<char16_t, kSlots> characters{};
+    std::array<int, kSlots> widths;
+    WidthCache() { widths.fill(-1); }
+  };
+
   void RecalculateLineBreaks() const;
+  int MeasureCharacter(char16_t character) const;
   void CreateEditMenu();
 
-  mutable WordWrap lines_;  // Brought up to date when read.
+  mutable WordWrap lines_;                    // Brought up to date when read.
+  mutable WidthCache* widthCache_ = nullptr;  // While the lines are broken.
   FontHandle font_ = kNoFont;
   Color selectionFgColor_;
   Color selectionBgColor_;

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <new>
 #include <sstream>
 
 #include "Common/Inc/Exceptions.h"
@@ -5,6 +7,53 @@
 #include "Common/Misc/config/MainConfigTree.h"
 #include "Common/Misc/config/StringConversion.h"
 #include "tests/Common/Misc/CheckedTest.h"
+
+// Counts what the thread that asks allocates, to show what a lookup copies.
+namespace {
+thread_local bool countingAllocations = false;
+thread_local std::size_t allocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (countingAllocations) ++allocations;
+  for (;;) {
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    const std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
+  }
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
 
 namespace common {
 namespace {
@@ -131,6 +180,40 @@ TEST_F(ConfigTest, EveryAliasOfANameIsReplacedAndLookedUpAlike) {
   args.Erase("!a");
   EXPECT_EQ(args.GetCount(), 0u);
   EXPECT_THAT(boxes, testing::IsEmpty());
+}
+
+// A lookup costs the same however many pairs its namespace sees, and still sees every change.
+TEST_F(ConfigTest, ALookupCopiesNoneOfThePairsItsNamespaceSees) {
+  constexpr int kPairs = 2'000;
+  const std::string filler(40, 'v');
+  std::string text = "a.b Inner=1\nclash X=5\n";
+  for (int index = 0; index < kPairs; ++index) {
+    text += "Name" + std::to_string(index) + "=" + filler + "\n";
+  }
+  text += "X=1\n";
+  auto config = Parse(text);
+  ASSERT_EQ(config.GetString("a.b.Name7"), filler);
+
+  // A few for the names and the value each, where a copy of the pairs would take thousands.
+  constexpr int kLookups = 400;
+  constexpr std::size_t kMostPerLookup = 16;
+  allocations = 0;
+  countingAllocations = true;
+  for (int index = 0; index < kLookups; ++index) {
+    const std::string name = (index % 2 ? "a.b.Name" : "Name") + std::to_string(index * 3);
+    if (config.GetString(name) != filler) break;
+  }
+  countingAllocations = false;
+  EXPECT_LE(allocations, kMostPerLookup * kLookups);
+
+  config.SetString("a.b.!Name7", "inner");
+  config.SetString("New", "2");
+  EXPECT_EQ(config.GetString("a.b.Name7"), "inner");
+  EXPECT_EQ(config.GetString("Name7"), filler);
+  EXPECT_EQ(config.GetInt("a.b.New"), 2);
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THROW(config.GetString("clash.Inner"), CNamedArgsInsertException);
+  EXPECT_EQ(config.CreateSubTree("a.b")->GetString("Name7"), "inner");
 }
 
 TEST_F(ConfigTest, TheCurrentFolderComesBeforeTheVariableAndTheBuiltInText) {

@@ -49,6 +49,45 @@ TEST_F(EditablePanelTest, PrefersTheSkinsFileAndSavesNamedControls) {
   EXPECT_EQ(saved.GetFirstSubKey()->GetNextKey(), nullptr);
 }
 
+// A section goes to the first living member of its name in any case, through renames and deaths.
+TEST_F(EditablePanelTest, ASectionFindsTheFirstLivingMemberOfItsNameAsItIsNow) {
+  BuildGroup& group = *Window().GetBuildGroup();
+  Panel& first = Add<Panel>({}, "Twin");
+  Panel& second = Add<Panel>({}, "TWIN");
+  auto* doomed = new Panel(&Window(), "Doomed");
+  EXPECT_EQ(group.FindControlByName("twin"), &first);
+
+  first.SetName("Renamed");
+  second.SetName("Renamed");
+  auto* late = new Panel(&Window(), "Twin");
+  EXPECT_EQ(group.FindControlByName("renamed"), &first);
+  EXPECT_EQ(group.FindControlByName("Twin"), late);
+  delete doomed;
+  EXPECT_EQ(group.FindControlByName("Doomed"), nullptr);
+  delete late;
+  EXPECT_EQ(group.FindControlByName("Twin"), nullptr);
+
+  Load("Renamed { xpos 7 }  Doomed { ControlName Panel  xpos 9 }");
+  EXPECT_EQ(first.GetPos().x, 7);
+  EXPECT_EQ(second.GetPos().x, 0);
+  EXPECT_EQ(FindControl(Window(), "Doomed").GetPos().x, 9);
+}
+
+// Loading, and loading again, looks at each control a few times however many there are.
+TEST_F(EditablePanelTest, ALayoutsCostGrowsWithItsControlsNotWithTheirSquare) {
+  constexpr int kControls = 1'000;
+  std::string sections;
+  for (int index = 0; index < kControls; ++index) {
+    sections += "Label" + std::to_string(index) + " { ControlName Label  labelText L }\n";
+  }
+  for (int load = 0; load < 2; ++load) {
+    const std::uint64_t before = BuildGroup::GetMembersExamined();
+    Load(sections);
+    EXPECT_LE(BuildGroup::GetMembersExamined() - before, 8u * kControls) << "load " << load;
+  }
+  EXPECT_EQ(Window().GetChildCount(), kControls);
+}
+
 TEST_F(EditablePanelTest, AChildThatOutlivesItsContainerStillTakesInput) {
   auto* container = new EditablePanel(&Window(), "container");
   auto* child = new Panel(container, "child");

@@ -65,6 +65,18 @@ TEST_F(RichTextTest, PastTheLimitTheOldestHalfGoesWithItsFormats) {
   EXPECT_EQ(view_.GetSelectedRange(), (TextRange{0, 6}));
 }
 
+// A text is taken in runs, and keeps what it would one character at a time.
+TEST_F(RichTextTest, ALongTextPassesTheLimitAsOftenAsItsCharactersDo) {
+  view_.InsertString("abc\rdef");
+  view_.InsertString(view_.GetWideText());
+  EXPECT_EQ(view_.GetText(), "abcdefabcdef");
+
+  view_.SetText("");
+  view_.SetMaximumCharCount(10);
+  view_.InsertString("0123456789abcdefghijklmnopqrstuvwxyz\r\r");
+  EXPECT_EQ(view_.GetText(), "pqrstuvwxyz");
+}
+
 TEST_F(RichTextTest, FindsAddresses) {
   const std::pair<const char*, const char*> cases[] = {
       {"see www.a.org now", "www.a.org"}, {"WWW.a", ""},        {"HTTP://x", "HTTP://x"},
