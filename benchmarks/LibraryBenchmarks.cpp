@@ -1,4 +1,5 @@
-// The real library window over a large catalogue.
+// The real library window over a large catalogue: the client's own part, once the engine has read
+// the catalogue. ClientStartAtScale times the whole start that users meet.
 
 #include <malloc.h>
 

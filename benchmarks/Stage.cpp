@@ -85,11 +85,44 @@ std::vector<std::string> SampleTexts(int count) {
   return texts;
 }
 
-void AddSampleGames(int count) {
+std::vector<std::string> SampleNames(int count) {
+  static constexpr std::array kWords = {"Amber",  "Harbour", "Φάρος",  "Λίμνη",    "Маяк",
+                                        "Гавань", "Туман",   "灯台",   "静かな港", "등대",
+                                        "바다",   "Signal",  "Valley", "Ωκεανός",  "Тишина"};
+  constexpr int kLetters = 200;
+  std::minstd_rand random;
+  std::vector<std::string> names(count);
+  for (int index = 0; index < count; ++index) {
+    // Words, and at the end a number that tells it from the others.
+    const std::string number = ' ' + std::to_string(index);
+    const int wordLetters = kLetters - static_cast<int>(number.size());
+    std::string& name = names[index];
+    for (int letters = 0; letters < wordLetters;) {
+      if (letters != 0) {
+        // No word begins at the last place.
+        name += letters + 1 == wordLetters ? '.' : ' ';
+        ++letters;
+      }
+      for (const char* byte = kWords[random() % kWords.size()]; *byte && letters < wordLetters;) {
+        // A letter is its first byte and those that go on from it.
+        do {
+          name += *byte++;
+        } while ((*byte & 0xc0) == 0x80);
+        ++letters;
+      }
+    }
+    name += number;
+  }
+  return names;
+}
+
+std::vector<std::string> AddSampleGames(int count) {
   constexpr int kFirstAppId = 1'000;
   int appId = kFirstAppId;
-  for (const std::string& name : SampleTexts(count))
+  std::vector<std::string> names = SampleNames(count);
+  for (const std::string& name : names)
     test::AddGame(appId++, name, R"("icon2" "Catalogue/Icons/lantern-tide-dim")");
+  return names;
 }
 
 }  // namespace bench

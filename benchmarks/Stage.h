@@ -39,7 +39,11 @@ void PaintPeer();
 
 // Texts of a few words each, in no order, and the same in every run.
 std::vector<std::string> SampleTexts(int count);
-// Adds free games with such names to the catalogue of the current home.
-void AddSampleGames(int count);
+// Names of 200 characters in Latin, Greek, Cyrillic, Han and Hangul letters, each different, and
+// the same in every run.
+std::vector<std::string> SampleNames(int count);
+// Adds free games with such names to the catalogue of the current home, with ids from 1,000 up,
+// and answers their names.
+std::vector<std::string> AddSampleGames(int count);
 
 }  // namespace bench

@@ -22,6 +22,8 @@ constexpr uint64_t kKilobyte = 1024;
 constexpr uint64_t kMegabyte = 1024 * kKilobyte;
 
 constexpr const char* kDamaged = "it is cut off or damaged";
+constexpr std::string_view kAppExtension = ".qdf";
+constexpr std::string_view kNameKey = "name";
 
 // A damaged file is left out as a whole, so that none of it is taken for what was meant.
 skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_view name) {
@@ -79,14 +81,16 @@ Subscription ReadSubscription(const KeyValues& keys) {
   return subscription;
 }
 
-App ReadApp(const fs::path& file) {
+// The file "<fileName>.qdf" in the folder.
+App ReadApp(const fs::path& folder, std::string_view fileName) {
   KeyValues keys("app");
-  Require(keys.LoadFromText(ReadWholeFile(file)), EngineCode::kBadArgument, kDamaged);
+  const std::string file = std::string(fileName).append(kAppExtension);
+  Require(keys.LoadFromText(ReadWholeFile(folder / file)), EngineCode::kBadArgument, kDamaged);
   App app{.id = keys.GetInt("id"),
-          .name = keys.GetString("name", file.stem().string()),
+          .name = keys.GetString("name", fileName),
           .version = keys.GetInt("version", 1),
-          .fileName = file.stem(),
-          .source = file.parent_path() / file.stem(),
+          .fileName = std::string(fileName),
+          .appsFolder = &folder,
           .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
           .caches = ParseIds(keys.GetString("caches")),
           .subscriptions =
@@ -94,7 +98,15 @@ App ReadApp(const fs::path& file) {
   Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
           "its \"id\" is missing or too large");
   for (const KeyValues& key : keys.SubKeys()) {
-    app.info[key.GetName()] = key.GetString();
+    std::string value = key.GetString();
+    // A long name would be kept twice.
+    if (text::EqualsNoCase(key.GetName(), kNameKey) && value == app.name) {
+      app.namedInInfo = true;
+      if (const auto earlier = app.info.find(kNameKey); earlier != app.info.end())
+        app.info.erase(earlier);
+    } else {
+      app.info.insert_or_assign(key.GetName(), std::move(value));
+    }
   }
   return app;
 }
@@ -105,12 +117,17 @@ bool AnyoneMayPreload(const App& game) {
          text::EqualsNoCase(state, "eStatePreorderOrPreload");
 }
 
+// Everything but the game's keys, which a cache has none of.
 App MakePrimaryCache(const App& game) {
-  App cache = game;
-  cache.id = game.primaryCache;
-  cache.name += " Content";
-  cache.caches = {cache.id};
-  cache.info.clear();
+  App cache{.id = game.primaryCache,
+            .name = game.name + " Content",
+            .version = game.version,
+            .fileName = game.fileName,
+            .appsFolder = game.appsFolder,
+            .minimumBytes = game.minimumBytes,
+            .primaryCache = game.primaryCache,
+            .caches = {game.primaryCache},
+            .subscriptions = game.subscriptions};
   if (AnyoneMayPreload(game)) cache.subscriptions.push_back(kDefaultSubscription);
   return cache;
 }
@@ -118,8 +135,8 @@ App MakePrimaryCache(const App& game) {
 }  // namespace
 
 std::string App::GetInfo(std::string_view key) const {
-  const auto found = info.find(key);
-  return found == info.end() ? std::string() : found->second;
+  if (const auto found = info.find(key); found != info.end()) return found->second;
+  return namedInInfo && text::EqualsNoCase(key, kNameKey) ? name : std::string();
 }
 
 Catalogue::Catalogue(std::span<const fs::path> folders)
@@ -146,31 +163,48 @@ const Subscription& Catalogue::GetSubscription(int id) const {
 }
 
 void Catalogue::AddApps(const fs::path& folder) {
+  const fs::path& kept = appsFolders_.emplace_back(folder);
+  // Names alone, which sort far more cheaply than paths, in the same order.
+  std::vector<std::string> names;
   std::error_code missing;
-  const std::set<fs::path> files(fs::directory_iterator(folder, missing), {});
-  for (const fs::path& file : files) {
-    if (file.extension() != ".qdf" || file.filename().string().starts_with('.')) continue;
-    if (const EngineError error = Attempt([&] { AddApp(file); }); error.Failed()) {
-      std::fprintf(stderr, "tovek: skipping %s: %s\n", file.c_str(), error.description);
+  for (fs::directory_iterator entry(folder, missing); !missing && entry != fs::directory_iterator();
+       entry.increment(missing)) {
+    std::string name = entry->path().filename();
+    if (!name.starts_with('.') && name.ends_with(kAppExtension)) names.push_back(std::move(name));
+  }
+  std::ranges::sort(names);
+  for (const std::string& name : names) {
+    const std::string_view fileName(name.data(), name.size() - kAppExtension.size());
+    if (const EngineError error = Attempt([&] { AddApp(kept, fileName); }); error.Failed()) {
+      std::fprintf(stderr, "tovek: skipping %s: %s\n", (folder / name).c_str(), error.description);
     }
   }
 }
 
-void Catalogue::AddApp(const fs::path& file) {
-  App app = ReadApp(file);
+void Catalogue::AddApp(const fs::path& folder, std::string_view fileName) {
+  App app = ReadApp(folder, fileName);
   // Two apps of one file name would share a cache file, so the later one replaces the other.
-  if (!fileNames_.insert(app.fileName).second)
-    std::erase_if(apps_, [&](const auto& other) { return other.second.fileName == app.fileName; });
+  if (const auto earlier = idsByFileName_.find(fileName); earlier != idsByFileName_.end()) {
+    for (const int id : {earlier->second, kPrimaryCacheIdBase + earlier->second}) {
+      if (const auto other = apps_.find(id);
+          other != apps_.end() && other->second.fileName == fileName)
+        apps_.erase(other);
+    }
+    earlier->second = app.id;
+  } else {
+    idsByFileName_.emplace(fileName, app.id);
+  }
 
   const bool isGame = app.info.contains("program");
   app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;
   app.caches.insert(app.caches.begin(), app.primaryCache);
   if (isGame) {
     app.info.emplace("gamedir", app.fileName);
-    app.info["primarycache"] = std::to_string(app.primaryCache);
-    apps_[app.primaryCache] = MakePrimaryCache(app);
+    app.info.insert_or_assign("primarycache", std::to_string(app.primaryCache));
+    apps_.insert_or_assign(app.primaryCache, MakePrimaryCache(app));
   }
-  apps_[app.id] = app;
+  const int id = app.id;
+  apps_.insert_or_assign(id, std::move(app));
 }
 
 void Catalogue::LinkApps() {

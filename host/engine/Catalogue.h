@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,17 +19,22 @@ namespace engine {
 struct App {
   bool IsCache() const { return primaryCache == id; }
   std::string GetInfo(std::string_view key) const;
+  // The catalogue's folder with its files; it need not exist.
+  std::filesystem::path Source() const { return *appsFolder / fileName; }
 
   int id = 0;
   std::string name;
   int version = 1;
-  std::string fileName;          // Names its cache file and the folder that it runs in.
-  std::filesystem::path source;  // The catalogue's folder with its files; it need not exist.
-  uint64_t minimumBytes = 0;     // Its cache is padded to this size.
+  std::string fileName;  // Names its cache file and the folder that it runs in.
+  // Where its description lies, which the catalogue keeps once for all the apps in it.
+  const std::filesystem::path* appsFolder = nullptr;
+  uint64_t minimumBytes = 0;  // Its cache is padded to this size.
   int primaryCache = 0;
   std::vector<int> caches;  // All that it cannot do without, the primary one first.
   std::vector<int> subscriptions;
   std::map<std::string, std::string, text::LessNoCase> info;
+  // Its file's key "name", which `info` leaves out because it is `name`.
+  bool namedInInfo = false;
 };
 
 struct Discount {
@@ -63,6 +68,9 @@ class Catalogue {
  public:
   // A later folder adds to the earlier ones and overrides them.
   explicit Catalogue(std::span<const std::filesystem::path> folders);
+  // Its apps point into it.
+  Catalogue(const Catalogue&) = delete;
+  Catalogue& operator=(const Catalogue&) = delete;
 
   const ServiceSettings& Settings() const { return settings_; }
   const std::map<int, App>& Apps() const { return apps_; }
@@ -72,16 +80,22 @@ class Catalogue {
   const App& GetApp(int id) const;
   const Subscription& GetSubscription(int id) const;
 
-  bool IsCache(int id) const { return apps_.contains(id) && apps_.at(id).IsCache(); }
+  bool IsCache(int id) const {
+    const auto found = apps_.find(id);
+    return found != apps_.end() && found->second.IsCache();
+  }
 
  private:
   void AddApps(const std::filesystem::path& folder);
-  void AddApp(const std::filesystem::path& file);
+  void AddApp(const std::filesystem::path& folder, std::string_view fileName);
   void LinkApps();
 
   ServiceSettings settings_;
+  // Each folder's "Apps", in the order of the folders. A list, so that the apps may point into it.
+  std::list<std::filesystem::path> appsFolders_;
   std::map<int, App> apps_;
-  std::set<std::string> fileNames_;  // Of every app read, also those since replaced.
+  // Which app each file name was last read for.
+  std::map<std::string, int, std::less<>> idsByFileName_;
   std::map<int, Subscription> subscriptions_;
 };
 

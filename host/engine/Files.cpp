@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,7 +31,10 @@ std::string ReadBytes(const fs::path& file, uint64_t offset, uint64_t count) {
 }
 
 std::string ReadWholeFile(const fs::path& file) {
-  return ReadBytes(file, 0, fs::file_size(file));
+  // Without asking the size first, which would cost each of the catalogue's many files a call.
+  std::optional<std::string> content = os::ReadFile(file);
+  if (!content) ThrowOsFailure("Cannot read", file);
+  return std::move(*content);
 }
 
 void AppendBytes(const fs::path& file, std::string_view bytes) {

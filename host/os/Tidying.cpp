@@ -1,5 +1,6 @@
 #include "host/os/Tidying.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -85,30 +86,42 @@ void RemoveIfUnheld(const fs::path& lock) {
   unlink(lock.c_str());
 }
 
-void MakePrivate(const fs::path& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return;
+// The name in the folder, which is open. Names relative to a folder that is open spare the system
+// a walk along the whole path for each of the many files that the data folder has.
+void MakePrivate(int folder, const char* name, const struct stat& status) {
   if ((status.st_mode & kOthersBits) != 0)
-    chmod(path.c_str(), status.st_mode & ~kOthersBits & 07777);
+    fchmodat(folder, name, status.st_mode & ~kOthersBits & 07777, 0);
 }
 
-void TidyFolder(const fs::path& folder) {
-  MakePrivate(folder);
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    const fs::path& path = entry->path();
-    const std::string name = path.filename();
-    std::error_code ignored;
-    if (entry->is_symlink(ignored)) continue;  // Leads out of the data folder.
-    if (entry->is_directory(ignored)) {
-      TidyFolder(path);
+bool IsDotOrDotDot(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+// Takes over the folder's descriptor.
+void TidyFolder(int descriptor) {
+  DIR* const folder = fdopendir(descriptor);
+  if (!folder) {
+    close(descriptor);
+    return;
+  }
+  const int at = dirfd(folder);
+  while (const dirent* entry = readdir(folder)) {
+    const char* name = entry->d_name;
+    if (IsDotOrDotDot(name)) continue;
+    struct stat status {};
+    if (fstatat(at, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISLNK(status.st_mode)) continue;  // Leads out of the data folder.
+    if (S_ISDIR(status.st_mode)) {
+      MakePrivate(at, name, status);
+      const int inner = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner >= 0) TidyFolder(inner);
     } else if (IsDeadDraft(name)) {
-      fs::remove(path, ignored);
+      unlinkat(at, name, 0);
     } else {
-      MakePrivate(path);
+      MakePrivate(at, name, status);
     }
   }
+  closedir(folder);
 }
 
 }  // namespace
@@ -128,7 +141,13 @@ void TidyDataFolder() {
     if (IsDeadWindow(name)) fs::remove(entry->path(), ignored);
     if (name.ends_with(kLockSuffix)) RemoveIfUnheld(entry->path());
   }
-  TidyFolder(DataFolder());
+  const fs::path data = DataFolder();
+  struct stat status {};
+  // The folder may lead elsewhere, and is walked all the same.
+  if (lstat(data.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
+    MakePrivate(AT_FDCWD, data.c_str(), status);
+  const int folder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) TidyFolder(folder);
 }
 
 }  // namespace os

@@ -37,18 +37,19 @@ fs::path CacheFolders::AppFolderOf(const App& app) const {
 }
 
 Cache::Cache(const App& app, const CacheFolders& folders) : app_(app), folders_(folders) {
+  const fs::path source = app.Source();
   std::error_code missing;
   const std::set<fs::directory_entry> found(
-      fs::recursive_directory_iterator(app.source, fs::directory_options::skip_permission_denied,
+      fs::recursive_directory_iterator(source, fs::directory_options::skip_permission_denied,
                                        missing),
       {});
   std::string listing = text::Format("%d %ju\n", app.version, uintmax_t{app.minimumBytes});
   uint64_t offset = kStampBytes;
-  for (const fs::directory_entry& source : found) {
-    if (!source.is_regular_file()) continue;
+  for (const fs::directory_entry& file : found) {
+    if (!file.is_regular_file()) continue;
     const Entry& entry =
-        entries_.emplace_back(Entry{source.path().lexically_relative(app.source), offset,
-                                    source.file_size(), source.status().permissions()});
+        entries_.emplace_back(Entry{file.path().lexically_relative(source), offset,
+                                    file.file_size(), file.status().permissions()});
     offset += entry.size;
     listing += text::Format("%s %ju\n", entry.name.c_str(), uintmax_t{entry.size});
   }
@@ -125,11 +126,12 @@ void Cache::Delete() {
 
 std::string Cache::ReadSource(uint64_t offset, uint64_t count) const {
   std::string bytes(count, '\0');
+  const fs::path source = app_.Source();
   for (const Entry& entry : entries_) {
     const uint64_t begin = std::max(offset, entry.offset);
     const uint64_t end = std::min(offset + count, entry.offset + entry.size);
     if (begin >= end) continue;
-    const std::string part = ReadBytes(app_.source / entry.name, begin - entry.offset, end - begin);
+    const std::string part = ReadBytes(source / entry.name, begin - entry.offset, end - begin);
     Require(part.size() == end - begin, EngineCode::kContentServersBusy,
             "The catalogue's files are changing.");
     bytes.replace(begin - offset, part.size(), part);

@@ -56,7 +56,7 @@ class Cache {
 
  private:
   struct Entry {
-    std::filesystem::path name;  // Relative to the folder.
+    std::string name;  // Relative to the folder; a path's parts would cost far more to keep.
     uint64_t offset = 0;
     uint64_t size = 0;
     std::filesystem::perms permissions{};

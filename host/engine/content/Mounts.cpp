@@ -29,10 +29,10 @@ EngineHandle Mounts::BeginSearch(std::string_view pattern) {
   const EngineHandle search = NewHandle();
   std::deque<EngineFindEntry>& matches = searches_[search];
   for (const auto& [handle, app] : mounts_) {
+    const fs::path source = app->Source();
     std::error_code missing;
-    for (const fs::directory_entry& found :
-         fs::recursive_directory_iterator(app->source, missing)) {
-      const fs::path name = found.path().lexically_relative(app->source);
+    for (const fs::directory_entry& found : fs::recursive_directory_iterator(source, missing)) {
+      const fs::path name = found.path().lexically_relative(source);
       if (fnmatch(glob.c_str(), name.c_str(), FNM_PATHNAME | FNM_CASEFOLD) != 0) continue;
       matches.push_back({found.is_directory() ? EngineEntryKind::kFolder : EngineEntryKind::kFile});
       WriteField(matches.back().name, name.filename().string());

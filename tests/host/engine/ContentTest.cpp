@@ -1,7 +1,16 @@
+#include <malloc.h>
+
 #include <algorithm>
+#include <array>
 #include <thread>
 
+#include "Interfaces/Text.h"
 #include "tests/host/engine/LocalEngineTest.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator, which keeps its own count.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace test {
 namespace {
@@ -303,6 +312,62 @@ TEST_F(ContentTest, AMountedAppCanBeSearched) {
 
   EXPECT_TRUE(TovekUnmountFilesystem(mount, &error));
   EXPECT_EQ(TovekFindFirst("*.*", EngineFindFilter::kAll, &entry, &error), 0);
+}
+
+// What the process holds on the heap.
+std::size_t HeldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// What a fresh engine holds once it has read the catalogue and told the client of every app, as
+// the client asks at its start.
+std::size_t HeldForCatalogue() {
+  EngineError error;
+  TovekShutdownEngine(&error);
+  const std::size_t before = HeldBytes();
+  EngineAppStats stats;
+  EXPECT_TRUE(TovekGetAppStats(&stats, &error));
+  std::vector<int32_t> ids(stats.appCount);
+  EXPECT_TRUE(TovekGetAppIds(ids.data(), stats.appCount, &error));
+  std::array<char, 256> name{};
+  for (const int32_t id : ids) {
+    EngineApp app{.name = name.data(), .nameSize = name.size()};
+    EXPECT_TRUE(TovekEnumerateApp(id, &app, &error)) << id;
+  }
+  return HeldBytes() - before;
+}
+
+TEST_F(ContentTest, TheEngineKeepsLittleForEachGameOfOnesOwn) {
+  // A game with a few keys, which is a game and its primary cache to the engine.
+  constexpr int kGames = 2'000;
+  constexpr double kMostBytesAGame = 2'048;
+  const std::size_t few = HeldForCatalogue();
+  for (int id = 1'000; id < 1'000 + kGames; ++id) {
+    WriteFile(text::Format("Catalogue/Apps/game-%d.qdf", id),
+              text::Format(R"("app" { "id" "%d" "name" "Game %d" "program" "run" "icon2" "x" })",
+                           id, id));
+  }
+  const std::size_t many = HeldForCatalogue();
+  EXPECT_LT(static_cast<double>(many - few) / kGames, kMostBytesAGame);
+
+  // Each of its keys is still there to be read.
+  for (const auto& [key, value] : {std::pair{"name", "Game 1999"},
+                                   {"NAME", "Game 1999"},
+                                   {"icon2", "x"},
+                                   {"gamedir", "game-1999"},
+                                   {"genre", ""}}) {
+    std::array<char, 64> text{};
+    uint32_t length = 0;
+    EXPECT_EQ(
+        Call(TovekGetAppUserDefinedInfo, 1'999, key, text.data(), uint32_t{text.size()}, &length),
+        kOk);
+    EXPECT_EQ(std::string(text.data()), value) << key;
+  }
 }
 
 }  // namespace
