@@ -42,6 +42,11 @@ QUrl ParseAddress(std::string_view address) {
   return QUrl("file:///" + ToQt(address));
 }
 
+QString FindFileOf(const QUrl& address) {
+  return address.isLocalFile() ? QFileInfo(FindFile(address.toLocalFile())).canonicalFilePath()
+                               : QString();
+}
+
 bool IsWebAddress(const QUrl& address) {
   return address.scheme() == u"http" || address.scheme() == u"https";
 }

@@ -15,6 +15,8 @@ namespace skarl2::runtime {
 // A file address may have its path as it is on disk or percent-encoded, after two or three slashes.
 QUrl ParseAddress(std::string_view address);
 bool IsWebAddress(const QUrl& address);
+// The file on disk that a file address names, with its links followed; empty for none.
+QString FindFileOf(const QUrl& address);
 
 // Gets the content behind addresses without waiting for the network. What is still under way when
 // it goes is dropped.

@@ -5,14 +5,12 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QXmlStreamReader>
 
+#include "host/runtime/browser/Images.h"
 #include "host/runtime/drawing/Conversions.h"
 #include "host/runtime/extras/Extras.h"
 
@@ -30,28 +28,6 @@ QImage BlankImage() {
   QImage image(1, 1, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   return image;
-}
-
-// Qt would open whatever file a vector image names in an <image> element.
-bool MayNameFiles(QByteArray content) {
-  QBuffer buffer(&content);
-  buffer.open(QBuffer::ReadOnly);
-  if (!QImageReader::imageFormat(&buffer).startsWith("svg")) return false;
-  QXmlStreamReader xml(content);
-  while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"image") return true;
-  }
-  return xml.hasError();
-}
-
-// A vector image is drawn at twice its shown size, which is sharp on dense screens too.
-QImage ReadImage(QByteArray content, QSize shown, qint64 maxPixels) {
-  constexpr QSize kMaxShownSize(1024, 1024);
-  QBuffer buffer(&content);
-  QImageReader reader(&buffer);
-  if (!shown.isEmpty()) reader.setScaledSize(shown.boundedTo(kMaxShownSize) * 2);
-  const QSize size = shown.isEmpty() ? reader.size() : reader.scaledSize();
-  return qint64{size.width()} * size.height() <= maxPixels ? reader.read() : QImage();
 }
 
 bool NestsDeeperThan(const QTextFrame& frame, int depth) {
@@ -90,7 +66,7 @@ Page::Page(PageSource source) : source_(std::move(source)) {
   setDefaultFont(source_.style.font);
   setDefaultStyleSheet(QString("a { color: %1; }").arg(source_.style.link.name()));
   setHtml(source_.markup->html);
-  FindAnchors();
+  ReadFragments();
 }
 
 bool Page::IsTooDeep() const {
@@ -140,11 +116,14 @@ void Page::OfferPrinting() const {
   extras->OfferPrinting(std::unique_ptr<Page>(new Page(std::move(paper))));
 }
 
-void Page::FindAnchors() {
+void Page::ReadFragments() {
   for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
     for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
       const QTextFragment fragment = piece.fragment();
-      const Link* link = source_.markup->FindLink(fragment.charFormat().anchorHref());
+      const QTextCharFormat format = fragment.charFormat();
+      // Qt would ask for an image whose size is given only when drawing it.
+      if (format.isImageFormat()) resource(ImageResource, QUrl(format.toImageFormat().name()));
+      const Link* link = source_.markup->FindLink(format.anchorHref());
       if (!link) continue;
       if (anchors_.empty() || anchors_.back().link != link)
         anchors_.push_back({link, fragment.position()});
@@ -172,11 +151,12 @@ QVariant Page::loadResource(int type, const QUrl& name) {
     addResource(type, name, text);
     return text;
   }
-  QImage image;
-  if (!IsWebAddress(address) || !MayNameFiles(content)) {
-    image = ReadImage(content, GetShownImageSize(name), kMaxImagePixelsPerPage - imagePixels_);
-    imagePixels_ += qint64{image.width()} * image.height();
-  }
+  QImage image = ReadPageImage({.content = std::move(content),
+                                .address = address,
+                                .mayReadFiles = address.isLocalFile(),
+                                .shown = GetShownImageSize(name),
+                                .maxPixels = kMaxImagePixelsPerPage - imagePixels_});
+  imagePixels_ += qint64{image.width()} * image.height();
   if (image.isNull()) image = BlankImage();
   addResource(type, name, image);
   return image;

@@ -64,7 +64,8 @@ class Page final : public QTextDocument {
   explicit Page(PageSource source);
 
   bool IsTooDeep() const;
-  void FindAnchors();
+  // Finds the links, and asks for every image, so that the page is whole before it is drawn.
+  void ReadFragments();
 
   // QTextDocument:
   QVariant loadResource(int type, const QUrl& name) override;

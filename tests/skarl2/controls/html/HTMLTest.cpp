@@ -234,6 +234,15 @@ TEST_F(HTMLTest, FramesGoOnWhileAWebPageAndItsImageLoad) {
   Open(server.GetAddress());  // Still under way when the view goes.
 }
 
+TEST_F(HTMLTest, AWebImageOfAGivenSizeIsFetchedAndShown) {
+  WebServer server;
+  Open(server.GetAddress());
+  server.Answer("<img src=picture.svg width=200 height=200>");
+  ASSERT_TRUE(WaitUntil([&] { return view_.finished == 1; }));
+  server.Answer(kRedImage);
+  EXPECT_TRUE(WaitUntil([&] { return Shown() == kRed; }));
+}
+
 TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
   WriteFile("red.svg", kRedImage);
   WebServer server;
@@ -247,6 +256,49 @@ TEST_F(HTMLTest, AVectorImageFromTheWebReachesNoFile) {
       (DataFolder() / "red.svg").string() + R"("/></svg>)");
   ASSERT_TRUE(WaitUntil([&] { return view_.updates > 0; }));
   EXPECT_NE(Shown(), kRed);
+}
+
+// The image of a page from disk may show what it names, but never itself inside itself.
+TEST_F(HTMLTest, AVectorImageOnDiskShowsWhatItNamesButNeverItselfAgain) {
+  const auto naming = [](const std::string& file, std::string_view fill) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        width="99" height="99"><rect width="99" height="99" fill=")" +
+           std::string(fill) + R"("/><image width="99" height="99" xlink:href=")" + file +
+           R"("/></svg>)";
+  };
+  WriteFile("red.svg", kRedImage);
+  WriteFile("names-red.svg", naming("red.svg", "blue"));
+  WriteFile("self.svg", naming((DataFolder() / "self.svg").string(), "red"));
+  WriteFile("SELF-RELATIVE.svg", naming("self-relative.svg", "red"));
+  WriteFile("a.svg", naming("b.svg", "red"));
+  WriteFile("b.svg", naming("a.svg", "red"));
+  for (const std::string image : {"names-red", "self", "self-relative", "a"}) {
+    Show("<img src=" + image + ".svg width=200 height=200>");
+    EXPECT_EQ(Shown(), kRed) << image;
+  }
+}
+
+// Nothing of this machine, however named: neither its style sheets nor its devices.
+TEST_F(HTMLTest, AVectorImageReadsNoStyleSheet) {
+  WriteFile("red.css", "rect { fill: red; }");
+  const auto styled = [](const std::string& sheet) {
+    return R"(<?xml version="1.0"?><?xml-stylesheet type="text/css" href=")" + sheet +
+           R"("?><svg xmlns="http://www.w3.org/2000/svg" width="99" height="99">
+           <rect width="99" height="99" fill="blue"/></svg>)";
+  };
+  WriteFile("styled.svg", styled((DataFolder() / "red.css").string()));
+  Show("<img src=styled.svg width=200 height=200>");
+  EXPECT_EQ(Shown(), kBlue) << "from disk";
+
+  WebServer server;
+  for (const std::string& sheet : {(DataFolder() / "red.css").string(), std::string("/dev/zero")}) {
+    const int finished = view_.finished;
+    Open(server.GetAddress());
+    server.Answer("<img src=picture.svg>");
+    ASSERT_TRUE(WaitUntil([&] { return view_.finished > finished; }));
+    server.Answer(styled(sheet));
+    EXPECT_TRUE(WaitUntil([&] { return Shown() == kBlue; })) << sheet;
+  }
 }
 
 TEST_F(HTMLTest, FramesGoOnWhileAPageIsLaidOut) {
