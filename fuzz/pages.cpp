@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "host/runtime/browser/Page.h"
+#include "host/runtime/browser/Preparation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static QGuiApplication* application = [] {

@@ -36,6 +36,13 @@ for name in "${names[@]}"; do
   work=build/fuzz/work/$name
   mkdir -p "$corpus" "$regression" "$work"
   before=$(find "$regression" -type f | wc -l)
+  # A folder that writes its inputs with a script gives them, and not itself, as the inputs.
+  inputs=$regression
+  if [[ -f $regression/generate.sh ]]; then
+    inputs=build/fuzz/regression/$name
+    rm -rf "$inputs"
+    sh "$regression/generate.sh" "$inputs"
+  fi
   echo "== $name: $seconds s"
   # A program may have a dictionary of the words its input is made of.
   dictionary=()
@@ -43,7 +50,7 @@ for name in "${names[@]}"; do
   # The programs' own output is dropped; libFuzzer's goes to the log.
   (cd "$work" && "$OLDPWD/build/fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -fork="$jobs" -close_fd_mask=1 "${dictionary[@]}" \
-    -artifact_prefix="$OLDPWD/$regression/" "$OLDPWD/$corpus" "$OLDPWD/$regression") \
+    -artifact_prefix="$OLDPWD/$regression/" "$OLDPWD/$corpus" "$OLDPWD/$inputs") \
     >"build/fuzz/$name.log" 2>&1 || true
   after=$(find "$regression" -type f | wc -l)
   if ((after > before)); then

@@ -8,6 +8,7 @@
 #include "host/runtime/Runtime.h"
 #include "host/runtime/browser/Fetcher.h"
 #include "host/runtime/browser/Page.h"
+#include "host/runtime/browser/Preparation.h"
 #include "host/runtime/core/Rects.h"
 #include "host/runtime/drawing/Conversions.h"
 

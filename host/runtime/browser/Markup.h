@@ -28,10 +28,6 @@ struct Markup {
   bool printsOnLoad = false;
 };
 
-// The page as Qt is to read it: with a place to break in every long word. None when it holds more
-// tags, text or nesting than Qt can read and lay out in a reasonable time.
-std::optional<QString> PrepareForLayout(const QString& page);
-
 // The size at which `Markup::html` shows the vector image of that address; empty for other images.
 QSize GetShownImageSize(const QUrl& address);
 
