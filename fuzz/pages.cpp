@@ -6,20 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include <QGuiApplication>
-
+#include "fuzz/OffscreenApplication.h"
 #include "host/runtime/browser/Page.h"
 #include "host/runtime/browser/Preparation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static QGuiApplication* application = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-    static int argc = 1;
-    static char name[] = "fuzz_pages";
-    static char* argv[] = {name, nullptr};
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)application;
+  StartOffscreenApplication();
   const QString source =
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   static const QUrl address = QUrl::fromLocalFile(QString::fromStdString(

@@ -36,6 +36,10 @@ class IAutomation : public IBaseInterface {
   // Lets the pages that are being laid out, away from the frames, finish; the next frame shows
   // them.
   virtual void WaitForPages() = 0;
+  // The next page to be laid out stays at work until released, as a page that takes long would;
+  // `WaitForPages` does not wait for it.
+  virtual void HoldNextPage() = 0;
+  virtual void ReleaseHeldPage() = 0;
 
   // Input that the next frame takes as the desktop's, in screen coordinates. A press soon after
   // another at the same place is a double press.

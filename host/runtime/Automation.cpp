@@ -46,6 +46,14 @@ void Automation::WaitForPages() {
   Layout::WaitForAll();
 }
 
+void Automation::HoldNextPage() {
+  Layout::HoldNext(true);
+}
+
+void Automation::ReleaseHeldPage() {
+  Layout::HoldNext(false);
+}
+
 void Automation::AdvanceClock(int millis) {
   runtime_.clock.Advance(Millis(millis));
 }

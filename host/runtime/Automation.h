@@ -20,6 +20,8 @@ class Automation final : public IAutomation {
   void SetScreen(Size size, Rect workspace) override;
   void SetProportionalBase(Size size) override;
   void WaitForPages() override;
+  void HoldNextPage() override;
+  void ReleaseHeldPage() override;
   void MoveMouse(Point point) override;
   void PressMouse(MouseCode code) override;
   void ReleaseMouse(MouseCode code) override;

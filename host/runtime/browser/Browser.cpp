@@ -67,20 +67,19 @@ void Browser::Update() {
   if (const auto arrival = std::exchange(arrival_, std::nullopt)) Show(*arrival);
   bool laidOutAgain = false;
   if (layout_ && layout_->IsDone()) {
-    PagePtr page = std::exchange(layout_, nullptr)->Take();
+    LaidOutPage laidOut = std::exchange(layout_, nullptr)->Take();
     if (const auto coming = std::exchange(coming_, std::nullopt)) {
-      if (!page) return Show({coming->address, std::nullopt});
+      if (!laidOut.page) return Show({coming->address, std::nullopt});
       pressedLink_ = nullptr;
-      Install(std::move(page));
-      if (page_->PrintsOnLoad() && !coming->fromWeb) Print();
+      Install(std::move(laidOut));
+      if (facts_.source.markup->printsOnLoad && !coming->fromWeb) Print();
       events_->OnFinishURL();
       return;
     }
-    laidOutAgain = page != nullptr;
-    if (page) Install(std::move(page));
+    laidOutAgain = static_cast<bool>(laidOut.page);
+    if (laidOutAgain) Install(std::move(laidOut));
   }
-  if (page_ && !layout_ &&
-      (std::exchange(arrivals_, false) || page_->GetSource().width != view_.wide))
+  if (page_ && !layout_ && (std::exchange(arrivals_, false) || facts_.source.width != view_.wide))
     LayOutAgain();
   const std::optional<Size> size = GetDocumentSize();
   if (std::exchange(announcedSize_, size) != size || laidOutAgain) events_->OnUpdate();
@@ -88,14 +87,14 @@ void Browser::Update() {
 
 void Browser::Render() {
   if (!page_ || !stale_) return;
-  const auto lock = TryLockPages();
+  const auto page = page_.TryLock();
   // While the page is not to be looked at, the old picture shows until the next frame.
-  if (!lock) {
+  if (!page) {
     runtime_.surface.RequestRepaint(panel_);
     return;
   }
   stale_ = false;
-  image_->SetPicture(page_->Render(view_, runtime_.desktop.GetPixelRatio()));
+  image_->SetPicture((*page)->Render(view_, runtime_.desktop.GetPixelRatio()));
 }
 
 void Browser::OpenURL(std::string_view url) {
@@ -117,7 +116,8 @@ void Browser::Clear() {
   StopLoading();
   address_.clear();
   pressedLink_ = nullptr;
-  page_.reset();
+  page_ = {};
+  facts_ = {};
   layout_.reset();
   resources_.clear();
   NoteNewLook();
@@ -126,7 +126,7 @@ void Browser::Clear() {
 void Browser::Print() {
   if (!page_) return;
   runtime_.skarl.DPrintf("Printing %s\n", qUtf8Printable(address_.toString()));
-  if (!runtime_.desktop.IsHeadless()) page_->OfferPrinting();
+  if (!runtime_.desktop.IsHeadless()) Page::OfferPrinting(facts_.source);
 }
 
 void Browser::SetRect(Rect view) {
@@ -137,15 +137,14 @@ void Browser::SetRect(Rect view) {
 
 std::optional<Size> Browser::GetDocumentSize() {
   if (!page_) return std::nullopt;
-  const QSize size = page_->size().toSize();
-  return Size{size.width(), size.height()};
+  return facts_.size;
 }
 
 void Browser::OnMouse(MouseCode code, MouseAction action, Point point) {
   const bool inView = page_ && Rect{0, 0, view_.wide, view_.tall}.Contains(point);
-  const auto lock = TryLockPages();
-  if (inView && !lock) return;
-  const Link* link = inView ? page_->FindLinkAt(point + TopLeft(view_)) : nullptr;
+  const auto page = page_.TryLock();
+  if (inView && !page) return;
+  const Link* link = inView ? (*page)->FindLinkAt(point + TopLeft(view_)) : nullptr;
   if (action == MouseAction::kMove) {
     if (std::exchange(overLink_, link != nullptr) == (link != nullptr)) return;
     link ? events_->OnLink() : events_->OffLink();
@@ -161,22 +160,22 @@ void Browser::OnKeyCode(KeyCode code) {
 }
 
 int Browser::GetLinkCount() const {
-  return page_ ? static_cast<int>(page_->GetAnchors().size()) : 0;
+  return page_ ? static_cast<int>(facts_.anchors.size()) : 0;
 }
 
 Rect Browser::GetLinkBounds(int link) const {
-  const auto lock = TryLockPages();
   if (link < 0 || link >= GetLinkCount()) return {};
+  const auto page = page_.TryLock();
   // What is drawn around the link waits for the next frame.
-  if (!lock) {
+  if (!page) {
     runtime_.surface.RequestRepaint(panel_);
     return {};
   }
-  return Moved(page_->GetBounds(page_->GetAnchors()[link]), Point() - TopLeft(view_));
+  return Moved((*page)->GetBounds(facts_.anchors[link]), Point() - TopLeft(view_));
 }
 
 void Browser::FollowLink(int link) {
-  if (link >= 0 && link < GetLinkCount()) Follow(*page_->GetAnchors()[link].link);
+  if (link >= 0 && link < GetLinkCount()) Follow(*facts_.anchors[link].link);
 }
 
 IImage* Browser::GetBitmap() {
@@ -216,15 +215,16 @@ void Browser::Show(const Arrival& arrival) {
 }
 
 void Browser::LayOutAgain() {
-  PageSource source = page_->GetSource();
+  PageSource source = facts_.source;
   source.resources = resources_;
   source.width = view_.wide;
   layout_ = std::make_unique<Layout>([source = std::move(source)] { return Page::LayOut(source); });
 }
 
-void Browser::Install(PagePtr page) {
-  page_ = std::move(page);
-  for (const QUrl& address : page_->GetMissingResources()) {
+void Browser::Install(LaidOutPage laidOut) {
+  page_ = std::move(laidOut.page);
+  facts_ = std::move(laidOut.facts);
+  for (const QUrl& address : facts_.missingResources) {
     if (!resources_.try_emplace(address).second) continue;
     resourceFetcher_->Fetch(address,
                             [this, address](const QUrl&, std::optional<QByteArray> content) {
@@ -238,7 +238,7 @@ void Browser::Install(PagePtr page) {
 void Browser::Follow(Link link) {
   if (link.prints) return Print();
   if (link.address.isEmpty() || link.address.startsWith('#')) return;
-  const QUrl& here = page_->GetAddress();
+  const QUrl here = facts_.source.address;
   const QUrl address = here.resolved(QUrl(link.address));
   if (address.isLocalFile() && !here.isLocalFile()) return;
 

@@ -14,9 +14,7 @@
 namespace skarl2::runtime {
 
 class Fetcher;
-class Page;
 struct Link;
-struct PageStyle;
 struct Runtime;
 
 // Shows one page at a time to a panel. Any event may be the panel's end, so each is the last thing
@@ -65,7 +63,7 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   void Show(const Arrival& arrival);
   // With the resources that have come, at the view's width.
   void LayOutAgain();
-  void Install(PagePtr page);
+  void Install(LaidOutPage laidOut);
   void Follow(Link link);
   void NoteNewLook();
   QString GetErrorPage() const;
@@ -79,14 +77,15 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   std::unique_ptr<Fetcher> fetcher_;
   std::unique_ptr<Layout> layout_;  // At most one at a time.
   std::optional<Coming> coming_;    // What `layout_` is for, unless it lays out `page_` again.
-  PagePtr page_;
+  GuardedPage page_;
+  PageFacts facts_;                       // Of `page_`.
   std::map<QUrl, QByteArray> resources_;  // Of `page_`, from the web.
   std::unique_ptr<Fetcher> resourceFetcher_;
   bool arrivals_ = false;  // Of resources, since `page_` was last laid out.
   std::unique_ptr<ViewImage> image_;
   Rect view_;
   std::optional<Size> announcedSize_;
-  const Link* pressedLink_ = nullptr;  // Of `page_`.
+  const Link* pressedLink_ = nullptr;  // Of `facts_`.
   bool overLink_ = false;
   bool visible_ = true;
   bool stale_ = true;

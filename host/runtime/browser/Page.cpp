@@ -73,6 +73,14 @@ bool Page::IsTooDeep() const {
   return NestsDeeperThan(*rootFrame(), kMaxTableDepth);
 }
 
+PageFacts Page::GetFacts() const {
+  const QSize laidOut = size().toSize();
+  return {.source = source_,
+          .size = {laidOut.width(), laidOut.height()},
+          .anchors = anchors_,
+          .missingResources = missing_};
+}
+
 const Link* Page::FindLinkAt(Point point) const {
   return source_.markup->FindLink(documentLayout()->anchorAt(QPointF(point.x, point.y)));
 }
@@ -108,11 +116,11 @@ QImage Page::Render(Rect view, double pixelRatio) const {
   return picture;
 }
 
-void Page::OfferPrinting() const {
+void Page::OfferPrinting(const PageSource& source) {
   Extras* extras = GetExtras();
   if (!extras) return;
-  PageSource paper = source_;
-  paper.style = {.font = source_.style.font};
+  PageSource paper = source;
+  paper.style = {.font = source.style.font};
   extras->OfferPrinting(std::unique_ptr<Page>(new Page(std::move(paper))));
 }
 

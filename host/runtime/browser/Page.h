@@ -32,33 +32,38 @@ struct PageSource {
   int width = 0;
 };
 
+// The characters of a page that show a link.
+struct Anchor {
+  const Link* link = nullptr;  // Of the page's markup.
+  int begin = 0;
+  int end = 0;
+};
+
+// What is known of a laid-out page without looking at it, which may be kept on any thread.
+struct PageFacts {
+  PageSource source;
+  Size size;
+  // In reading order.
+  std::vector<Anchor> anchors;
+  // The resources from the web that it has asked for and not been given.
+  std::vector<QUrl> missingResources;
+};
+
 // A laid-out HTML page. It lays itself out once, when it is made.
 class Page final : public QTextDocument {
  public:
-  // The characters that show a link.
-  struct Anchor {
-    const Link* link = nullptr;
-    int begin = 0;
-    int end = 0;
-  };
-
   // Null when the page must not be laid out, since that might not end in a reasonable time.
   static std::unique_ptr<Page> LayOut(PageSource source);
 
-  const PageSource& GetSource() const { return source_; }
-  const QUrl& GetAddress() const { return source_.address; }
-  bool PrintsOnLoad() const { return source_.markup->printsOnLoad; }
-  // The resources from the web that it has asked for and not been given.
-  const std::vector<QUrl>& GetMissingResources() const { return missing_; }
+  // Opens the print dialog for a page of that source, which is laid out here.
+  static void OfferPrinting(const PageSource& source);
+
+  PageFacts GetFacts() const;
   // Null for none.
   const Link* FindLinkAt(Point point) const;
-  // In reading order.
-  const std::vector<Anchor>& GetAnchors() const { return anchors_; }
   Rect GetBounds(const Anchor& anchor) const;
 
   QImage Render(Rect view, double pixelRatio) const;
-  // Opens the print dialog, which may outlive the page.
-  void OfferPrinting() const;
 
  private:
   explicit Page(PageSource source);

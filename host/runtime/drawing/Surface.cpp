@@ -24,7 +24,7 @@ Surface::Surface(Runtime& runtime) : runtime_(runtime) {}
 
 Surface::~Surface() {
   browsers_.clear();
-  Layout::WaitForAll();
+  Layout::LetProcessEnd();
 }
 
 std::u16string Surface::Transcribe(RuntimePanel panel) {

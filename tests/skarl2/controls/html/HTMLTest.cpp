@@ -317,6 +317,21 @@ TEST_F(HTMLTest, FramesGoOnWhileAPageIsLaidOut) {
   EXPECT_EQ(Shown(), kRed);
 }
 
+TEST_F(HTMLTest, APageThatTakesLongHoldsUpNoOtherPageNorAClose) {
+  auto& slow = Add<WatchedHTML>({300, 200, 100, 100}, "slow");
+  Automation().HoldNextPage();
+  slow.OpenURL(AddressOf("blue.html"), false);
+  GetSkarl()->RunFrame();
+
+  Show("<a href='blue.html'>Onward</a>");
+  Click(view_, kFirstWord);
+  EXPECT_EQ(Shown(), kBlue);
+  EXPECT_EQ(slow.finished, 0);
+  slow.MarkForDeletion();
+  Settle();
+  Automation().ReleaseHeldPage();
+}
+
 TEST_F(HTMLTest, APageThatWouldTakeLongIsRefusedFromDiskAndFromTheWeb) {
   const auto repeated = [](std::string_view piece, int count) {
     std::string page = kRedPage;
