@@ -38,7 +38,8 @@ struct Runtime {
   WindowStack windows{tree, desktop, links, links};
   Painter painter{tree, windows, canvas, desktop, clock, journal};
   Input input{tree, windows, painter, desktop, clock, links, links};
-  Surface surface{*this};
+  Surface surface{{canvas, desktop, fonts, links, journal, localize, links, painter, tree, schemes,
+                   skarl, windows}};
   SchemeManager schemes{{fileSystem, journal, fonts, canvas, tree, links}};
   Localize localize{journal, system};
   System system{fileSystem, clock, journal, links};

@@ -5,12 +5,17 @@
 #include <QStringDecoder>
 
 #include "host/os/Process.h"
-#include "host/runtime/Runtime.h"
 #include "host/runtime/browser/Fetcher.h"
 #include "host/runtime/browser/Page.h"
 #include "host/runtime/browser/Preparation.h"
+#include "host/runtime/core/PanelTree.h"
 #include "host/runtime/core/Rects.h"
+#include "host/runtime/core/Skarl.h"
+#include "host/runtime/desktop/Desktop.h"
 #include "host/runtime/drawing/Conversions.h"
+#include "host/runtime/drawing/FontTable.h"
+#include "host/runtime/schemes/SchemeManager.h"
+#include "host/runtime/system/Localize.h"
 
 namespace skarl2::runtime {
 
@@ -54,11 +59,11 @@ class Browser::ViewImage final : public IImage {
   Point pos_;
 };
 
-Browser::Browser(Runtime& runtime, IHTMLEvents& events, RuntimePanel panel)
-    : runtime_(runtime),
+Browser::Browser(const BrowserParts& parts, IHTMLEvents& events, RuntimePanel panel)
+    : parts_(parts),
       events_(&events),
       panel_(panel),
-      image_(std::make_unique<ViewImage>(runtime.canvas)) {}
+      image_(std::make_unique<ViewImage>(parts.canvas)) {}
 
 Browser::~Browser() = default;
 
@@ -90,11 +95,11 @@ void Browser::Render() {
   const auto page = page_.TryLock();
   // While the page is not to be looked at, the old picture shows until the next frame.
   if (!page) {
-    runtime_.surface.RequestRepaint(panel_);
+    parts_.surface.RequestRepaint(panel_);
     return;
   }
   stale_ = false;
-  image_->SetPicture((*page)->Render(view_, runtime_.desktop.GetPixelRatio()));
+  image_->SetPicture((*page)->Render(view_, parts_.desktop.GetPixelRatio()));
 }
 
 void Browser::OpenURL(std::string_view url) {
@@ -125,8 +130,8 @@ void Browser::Clear() {
 
 void Browser::Print() {
   if (!page_) return;
-  runtime_.skarl.DPrintf("Printing %s\n", qUtf8Printable(address_.toString()));
-  if (!runtime_.desktop.IsHeadless()) Page::OfferPrinting(facts_.source);
+  parts_.skarl.DPrintf("Printing %s\n", qUtf8Printable(address_.toString()));
+  if (!parts_.desktop.IsHeadless()) Page::OfferPrinting(facts_.source);
 }
 
 void Browser::SetRect(Rect view) {
@@ -168,7 +173,7 @@ Rect Browser::GetLinkBounds(int link) const {
   const auto page = page_.TryLock();
   // What is drawn around the link waits for the next frame.
   if (!page) {
-    runtime_.surface.RequestRepaint(panel_);
+    parts_.surface.RequestRepaint(panel_);
     return {};
   }
   return Moved((*page)->GetBounds(facts_.anchors[link]), Point() - TopLeft(view_));
@@ -255,12 +260,12 @@ void Browser::Follow(Link link) {
 
 void Browser::NoteNewLook() {
   stale_ = true;
-  runtime_.surface.RequestRepaint(panel_);
+  parts_.surface.RequestRepaint(panel_);
 }
 
 QString Browser::GetErrorPage() const {
   const auto text = [&](std::string_view token) {
-    return ToQt(runtime_.localize.FindToken(token).value_or(u"")).toHtmlEscaped();
+    return ToQt(parts_.localize.FindToken(token).value_or(u"")).toHtmlEscaped();
   };
   return QString("<br><p align=center><b>%1</b><br>%2</p>")
       .arg(text("#Browser_PageUnavailable"), text("#Browser_PageUnavailableAdvice"));
@@ -269,9 +274,9 @@ QString Browser::GetErrorPage() const {
 // Pages from the web expect dark text on white; our own follow the scheme.
 PageStyle Browser::GetStyle(bool ownPage) const {
   PageStyle style;
-  IScheme* scheme = runtime_.schemes.GetIScheme(runtime_.tree.GetScheme(panel_));
+  IScheme* scheme = parts_.schemes.GetIScheme(parts_.tree.GetScheme(panel_));
   if (!scheme) return style;
-  if (const Font* font = runtime_.fonts.Find(scheme->GetFont("Default")))
+  if (const Font* font = parts_.fonts.Find(scheme->GetFont("Default")))
     style.font = font->GetFace();
   if (ownPage) {
     style.background = ToQt(scheme->GetColor("BgColor", {}));

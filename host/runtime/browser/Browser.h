@@ -9,19 +9,38 @@
 
 #include "Interfaces/runtime/HTMLBrowserWindow.h"
 #include "Interfaces/runtime/Handles.h"
+#include "Interfaces/runtime/ISurface.h"
 #include "host/runtime/browser/Layout.h"
 
 namespace skarl2::runtime {
 
+class Canvas;
+class Desktop;
 class Fetcher;
+class FontTable;
+class Localize;
+class PanelTree;
+class SchemeManager;
+class Skarl;
 struct Link;
-struct Runtime;
+
+// The parts of the runtime that a browser uses.
+struct BrowserParts {
+  Canvas& canvas;
+  Desktop& desktop;
+  FontTable& fonts;
+  Localize& localize;
+  PanelTree& tree;
+  SchemeManager& schemes;
+  Skarl& skarl;
+  ISurface& surface;  // Asked to paint the panel again.
+};
 
 // Shows one page at a time to a panel. Any event may be the panel's end, so each is the last thing
 // that an operation does, or the operation keeps the browser alive.
 class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_this<Browser> {
  public:
-  Browser(Runtime& runtime, IHTMLEvents& events, RuntimePanel panel);
+  Browser(const BrowserParts& parts, IHTMLEvents& events, RuntimePanel panel);
   virtual ~Browser();
 
   // Shows what has arrived since the last frame, and tells the panel.
@@ -69,7 +88,7 @@ class Browser final : public HTMLBrowserWindow, public std::enable_shared_from_t
   QString GetErrorPage() const;
   PageStyle GetStyle(bool ownPage) const;
 
-  Runtime& runtime_;
+  BrowserParts parts_;
   IHTMLEvents* events_;
   RuntimePanel panel_;
   QUrl address_;

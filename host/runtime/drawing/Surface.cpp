@@ -3,12 +3,20 @@
 #include <array>
 #include <utility>
 
-#include "host/runtime/Runtime.h"
 #include "host/runtime/browser/Browser.h"
 #include "host/runtime/browser/Layout.h"
+#include "host/runtime/core/Journal.h"
+#include "host/runtime/core/PanelTree.h"
 #include "host/runtime/core/Rects.h"
+#include "host/runtime/core/Skarl.h"
+#include "host/runtime/desktop/Desktop.h"
 #include "host/runtime/desktop/TrayIcon.h"
+#include "host/runtime/drawing/Canvas.h"
+#include "host/runtime/drawing/FontTable.h"
 #include "host/runtime/schemes/Bitmap.h"
+#include "host/runtime/schemes/SchemeManager.h"
+#include "host/runtime/windows/Painter.h"
+#include "host/runtime/windows/WindowStack.h"
 
 namespace skarl2::runtime {
 
@@ -20,7 +28,7 @@ Rect Between(int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-Surface::Surface(Runtime& runtime) : runtime_(runtime) {}
+Surface::Surface(const SurfaceParts& parts) : parts_(parts) {}
 
 Surface::~Surface() {
   browsers_.clear();
@@ -29,7 +37,7 @@ Surface::~Surface() {
 
 std::u16string Surface::Transcribe(RuntimePanel panel) {
   transcript_ = Transcript{panel};
-  if (runtime_.tree.IsShown(panel)) runtime_.painter.Paint(runtime_.tree.GetWindowOf(panel));
+  if (parts_.tree.IsShown(panel)) parts_.painter.Paint(parts_.tree.GetWindowOf(panel));
   return std::exchange(transcript_, std::nullopt)->text;
 }
 
@@ -40,7 +48,7 @@ void Surface::UpdateBrowsers() {
 
 void Surface::Shutdown() {
   trayIcon_.reset();
-  runtime_.windows.Close();
+  parts_.windows.Close();
 }
 
 bool Surface::SupportsFeature(SurfaceFeature feature) const {
@@ -48,19 +56,19 @@ bool Surface::SupportsFeature(SurfaceFeature feature) const {
 }
 
 void Surface::SetEmbeddedPanel(RuntimePanel panel) {
-  runtime_.windows.SetRoot(panel);
+  parts_.windows.SetRoot(panel);
 }
 
 RuntimePanel Surface::GetRootPanel() const {
-  return runtime_.windows.GetRoot();
+  return parts_.windows.GetRoot();
 }
 
 Size Surface::GetScreenSize() const {
-  return runtime_.desktop.GetScreenSize();
+  return parts_.desktop.GetScreenSize();
 }
 
 Rect Surface::GetWorkspaceBounds() const {
-  return runtime_.desktop.GetWorkspace();
+  return parts_.desktop.GetWorkspace();
 }
 
 Size Surface::GetProportionalBase() const {
@@ -68,52 +76,52 @@ Size Surface::GetProportionalBase() const {
 }
 
 void Surface::RequestRepaint(RuntimePanel panel) {
-  const PanelTree& tree = runtime_.tree;
-  const RuntimePanel painting = runtime_.painter.GetWindowBeingPainted();
+  const PanelTree& tree = parts_.tree;
+  const RuntimePanel painting = parts_.painter.GetWindowBeingPainted();
   // A painting panel asks this for each popup among its children, whose pixels it cannot harm.
   if (panel != painting && tree.IsPopup(panel) && tree.HasParent(panel, painting)) return;
-  runtime_.painter.NoteChange(panel);
+  parts_.painter.NoteChange(panel);
 }
 
 void Surface::SolveTraverse(RuntimePanel panel, bool /*forceApplyScheme*/) {
-  runtime_.skarl.Solve(panel);  // Hidden panels always get their scheme.
+  parts_.skarl.Solve(panel);  // Hidden panels always get their scheme.
 }
 
 void Surface::PaintTraverse(RuntimePanel panel) {
-  runtime_.tree.PaintTraverse(panel, true, true);
+  parts_.tree.PaintTraverse(panel, true, true);
 }
 
 bool Surface::ShouldPaintChildPanel(RuntimePanel child) const {
-  return !runtime_.tree.IsPopup(child);
+  return !parts_.tree.IsPopup(child);
 }
 
 void Surface::PushDrawContext(RuntimePanel panel, bool useInsets) {
-  const PanelTree& tree = runtime_.tree;
-  const RuntimePanel window = runtime_.painter.GetWindowBeingPainted();
+  const PanelTree& tree = parts_.tree;
+  const RuntimePanel window = parts_.painter.GetWindowBeingPainted();
   if (!window || tree.GetWindowOf(panel) != window) {
-    runtime_.canvas.Push({panel});
+    parts_.canvas.Push({panel});
     return;
   }
   const Point toWindow = Point() - tree.GetPos(window);
   const Rect area = Shrunk(tree.GetScreenBounds(panel), useInsets ? tree.GetInset(panel) : Inset());
-  runtime_.canvas.Push({panel, TopLeft(area) + toWindow,
-                        Moved(Intersection(area, tree.GetClipRect(panel)), toWindow)});
+  parts_.canvas.Push({panel, TopLeft(area) + toWindow,
+                      Moved(Intersection(area, tree.GetClipRect(panel)), toWindow)});
 }
 
 void Surface::PopDrawContext(RuntimePanel) {
-  runtime_.canvas.Pop();
+  parts_.canvas.Pop();
 }
 
 void Surface::DrawFilledRect(int x0, int y0, int x1, int y1) {
-  runtime_.canvas.Fill(Between(x0, y0, x1, y1), color_);
+  parts_.canvas.Fill(Between(x0, y0, x1, y1), color_);
 }
 
 void Surface::DrawRoundedRect(int x0, int y0, int x1, int y1, int radius) {
-  runtime_.canvas.Fill(Between(x0, y0, x1, y1), color_, radius);
+  parts_.canvas.Fill(Between(x0, y0, x1, y1), color_, radius);
 }
 
 void Surface::DrawOutlinedRect(int x0, int y0, int x1, int y1) {
-  runtime_.canvas.Outline(Between(x0, y0, x1, y1), color_);
+  parts_.canvas.Outline(Between(x0, y0, x1, y1), color_);
 }
 
 void Surface::DrawLine(int x0, int y0, int x1, int y1) {
@@ -121,7 +129,7 @@ void Surface::DrawLine(int x0, int y0, int x1, int y1) {
 }
 
 void Surface::DrawPolyLine(std::span<const Point> points) {
-  runtime_.canvas.DrawLines(points, color_);
+  parts_.canvas.DrawLines(points, color_);
 }
 
 void Surface::DrawPrintText(std::u16string_view text) {
@@ -130,13 +138,13 @@ void Surface::DrawPrintText(std::u16string_view text) {
 }
 
 void Surface::DrawUnicodeChar(char16_t character) {
-  Canvas& canvas = runtime_.canvas;
+  Canvas& canvas = parts_.canvas;
   const char16_t before = std::exchange(lastCharacter_, character);
   const Point cell = textPos_;
   const int width = GetCharacterWidth(textFont_, character);
   textPos_.x += width;
 
-  Font* font = runtime_.fonts.Find(textFont_);
+  Font* font = parts_.fonts.Find(textFont_);
   if (!font || !canvas.GetContext() || textColor_.a == 0 ||
       (!IsPlainAscii(character) && QChar::category(character) == QChar::Other_Control))
     return;
@@ -148,11 +156,11 @@ void Surface::DrawUnicodeChar(char16_t character) {
 }
 
 int Surface::GetFontTall(FontHandle font) {
-  return runtime_.fonts.GetTall(font);
+  return parts_.fonts.GetTall(font);
 }
 
 int Surface::GetCharacterWidth(FontHandle font, char16_t character) {
-  return runtime_.fonts.GetWidth(font, character);
+  return parts_.fonts.GetWidth(font, character);
 }
 
 CharacterSpacing Surface::GetCharABCwide(FontHandle font, char16_t character) {
@@ -160,49 +168,49 @@ CharacterSpacing Surface::GetCharABCwide(FontHandle font, char16_t character) {
 }
 
 void Surface::CreatePopup(RuntimePanel panel, PopupStyle style) {
-  runtime_.windows.Add(panel, style);
+  parts_.windows.Add(panel, style);
 }
 
 void Surface::BringToFront(RuntimePanel popup) {
-  runtime_.windows.BringToFront(popup);
+  parts_.windows.BringToFront(popup);
 }
 
 void Surface::SetForegroundWindow(RuntimePanel popup) {
-  runtime_.windows.SetForeground(popup);
+  parts_.windows.SetForeground(popup);
 }
 
 void Surface::SetAsTopMost(RuntimePanel popup, bool topMost) {
-  if (Window* window = runtime_.windows.Find(popup)) window->topMost = topMost;
+  if (Window* window = parts_.windows.Find(popup)) window->topMost = topMost;
 }
 
 void Surface::SetPopupWindowVisible(RuntimePanel popup, bool visible) {
-  if (Window* window = runtime_.windows.Find(popup)) window->withheld = !visible;
+  if (Window* window = parts_.windows.Find(popup)) window->withheld = !visible;
 }
 
 void Surface::SetMinimized(RuntimePanel popup, bool minimized) {
-  if (Window* window = runtime_.windows.Find(popup)) window->style.minimized = minimized;
+  if (Window* window = parts_.windows.Find(popup)) window->style.minimized = minimized;
 }
 
 bool Surface::IsMinimized(RuntimePanel popup) const {
-  const Window* window = runtime_.windows.Find(popup);
+  const Window* window = parts_.windows.Find(popup);
   return window && window->style.minimized;
 }
 
 void Surface::SetWindowFlashing(RuntimePanel popup, bool flashing) {
-  if (Window* window = runtime_.windows.Find(popup)) window->flashing = flashing;
+  if (Window* window = parts_.windows.Find(popup)) window->flashing = flashing;
 }
 
 void Surface::SetWindowTitle(RuntimePanel popup, std::u16string_view title) {
-  if (Window* window = runtime_.windows.Find(popup)) window->title = title;
+  if (Window* window = parts_.windows.Find(popup)) window->title = title;
 }
 
 void Surface::SetCursor(CursorCode cursor) {
   if (cursor == CursorCode::kNone) cursor = CursorCode::kArrow;
-  if (std::exchange(cursor_, cursor) != cursor) runtime_.windows.ShowCursor(cursor);
+  if (std::exchange(cursor_, cursor) != cursor) parts_.windows.ShowCursor(cursor);
 }
 
 void Surface::PlaySound(std::string_view file) {
-  runtime_.journal.NoteSound(file);  // The runtime is silent.
+  parts_.journal.NoteSound(file);  // The runtime is silent.
 }
 
 void Surface::SetNotifyIcon(RuntimePanel, IImage* icon, RuntimePanel receiver,
@@ -213,13 +221,18 @@ void Surface::SetNotifyIcon(RuntimePanel, IImage* icon, RuntimePanel receiver,
     return;
   }
   if (!trayIcon_)
-    trayIcon_ = std::make_unique<TrayIcon>(runtime_.desktop, runtime_.links, runtime_.links,
-                                           runtime_.schemes);
+    trayIcon_ =
+        std::make_unique<TrayIcon>(parts_.desktop, parts_.input, parts_.messenger, parts_.schemes);
   trayIcon_->Set(bitmap->RenderIcon(), receiver, tooltip);
 }
 
 HTMLBrowserWindow* Surface::CreateHTMLWindow(IHTMLEvents& events, RuntimePanel panel) {
-  return browsers_.emplace_back(std::make_shared<Browser>(runtime_, events, panel)).get();
+  return browsers_
+      .emplace_back(std::make_shared<Browser>(
+          BrowserParts{parts_.canvas, parts_.desktop, parts_.fonts, parts_.localize, parts_.tree,
+                       parts_.schemes, parts_.skarl, *this},
+          events, panel))
+      .get();
 }
 
 void Surface::PaintHTMLWindow(HTMLBrowserWindow* browser) {
@@ -232,8 +245,8 @@ void Surface::DeleteHTMLWindow(HTMLBrowserWindow* browser) {
 }
 
 void Surface::NoteInTranscript(char16_t character, Point cell, int width) {
-  const Canvas::Context& context = *runtime_.canvas.GetContext();
-  if (!runtime_.tree.HasParent(context.panel, transcript_->panel)) return;
+  const Canvas::Context& context = *parts_.canvas.GetContext();
+  if (!parts_.tree.HasParent(context.panel, transcript_->panel)) return;
   const Point start = context.origin + cell;
   if (!transcript_->text.empty() && start != transcript_->end) transcript_->text += u'\n';
   transcript_->text += character;

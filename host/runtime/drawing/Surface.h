@@ -11,12 +11,41 @@ namespace skarl2::runtime {
 
 class Browser;
 class TrayIcon;
-struct Runtime;
+class Browser;
+class Canvas;
+class Desktop;
+class FontTable;
+class InputQueue;
+struct Journal;
+class Localize;
+class Messenger;
+class Painter;
+class PanelTree;
+class SchemeManager;
+class Skarl;
+class WindowStack;
+
+// The parts of the runtime that the surface uses, and gives the browsers and the tray icon that
+// it makes.
+struct SurfaceParts {
+  Canvas& canvas;
+  Desktop& desktop;
+  FontTable& fonts;
+  InputQueue& input;
+  Journal& journal;
+  Localize& localize;
+  Messenger& messenger;
+  Painter& painter;
+  PanelTree& tree;
+  SchemeManager& schemes;
+  Skarl& skarl;
+  WindowStack& windows;
+};
 
 // What panels see of the canvas, the fonts, the windows and the desktop.
 class Surface final : public ISurface {
  public:
-  explicit Surface(Runtime& runtime);
+  explicit Surface(const SurfaceParts& parts);
   ~Surface() override;
 
   CursorCode GetCursor() const { return cursor_; }
@@ -85,7 +114,7 @@ class Surface final : public ISurface {
 
   void NoteInTranscript(char16_t character, Point cell, int width);
 
-  Runtime& runtime_;
+  SurfaceParts parts_;
   Color color_;
   FontHandle textFont_ = kNoFont;
   Color textColor_;
