@@ -1,5 +1,9 @@
 #include "host/runtime/extras/Extras.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPrintDialog>
@@ -13,16 +17,29 @@ namespace {
 
 constexpr int kTransferTimeoutMillis = 20'000;
 
+// Replies that have not yet gone. Qt's network threads may still work for one while the process
+// ends, and meet Qt's statics as they are destroyed, so a process that ends then ends at once.
+std::atomic<int> repliesAlive = 0;
+
+void EndAtOnceWhileRepliesLive(int status, void*) {
+  if (repliesAlive == 0) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 class QtExtras final : public Extras {
  public:
   QtExtras() {
     network_.setAutoDeleteReplies(true);
     network_.setTransferTimeout(kTransferTimeoutMillis);
+    on_exit(EndAtOnceWhileRepliesLive, nullptr);
   }
 
   // Extras:
   void Get(const QUrl& address, QObject& owner, qint64 maxBytes, Receiver receiver) override {
     QNetworkReply* reply = network_.get(QNetworkRequest(address));
+    ++repliesAlive;
+    QObject::connect(reply, &QObject::destroyed, [] { --repliesAlive; });
     QObject::connect(&owner, &QObject::destroyed, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::readyRead, &owner, [reply, maxBytes] {
       if (reply->bytesAvailable() > maxBytes) reply->abort();
