@@ -46,8 +46,9 @@ class IClient {
   // The account.
   virtual void StartAccountRefresh() = 0;
   virtual void WaitForAccountRefresh() = 0;
-  // Blocks until the client's content is mounted and its cache has begun to load.
-  virtual void MountAndStartCacheLoading() = 0;
+  // Blocks until the client's content is mounted and its cache has begun to load. False, after a
+  // box that says why, when the content could not be mounted.
+  virtual bool MountAndStartCacheLoading() = 0;
   virtual void OpenCreateAccountWizard() = 0;
   virtual void OpenForgotPasswordWizard() = 0;
   // Asks for the password again, and then posts a copy of the command, if any, to the target.

@@ -55,20 +55,36 @@ bool CSubPanelWelcomeCreatingAccount::ShouldDisplay() {
 
 void CSubPanelWelcomeCreatingAccount::OnDisplayAsNext() {
   created_ = false;
+  loggedIn_ = false;
   failed_ = false;
   nameWasFree_ = false;
-  progress_.Schedule({.title = "#TovekUI_TovekProgress_Title",
-                      .text = "#TovekUI_CreatingAccount",
-                      .dialogName = "AccountCreateProgressDialog",
-                      .modal = true});
+  ShowProgress();
   if (!CheckStart(creation_.Start(TovekCreateAccount, GetValue(kAccountName), GetValue(kEmail),
                                   GetValue(kPassword), GetClientConfig("AccountCreationKey"),
                                   GetValue(kQuestion), GetValue(kAnswer), &nameWasFree_))) {
     return;
   }
-  namesSaved_ = SaveLocalAccountData(*GetWizardData());
-  if (!namesSaved_) GetSkarl()->ErrorPrintf("Cannot save the account's names on this machine\n");
   GetSkarl()->AddTickSignal(GetRuntimePanel());
+}
+
+// Next on a failure after the account exists tries the step that failed again.
+bool CSubPanelWelcomeCreatingAccount::ConfirmNext() {
+  if (!created_ || !failed_) return true;
+  failed_ = false;
+  ShowProgress();
+  if (loggedIn_) {
+    FinishCreation();
+  } else {
+    StartLogin();
+  }
+  return false;
+}
+
+void CSubPanelWelcomeCreatingAccount::ShowProgress() {
+  progress_.Schedule({.title = "#TovekUI_TovekProgress_Title",
+                      .text = "#TovekUI_CreatingAccount",
+                      .dialogName = "AccountCreateProgressDialog",
+                      .modal = true});
 }
 
 void CSubPanelWelcomeCreatingAccount::OnTick() {
@@ -86,12 +102,12 @@ void CSubPanelWelcomeCreatingAccount::PollCreation() {
   if (error.IsRunning()) return;
   if (!ReportEngineError(error)) {
     GetSkarl()->ErrorPrintf("TovekCreateAccount() failed (error: %s)\n", error.description);
-    return ShowFailure(error.description);
+    return ShowFailure(error);
   }
   GetSkarl()->ErrorPrintf("TovekCreateAccount() (result: 1, created: %d)\n", nameWasFree_);
   if (!nameWasFree_) return ShowFailure("#TovekUI_AccountNameInUse");
-  // The account does not need the file, so it goes on; the user is told once it is made.
-  if (!namesSaved_)
+  // The account does not need the file, so it goes on after saying so.
+  if (!SaveLocalAccountData(*GetWizardData()))
     ShowBox("#TovekUI_AccountNamesNotSaved_Title", "#TovekUI_AccountNamesNotSaved_Info");
   StartLogin();
 }
@@ -101,19 +117,29 @@ void CSubPanelWelcomeCreatingAccount::StartLogin() {
   created_ = true;
   CheckStart(
       login_.Start(TovekLogin, GetValue(kAccountName), GetValue(kPassword), kRememberPassword));
-  if (!GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword)) {
-    ShowLogInNotRememberedBox();
-  }
 }
 
 void CSubPanelWelcomeCreatingAccount::PollLogin() {
+  constexpr bool kRememberPassword = true;
   const EngineError error = login_.Poll();
   if (error.IsRunning()) return;
   if (error.Failed()) {
     GetSkarl()->ErrorPrintf("TovekLogin() failure (%s)\n", error.description);
-    return error.code == EngineCode::kCannotConnect ? StartLogin() : ShowFailure(error.description);
+    if (error.code == EngineCode::kCannotConnect) return StartLogin();
+    ReportEngineError(error);
+    return ShowFailure(error);
   }
   GetSkarl()->ErrorPrintf("TovekLogin() (result: 1)\n");
+  loggedIn_ = true;
+  // Only a log-in that has succeeded is remembered, and the account becomes the automatic one.
+  if (!GetTovekDoc().SetCurrentUser(GetValue(kAccountName), kRememberPassword)) {
+    ShowLogInNotRememberedBox();
+  }
+  StartSubscription();
+}
+
+// A subscription that fails does not stop the page: the mount asks for it again, and tells.
+void CSubPanelWelcomeCreatingAccount::StartSubscription() {
   if (!ReportEngineError(
           subscription_.Start(TovekSubscribe, CTovekDoc::GetDefaultSubscriptionId(), nullptr))) {
     FinishCreation();
@@ -128,8 +154,8 @@ void CSubPanelWelcomeCreatingAccount::PollSubscription() {
 }
 
 void CSubPanelWelcomeCreatingAccount::FinishCreation() {
+  if (!GetClient().MountAndStartCacheLoading()) return EndInFailure();
   PostMessage(this, skarl2::MakeKeyValues("AllowProgress"), kPageTurnDelaySeconds);
-  GetClient().MountAndStartCacheLoading();
   PostActionSignal(skarl2::MakeKeyValues(tovek_msg::kLoginSuccess));
   UpdateButtons();
 }
@@ -147,23 +173,36 @@ void CSubPanelWelcomeCreatingAccount::OnAllowProgress() {
 bool CSubPanelWelcomeCreatingAccount::CheckStart(const EngineError& error) {
   if (ReportEngineError(error)) return true;
   GetSkarl()->ErrorPrintf("Tovek Error: %s\n", error.description);
-  ShowFailure(error.description);
+  ShowFailure(error);
   return false;
 }
 
+void CSubPanelWelcomeCreatingAccount::ShowFailure(const EngineError& error) {
+  if (GetEngineErrorReporter().WasErrorShown()) return EndInFailure();
+  ShowFailure(error.description);
+}
+
 void CSubPanelWelcomeCreatingAccount::ShowFailure(std::string_view text) {
-  failed_ = true;
-  progress_.End();
+  EndInFailure();
   ShowBox("#TovekUI_WelcomeCreatingAccount_Failure_Title",
           text.empty() ? "Unknown error creating account" : text);
+}
+
+void CSubPanelWelcomeCreatingAccount::EndInFailure() {
+  failed_ = true;
+  progress_.End();
   UpdateButtons();
 }
 
 void CSubPanelWelcomeCreatingAccount::UpdateButtons() {
-  const bool mayTryAgain = failed_ && !created_;
   GetWizardPanel()->SetTitle("#TovekUI_WelcomeCreatingAccount_Title");
-  EnableOnly({.back = mayTryAgain, .next = created_, .cancel = mayTryAgain});
-  SetControlString("InfoLabel", mayTryAgain ? "#TovekUI_WelcomeCreatingAccount_Failed" : "");
+  EnableOnly({.back = failed_ && !created_, .next = created_, .cancel = failed_});
+  std::string_view info;
+  if (failed_) {
+    info = created_ ? "#TovekUI_WelcomeCreatingAccount_NotLoggedIn"
+                    : "#TovekUI_WelcomeCreatingAccount_Failed";
+  }
+  SetControlString("InfoLabel", info);
 }
 
 std::string CSubPanelWelcomeCreatingAccount::GetValue(std::string_view key) const {

@@ -53,7 +53,9 @@ class ShellClient final : public IClient {
 
   void StartAccountRefresh() override { GetTovekStartup().StartAccountRefresh(); }
   void WaitForAccountRefresh() override { GetTovekStartup().WaitForAccountRefresh(); }
-  void MountAndStartCacheLoading() override { GetTovekStartup().MountAndStartCacheLoading(); }
+  bool MountAndStartCacheLoading() override {
+    return GetTovekStartup().MountAndStartCacheLoading();
+  }
   void OpenCreateAccountWizard() override { GetTovekStartup().OpenCreateAccountWizard(); }
   void OpenForgotPasswordWizard() override { GetTovekStartup().OpenForgotPasswordWizard(); }
   void AskForPasswordAgain(skarl2::RuntimePanel target, const skarl2::KeyValues* command) override {

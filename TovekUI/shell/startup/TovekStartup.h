@@ -58,8 +58,9 @@ class CTovekStartup {
   void OpenCreateAccountWizard();
   void OpenForgotPasswordWizard();
 
-  // Blocks until the client's content is mounted and its cache has begun to load.
-  void MountAndStartCacheLoading();
+  // Blocks until the client's content is mounted and its cache has begun to load. False, after a
+  // box that says why, when the content could not be mounted.
+  bool MountAndStartCacheLoading();
 
   void StartAccountRefresh();
   void WaitForAccountRefresh();

@@ -102,15 +102,16 @@ CTovekStartup::LoadResult CTovekStartup::MountAndPreload() {
   return LoadResult::kLoaded;
 }
 
-void CTovekStartup::MountAndStartCacheLoading() {
-  if (MountFilesystem() == LoadResult::kLoaded && UsesCache() && !GetTovekDoc().IsOffline())
-    ReportEngineError(StartLoadingPlatformCache());
+bool CTovekStartup::MountAndStartCacheLoading() {
+  if (MountFilesystem() != LoadResult::kLoaded) return false;
+  if (UsesCache() && !GetTovekDoc().IsOffline()) ReportEngineError(StartLoadingPlatformCache());
+  return true;
 }
 
 CTovekStartup::LoadResult CTovekStartup::MountFilesystem() {
   if (mounted_) return LoadResult::kLoaded;
-  const auto fail = [this] {
-    ShowErrorBox("#Tovek_ErrorCouldNotConnect");
+  const auto fail = [this](std::string_view text = "#Tovek_ErrorCouldNotConnect") {
+    ShowErrorBox(text);
     return LoadResult::kFailed;
   };
 
@@ -119,6 +120,12 @@ CTovekStartup::LoadResult CTovekStartup::MountFilesystem() {
     if (!error) {
       OpenLoginDialog(GetTovekDoc().GetAutoLoginUser());
       return LoadResult::kMustLogInAgain;
+    }
+    // The one box of a full disk says so, where the reporter's would come before a box that
+    // blames the connection.
+    if (error->code == EngineCode::kNotEnoughDiskSpace) {
+      Unmount();
+      return fail("#Tovek_ErrorNotEnoughDiskSpace");
     }
     if (!ReportEngineError(*error) || IsTooIncompleteForOfflineUse()) {
       Unmount();
@@ -140,9 +147,12 @@ std::optional<EngineError> CTovekStartup::MountWithRecovery() {
 
   mount();
   if (error.code == kNotSubscribed) {
-    PendingEngineCall::Run(EngineBlockingMode::kShared, TovekSubscribe,
-                           CTovekDoc::GetDefaultSubscriptionId(), nullptr);
+    const EngineError subscription =
+        PendingEngineCall::Run(EngineBlockingMode::kShared, TovekSubscribe,
+                               CTovekDoc::GetDefaultSubscriptionId(), nullptr);
     mount();
+    // Then the subscription's failure is the cause.
+    if (error.code == kNotSubscribed && subscription.Failed()) return subscription;
   }
   if (error.NeedsCacheWork()) {
     PendingEngineCall::Run(EngineBlockingMode::kShared, TovekRepairOrDecryptCaches, kPlatformApp);

@@ -1,4 +1,5 @@
 #include "Interfaces/filesystem/IFileSystem.h"
+#include "TovekUI/accounts/creation/CreationPage.h"
 #include "TovekUI/accounts/creation/EmailAddressAlreadyUsedDialog.h"
 #include "TovekUI/accounts/creation/WelcomeToTovekDialog.h"
 #include "TovekUI/accounts/recovery/ForgotPasswordWizard.h"
@@ -342,17 +343,76 @@ TEST_F(CreationTest, APrintoutThatACrashLeftBehindGoesAtTheNextStart) {
   EXPECT_FALSE(Printout());
 }
 
-TEST_F(CreationTest, RefusedLogInStillLeadsToTheEndButNotIntoTheClient) {
+TEST_F(CreationTest, RefusedLogInKeepsThePageAndCancelEndsStartupLoggedOut) {
   engine.Fail(TovekLogin, EngineCode::kLoginRefused, "Not now.");
   EnterEverything();
   ASSERT_TRUE(WaitUntil(ShownBox));
   EXPECT_EQ(AnswerBox(), "Not now.");
+  EXPECT_EQ(Page(), creation_page::kCreating);
   EXPECT_FALSE(IsEnabled("PrevButton"));
-  Next();
-  Next();
-  Click(Wizard(), "FinishButton");
+  EXPECT_EQ(GetTovekDoc().GetAutoLoginUser(), "");
+  Click(Wizard(), "CancelButton");
   EXPECT_TRUE(GetTovekStartup().RunStartupFrame());
   EXPECT_FALSE(GetTovekStartup().DidStartupSucceed());
+}
+
+constexpr char kDatabaseFull[] = "The service's database failed: database or disk is full";
+
+// A step after the account exists stops on a full disk with the one box that says so, and Next goes
+// on from that step once there is room.
+class FullDiskCreationTest : public CreationTest {
+ protected:
+  void ExpectToStayOnTheFailureUntilItIsMended() {
+    EnterEverything();
+    ASSERT_TRUE(WaitUntil(ShownBox));
+    EXPECT_EQ(AnswerBox(), TextOf("#Tovek_ErrorNotEnoughDiskSpace"));
+    EXPECT_EQ(ShownBox(), nullptr);
+    EXPECT_EQ(Page(), creation_page::kCreating);
+    EXPECT_FALSE(Wizard().IsLoggedIn());
+    EXPECT_FALSE(IsEnabled("PrevButton"));
+    EXPECT_TRUE(IsEnabled("NextButton") && IsEnabled("CancelButton"));
+    EXPECT_EQ(Wizard().GetCurrentSubPanel()->GetControlString("InfoLabel"),
+              TextOf("#TovekUI_WelcomeCreatingAccount_NotLoggedIn"));
+    ExpectComplete(Wizard(), "welcome-not-logged-in");
+
+    Next();
+    ASSERT_TRUE(ReachesPrintout());
+    EXPECT_TRUE(Wizard().IsLoggedIn());
+    EXPECT_EQ(GetTovekDoc().GetAutoLoginUser(), "bob");
+    EXPECT_EQ(engine.CallCount(TovekCreateAccount), 1);
+    EXPECT_EQ(ShownBox(), nullptr);
+  }
+};
+
+TEST_F(FullDiskCreationTest, AtTheLogIn) {
+  engine.Fail(TovekLogin, EngineCode::kNotEnoughDiskSpace, kDatabaseFull);
+  ExpectToStayOnTheFailureUntilItIsMended();
+  EXPECT_EQ(engine.CallCount(TovekLogin), 2);
+}
+
+TEST_F(FullDiskCreationTest, AtTheSubscription) {
+  engine.Fail(TovekSubscribe, EngineCode::kNotEnoughDiskSpace, kDatabaseFull, 2);
+  engine.Fail(TovekMountFilesystem, EngineCode::kNotSubscribed);
+  ExpectToStayOnTheFailureUntilItIsMended();
+  EXPECT_EQ(engine.CallCount(TovekLogin), 1);
+}
+
+TEST_F(CreationTest, AFullDiskBeforeTheAccountIsMadeShowsOneBoxAndRemembersNoAccount) {
+  engine.Fail(TovekCreateAccount, EngineCode::kNotEnoughDiskSpace, kDatabaseFull);
+  EnterEverything();
+  ASSERT_TRUE(WaitUntil(ShownBox));
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_ErrorNotEnoughDiskSpace"));
+  EXPECT_EQ(ShownBox(), nullptr);
+  EXPECT_FALSE(skarl2::GetFileSystem()->FileExists("LocalTovekAccountData.qdf", "CONFIG"));
+  EXPECT_TRUE(IsEnabled("PrevButton"));
+
+  Click(Wizard(), "PrevButton");
+  Next();
+  ASSERT_TRUE(ReachesPrintout());
+  skarl2::KeyValues accounts("");
+  ASSERT_TRUE(
+      accounts.LoadFromFile(*skarl2::GetFileSystem(), "LocalTovekAccountData.qdf", "CONFIG"));
+  EXPECT_EQ(accounts.GetString("bob/UserName"), "bob");
 }
 
 }  // namespace
