@@ -48,8 +48,10 @@ bool CTovekDoc::RefreshAfterLogin() {
   RefreshSubscriptions();
   RefreshMessages();
   const std::optional<std::string> user = GetLoggedInUser();
-  if (user) os::SetEnvironment("TovekUser", *user);
-  return user.has_value();
+  if (!user) return false;
+  UseAccountName(*user);
+  os::SetEnvironment("TovekUser", *user);
+  return true;
 }
 
 bool CTovekDoc::RefreshSubscriptions() {

@@ -52,6 +52,9 @@ class CTovekDoc {
   // Saves what changes. False when that cannot be saved: the next start knows none of it.
   bool SetCurrentUser(std::string_view name, bool rememberPassword);
   std::string GetCurrentUserName() const;
+  // The engine logs in by name or by e-mail address: once logged in, the account's name takes the
+  // place of what was typed, in the current user and among the remembered ones.
+  void UseAccountName(std::string_view accountName);
   std::string GetAutoLoginUser();
   bool IsPasswordRemembered() const { return remembered_.rememberPassword; }
   bool IsFirstRun() const { return firstRun_; }

@@ -45,6 +45,13 @@ std::string CTovekDoc::GetCurrentUserName() const {
   return user ? user->name : "";
 }
 
+void CTovekDoc::UseAccountName(std::string_view accountName) {
+  const std::string typed = GetCurrentUserName();
+  if (typed.empty() || text::EqualsNoCase(typed, accountName)) return;
+  std::erase_if(remembered_.users, [&](const RememberedUser& user) { return user.name == typed; });
+  SetCurrentUser(accountName, remembered_.rememberPassword);
+}
+
 std::string CTovekDoc::GetAutoLoginUser() {
   if (remembered_.autoLoginUser.empty() && IsOfflineAFS()) remembered_.autoLoginUser = "user";
   return remembered_.autoLoginUser;

@@ -57,6 +57,19 @@ TEST_F(LoginTest, ALogInThatCannotBeRememberedIsSaidAndGoesOn) {
   EXPECT_FALSE(RememberedUsers::Load().rememberPassword);
 }
 
+TEST_F(LoginTest, ALogInByAddressMakesTheAccountsNameTheUser) {
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  Fill(*LoginDialog(), "UserNameEdit", ScriptedEngine::kEmail);
+  SubmitPassword(ScriptedEngine::kPassword);
+  ASSERT_TRUE(StartupSucceeds());
+  EXPECT_EQ(GetTovekDoc().GetCurrentUserName(), ScriptedEngine::kUser);
+  const RememberedUsers remembered = RememberedUsers::Load();
+  EXPECT_EQ(remembered.autoLoginUser, ScriptedEngine::kUser);
+  EXPECT_THAT(remembered.users,
+              ElementsAre(testing::Field(&RememberedUser::name, ScriptedEngine::kUser)));
+}
+
 TEST_F(LoginTest, AHalfLayoutInTheDataFolderGivesWayToTheShippedOne) {
   constexpr char kLayout[] = "Public/TovekLoginDialog.res";
   const std::string shipped = ReadFile(ClientFolder() / kLayout);
