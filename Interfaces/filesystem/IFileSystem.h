@@ -35,9 +35,11 @@ class IFileSystem : public IBaseInterface {
 
   virtual std::optional<std::string> ReadFile(std::string_view name,
                                               std::string_view pathId = {}) const = 0;
-  // Makes missing folders. After a failure an older file is unchanged.
+  // Makes missing folders. After a failure an older file is unchanged. What it makes is its
+  // owner's alone, unless `FileAccess::kShared` lets others read the file.
   virtual bool WriteFile(std::string_view name, std::string_view content,
-                         std::string_view pathId = {}, FileAccess access = FileAccess::kShared) = 0;
+                         std::string_view pathId = {},
+                         FileAccess access = FileAccess::kOwnerOnly) = 0;
   virtual bool RemoveFile(std::string_view name, std::string_view pathId = {}) = 0;
   virtual bool CreateDirHierarchy(std::string_view path, std::string_view pathId = {}) = 0;
 

@@ -4,6 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "host/engine/EngineFailure.h"
+#include "host/engine/Files.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ constexpr char kSchema[] = R"(
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : database_(Throw) {
-  std::filesystem::create_directories(file.parent_path());
+  MakeFolders(file.parent_path());
   database_.Open(file, kSchema, "this computer's accounts and purchases");
 }
 

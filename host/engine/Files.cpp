@@ -45,6 +45,10 @@ void WriteWholeFile(const fs::path& file, std::string_view bytes, os::FileMode m
   if (!os::ReplaceFile(file, bytes, mode)) ThrowOsFailure("Cannot write", file);
 }
 
+void MakeFolders(const fs::path& folder) {
+  if (!os::MakeFolders(folder)) ThrowOsFailure("Cannot make", folder);
+}
+
 void ThrowOsFailure(const std::string& action, const fs::path& file) {
   const std::uint32_t code = os::GetLastError();
   const std::string what = action + " " + file.string();

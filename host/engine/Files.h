@@ -19,6 +19,9 @@ void AppendBytes(const std::filesystem::path& file, std::string_view bytes);
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes,
                     os::FileMode mode = os::FileMode::kOwnerOnly);
 
+// Each one that is missing, for its owner alone.
+void MakeFolders(const std::filesystem::path& folder);
+
 // Throws the reason that the last call of `os` failed for.
 [[noreturn]] void ThrowOsFailure(const std::string& action, const std::filesystem::path& file);
 

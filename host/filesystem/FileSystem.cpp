@@ -48,9 +48,7 @@ class FileSystem final : public IFileSystem {
   }
 
   bool CreateDirHierarchy(std::string_view path, std::string_view pathId) override {
-    std::error_code error;
-    fs::create_directories(WritablePath(std::string(path) + '/', pathId), error);
-    return !error;
+    return os::MakeFolders(WritablePath(std::string(path) + '/', pathId));
   }
 
   bool FileExists(std::string_view name, std::string_view pathId) const override {

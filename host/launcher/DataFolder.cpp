@@ -9,6 +9,7 @@
 
 #include "host/os/Environment.h"
 #include "host/os/FileDescriptor.h"
+#include "host/os/Files.h"
 #include "host/os/Folders.h"
 #include "host/os/SqliteDatabase.h"
 #include "host/os/Tidying.h"
@@ -25,14 +26,12 @@ std::error_code LastSystemError() {
 
 // By writing a byte, since permissions say nothing of a full disk.
 std::error_code TryFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return error;
+  if (!os::MakeFolders(folder)) return LastSystemError();
   std::string name = os::DraftTemplate(folder);
   const os::FileDescriptor probe(mkostemp(name.data(), O_CLOEXEC));
   if (!probe) return LastSystemError();
   unlink(name.c_str());
-  return write(probe.Get(), "", 1) == 1 ? error : LastSystemError();
+  return write(probe.Get(), "", 1) == 1 ? std::error_code() : LastSystemError();
 }
 
 // One that is missing will be made.

@@ -63,7 +63,8 @@ bool CopyToNewFile(const fs::path& source, const fs::path& destination,
   if (!input || fstat(input.Get(), &status) != 0) return Fail(errno);
   if (!S_ISREG(status.st_mode)) return Fail(EACCES);
 
-  NewFile output(destination, static_cast<fs::perms>(status.st_mode) & fs::perms::all);
+  // The copy is its owner's alone, as everything that the client makes.
+  NewFile output(destination, static_cast<fs::perms>(status.st_mode) & fs::perms::owner_all);
   if (!output.IsOpen() || !CopyBytes(input, output, progress)) return false;
   const timespec times[] = {status.st_atim, status.st_mtim};
   utimensat(AT_FDCWD, destination.c_str(), times, AT_SYMLINK_NOFOLLOW);

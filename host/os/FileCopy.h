@@ -31,7 +31,7 @@ class NewFile {
 // Told before the first chunk and after each one; false cancels the copy.
 using CopyProgress = std::function<bool(std::uint64_t bytesCopied)>;
 
-// Copies a regular file with its permissions and its time of change.
+// Copies a regular file with its owner's permissions, for the owner alone, and its time of change.
 bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                    const CopyProgress& progress = {});
 

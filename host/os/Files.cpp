@@ -25,8 +25,7 @@ bool Checked(bool succeeded) {
 }
 
 void MakeFoldersOf(const fs::path& file) {
-  std::error_code ignored;  // Opening the file tells.
-  fs::create_directories(file.parent_path(), ignored);
+  if (file.has_parent_path()) MakeFolders(file.parent_path());  // Opening the file tells.
 }
 
 }  // namespace
@@ -73,10 +72,22 @@ bool FileDraft::Commit(FileMode mode) {
   return !failed_;
 }
 
+bool MakeFolders(const fs::path& folder) {
+  std::error_code ignored;
+  if (folder.empty() || fs::is_directory(folder, ignored)) return true;
+  const fs::path parent = folder.parent_path();
+  if (parent != folder && !MakeFolders(parent)) return false;
+  if (mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+  const int failure = errno;  // Another process may have made it meanwhile.
+  if (failure == EEXIST && fs::is_directory(folder, ignored)) return true;
+  SetLastErrorFromErrno(failure);
+  return false;
+}
+
 bool AppendToFile(const fs::path& file, std::string_view content) {
   MakeFoldersOf(file);
   const FileDescriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
-                                   static_cast<mode_t>(FileMode::kShared)));
+                                   static_cast<mode_t>(FileMode::kOwnerOnly)));
   return Checked(output && output.WriteAll(content));
 }
 

@@ -8,16 +8,22 @@
 
 #include "host/os/FileDescriptor.h"
 
-// Whole files, by their exact path. A failure sets the last error.
+// Whole files, by their exact path. A failure sets the last error. What is made is its owner's
+// alone (files 0600, folders 0700) unless a mode says otherwise, whatever the umask.
 namespace os {
 
-enum class FileMode : unsigned { kOwnerOnly = 0600, kShared = 0644, kExecutable = 0755 };
+enum class FileMode : unsigned {
+  kOwnerOnly = 0600,
+  kOwnerProgram = 0700,
+  kShared = 0644,  // Only outside the data folder, for what the desktop reads.
+  kExecutable = 0755,
+};
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Writes, flushes and renames, making missing folders. After a failure an older file is unchanged.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content,
-                 FileMode mode = FileMode::kShared);
+                 FileMode mode = FileMode::kOwnerOnly);
 
 // The same for content that comes in pieces: it goes to a draft beside the file, which takes the
 // file's place only when it is committed whole and is removed otherwise.
@@ -30,7 +36,7 @@ class FileDraft {
 
   bool Append(std::string_view content);
   // False after any failure, this one or an earlier one.
-  bool Commit(FileMode mode = FileMode::kShared);
+  bool Commit(FileMode mode = FileMode::kOwnerOnly);
 
  private:
   std::filesystem::path file_;
@@ -38,6 +44,9 @@ class FileDraft {
   FileDescriptor output_;
   bool failed_ = false;
 };
+
+// Makes the missing folders of the path, each 0700. True when the folder is there.
+bool MakeFolders(const std::filesystem::path& folder);
 
 // Makes the file and its folders when they are missing.
 bool AppendToFile(const std::filesystem::path& file, std::string_view content);

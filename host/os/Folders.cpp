@@ -24,11 +24,15 @@ fs::path FolderFromEnvironment(std::string_view variable, std::string_view under
   return folder.is_absolute() ? folder : HomeFolder() / underHome;
 }
 
+// Made 0700 when missing. One that is there, or the real folder that it links to, is left to its
+// owner alone.
 fs::path MakePrivateFolder(fs::path folder) {
-  std::error_code ignored;
-  if (!fs::exists(folder, ignored)) {
-    fs::create_directories(folder.parent_path(), ignored);
-    mkdir(folder.c_str(), S_IRWXU);
+  constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0) {
+    MakeFolders(folder);
+  } else if (S_ISDIR(status.st_mode) && (status.st_mode & kOthersBits) != 0) {
+    chmod(folder.c_str(), status.st_mode & 07777 & ~kOthersBits);
   }
   return folder;
 }

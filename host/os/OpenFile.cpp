@@ -31,7 +31,7 @@ int FlagsOf(OpenFile::Mode mode) {
 std::optional<OpenFile> OpenFile::Open(const std::filesystem::path& path, Mode mode) {
   // Without O_NONBLOCK, opening a pipe would wait for its writer.
   FileDescriptor descriptor(open(path.c_str(), FlagsOf(mode) | O_NONBLOCK | O_CLOEXEC,
-                                 static_cast<mode_t>(FileMode::kShared)));
+                                 static_cast<mode_t>(FileMode::kOwnerOnly)));
   struct stat status {};
   if (!Succeeded(descriptor.Get()) || !Succeeded(fstat(descriptor.Get(), &status)) ||
       !Require(S_ISREG(status.st_mode), EACCES)) {

@@ -1,5 +1,7 @@
 #include "host/os/SubFolders.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -32,8 +34,7 @@ bool HasSubFolder(const std::filesystem::path& folder) {
 }
 
 bool CreateFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  return std::filesystem::create_directory(folder, error);
+  return mkdir(folder.c_str(), S_IRWXU) == 0;
 }
 
 }  // namespace os

@@ -1,6 +1,9 @@
 #include "Common/Misc/files/NativePath.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "Common/Inc/ErrorCodeException.h"
@@ -38,10 +41,12 @@ std::vector<fs::path> ListFolder(const fs::path& folder) {
 }
 
 bool MakeFolder(const fs::path& folder) {
-  std::error_code error;
-  const bool made = fs::create_directory(folder, error);
-  if (error) ThrowSystemError("Failed to create directory " + folder.string(), error);
-  return made;
+  if (mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+  const std::error_code error(errno, std::generic_category());
+  std::error_code ignored;
+  if (error != std::errc::file_exists || !fs::is_directory(folder, ignored))
+    ThrowSystemError("Failed to create directory " + folder.string(), error);
+  return false;
 }
 
 bool RemoveTree(const fs::path& path) {

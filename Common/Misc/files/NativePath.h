@@ -21,7 +21,7 @@ bool IsTaken(const std::filesystem::path& path);
 // The entries in order of name, without "." and "..". Throws rather than list only some.
 std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
 
-// Makes the folder unless it is there; true when it did.
+// Makes the folder, 0700, unless it is there; true when it did.
 bool MakeFolder(const std::filesystem::path& folder);
 
 // Deletes a link and not what it leads to. Stops at the first failure and reports it on standard

@@ -31,8 +31,7 @@ bool CopyMissingFiles(const fs::path& origin, const fs::path& destination) {
   }
   if (!fs::is_directory(fs::symlink_status(origin, error))) return true;  // Such as a folder link.
 
-  fs::create_directory(destination, error);
-  if (error) return false;
+  if (!os::MakeFolders(destination)) return false;
   bool copied = true;
   for (fs::directory_iterator entry(origin, error), end; entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
@@ -83,9 +82,7 @@ bool CarryOver(const AcquisitionCopyJob& job, bool copy) {
   const fs::path destination = os::ResolvePath(job.destination, game->GetAppDir());
   if (!os::IsInsideFolder(destination, game->GetAppDir())) return false;
 
-  std::error_code error;
-  fs::create_directories(destination.parent_path(), error);
-  if (error) return false;
+  if (!os::MakeFolders(destination.parent_path())) return false;
   return copy ? CopyMissingFiles(job.origin, destination)
               : os::RenameToNewName(job.origin, destination);
 }

@@ -108,7 +108,7 @@ uint64_t Cache::Repair(uint64_t offset) {
 void Cache::RestoreFiles() const {
   const fs::path folder = AppFolder();
   const fs::path cacheFile = File();
-  fs::create_directories(folder);
+  MakeFolders(folder);
   for (const Entry& entry : entries_) {
     const fs::path file = folder / entry.name;
     if (!fs::exists(file) || fs::last_write_time(file) < fs::last_write_time(cacheFile))
@@ -166,7 +166,7 @@ void Cache::Unpack(const Entry& entry) const {
     draft.Append(ReadBytes(file, entry.offset + done, std::min(kChunkBytes, entry.size - done)));
   }
   const bool program = (entry.permissions & fs::perms::owner_exec) != fs::perms::none;
-  if (!draft.Commit(program ? os::FileMode::kExecutable : os::FileMode::kShared))
+  if (!draft.Commit(program ? os::FileMode::kOwnerProgram : os::FileMode::kOwnerOnly))
     ThrowOsFailure("Cannot unpack", target);
 }
 

@@ -6,6 +6,7 @@
 #include "host/engine/Catalogue.h"
 #include "host/engine/Database.h"
 #include "host/engine/EngineFailure.h"
+#include "host/engine/Files.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Library::Library(const Catalogue& catalogue, Database& database, const Notifier&
       database_(database),
       folders_{dataFolder / "Caches", dataFolder / "Apps"},
       downloader_(catalogue.Settings().bytesPerSecond, notifier) {
-  fs::create_directories(folders_.caches);
+  MakeFolders(folders_.caches);
 }
 
 Cache& Library::PrimaryCache(const App& app) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -71,6 +72,20 @@ TEST_F(FileSystemTest, HostileKeyValuesSurviveASaveIntoNewFolders) {
 
   EXPECT_FALSE(loaded.LoadFromFile(files, "deep", "CONFIG"));
   EXPECT_FALSE(saved.SaveToFile(files, "deep/er/Users.qdf/below", "CONFIG"));
+}
+
+// Whatever the umask, as the usual 022 would leave them open to others until the next start.
+TEST_F(FileSystemTest, WhatTheClientWritesIsItsOwnersAlone) {
+  namespace fs = std::filesystem;
+  const mode_t usual = umask(022);
+  const bool written = files.WriteFile("new/DialogConfig.qdf", "{}", "CONFIG");
+  const bool made = files.CreateDirHierarchy("Pages/cache", "PLATFORM");
+  umask(usual);
+  ASSERT_TRUE(written && made);
+  for (const char* folder : {"config/new", "Pages", "Pages/cache"})
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+  EXPECT_EQ(fs::status("config/new/DialogConfig.qdf").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FileSystemTest, ADamagedFileIsKeptAsideAndTheShippedOneReadInItsPlace) {

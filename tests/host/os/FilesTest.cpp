@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "host/os/DamagedFile.h"
+#include "host/os/Environment.h"
 #include "host/os/Files.h"
 #include "host/os/Folders.h"
 #include "host/os/LastError.h"
 #include "host/os/Library.h"
 #include "host/os/NamedMutex.h"
+#include "host/os/OpenFile.h"
 #include "host/os/Paths.h"
+#include "host/os/SubFolders.h"
 #include "host/os/Tidying.h"
 #include "tests/support/PrivateHome.h"
 
@@ -19,6 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+
+fs::perms PermissionsOf(const fs::path& path) {
+  return fs::symlink_status(path).permissions();
+}
 
 std::vector<std::string> NamesOf(std::string_view wildcard) {
   std::vector<std::string> names;
@@ -94,6 +102,49 @@ TEST(FilesTest, AFailedReplacementLeavesTheOldFileAndNoLitter) {
   EXPECT_THAT(NamesOf("new/folder/*"), ElementsAre("file"));
 }
 
+// Whatever the umask, as the usual 022 would leave them open to others.
+TEST(FilesTest, EveryFileAndFolderMadeIsTheOwnersAlone) {
+  const mode_t usual = umask(022);
+  ASSERT_TRUE(os::ReplaceFile("made/replaced/file", "a"));
+  os::FileDraft draft("made/drafted/file");
+  ASSERT_TRUE(draft.Append("a") && draft.Commit());
+  ASSERT_TRUE(os::AppendToFile("made/appended/file", "a"));
+  ASSERT_TRUE(os::OpenFile::Open("made/opened", os::OpenFile::Mode::kCreate));
+  ASSERT_TRUE(os::MakeFolders("made/deep/er/"));
+  ASSERT_TRUE(os::CreateFolder("made/picked"));
+  ASSERT_TRUE(os::ReplaceFile("made/program", "a", os::FileMode::kOwnerProgram));
+  umask(usual);
+
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator("made")) {
+    const fs::perms expected = entry.is_directory() || entry.path().filename() == "program"
+                                   ? fs::perms::owner_all
+                                   : fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(PermissionsOf(entry), expected) << entry.path();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 11);
+  EXPECT_EQ(PermissionsOf("made"), fs::perms::owner_all);
+}
+
+TEST(FoldersTest, TheDataFolderOrTheFolderItLinksToIsTheOwnersAlone) {
+  const fs::path home = test::HomeFolder();
+  fs::create_directories(home / "plain/tovek");
+  fs::create_directories(home / "linked");
+  fs::create_directories(home / "real");
+  fs::create_directory_symlink(home / "real", home / "linked/tovek");
+  for (const fs::path& folder : {home / "plain/tovek", home / "real"})
+    fs::permissions(folder, fs::perms(0755));
+
+  for (const char* dataHome : {"plain", "linked"}) {
+    ASSERT_TRUE(os::SetEnvironment("XDG_DATA_HOME", (home / dataHome).native()));
+    os::DataFolder();
+  }
+  EXPECT_EQ(PermissionsOf(home / "plain/tovek"), fs::perms::owner_all);
+  EXPECT_EQ(PermissionsOf(home / "real"), fs::perms::owner_all);
+  EXPECT_EQ(fs::symlink_status(home / "linked/tovek").type(), fs::file_type::symlink);
+}
+
 TEST(FilesTest, AFailedReadSaysWhy) {
   EXPECT_EQ(os::ReadFile("missing"), std::nullopt);
   EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
@@ -117,10 +168,6 @@ pid_t EndedProcess() {
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);
   return child;
-}
-
-fs::perms PermissionsOf(const fs::path& path) {
-  return fs::symlink_status(path).permissions();
 }
 
 TEST(TidyingTest, WhatTheDeadLeftGoesAndTheDataFolderIsTheOwnersAlone) {
