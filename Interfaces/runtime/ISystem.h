@@ -23,6 +23,7 @@ struct Shortcut {
   std::string arguments;
   std::string workingDirectory;
   std::string icon;
+  std::string name;  // As the desktop shows it; empty for the file's name, which may be cut short.
 };
 
 // The clock, the clipboard, stored settings and the desktop.
@@ -59,8 +60,9 @@ class ISystem : public IBaseInterface {
   virtual std::optional<std::string> GetCommandLineParamValue(std::string_view name) const = 0;
   virtual std::string GetFullCommandLine() const = 0;
 
-  // Hands a file, folder or address to the desktop ("open" or "explore"), never to a shell.
-  virtual void ShellExecute(std::string_view verb, std::string_view target) = 0;
+  // Hands a file, folder or address to the desktop ("open" or "explore"), never to a shell. False
+  // when nothing there could open it.
+  virtual bool ShellExecute(std::string_view verb, std::string_view target) = 0;
 
   virtual std::vector<std::string> GetAvailableDrives() const = 0;
   // In bytes, on the volume that holds the path or would hold it.

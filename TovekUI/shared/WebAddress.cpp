@@ -1,6 +1,7 @@
 #include "TovekUI/shared/WebAddress.h"
 
 #include "Interfaces/Text.h"
+#include "skarl2/controls/core/OpenAddress.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {
@@ -16,9 +17,7 @@ bool IsWebAddress(std::string_view address) {
 }
 
 bool OpenWebAddress(std::string_view address) {
-  if (!IsWebAddress(address)) return false;
-  skarl2::GetSystem()->ShellExecute("open", address);
-  return true;
+  return IsWebAddress(address) && skarl2::OpenOnDesktop(address);
 }
 
 std::string PercentEncode(std::string_view value) {

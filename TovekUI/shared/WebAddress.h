@@ -6,7 +6,7 @@
 // Whether it is an http or https address.
 bool IsWebAddress(std::string_view address);
 
-// Opens a web address in the user's browser. Anything else is refused.
+// Opens a web address in the user's browser, or says that nothing could. Anything else is refused.
 bool OpenWebAddress(std::string_view address);
 
 // A text as one value or one step of an address.

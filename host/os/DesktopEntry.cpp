@@ -1,5 +1,6 @@
 #include "host/os/DesktopEntry.h"
 
+#include <climits>
 #include <vector>
 
 #include "Interfaces/Text.h"
@@ -137,7 +138,13 @@ fs::path ShortcutFile(std::string_view path) {
   constexpr std::string_view kForeignEnding = ".lnk";
   if (!text::EndsWithNoCase(path, kForeignEnding)) return ResolvePath(path);
   path.remove_suffix(kForeignEnding.size());
-  return ResolvePath(std::string(path).append(kShortcutExtension));
+  // A long name in letters of several bytes would make a file name longer than the system allows.
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::string_view name =
+      text::Truncate(path.substr(nameStart), NAME_MAX - kShortcutExtension.size());
+  return ResolvePath(
+      std::string(path.substr(0, nameStart)).append(name).append(kShortcutExtension));
 }
 
 bool WriteDesktopEntry(const fs::path& file, const DesktopEntry& entry) {

@@ -21,7 +21,8 @@ struct DesktopEntry {
   bool operator==(const DesktopEntry&) const = default;
 };
 
-// The file of a shortcut: resolved, with a ".lnk" ending replaced by ours.
+// The file of a shortcut: resolved, with a ".lnk" ending replaced by ours and its name cut at a
+// letter where it would be longer than a file name may be.
 std::filesystem::path ShortcutFile(std::string_view path);
 
 // A file that would not change is left alone.

@@ -143,10 +143,14 @@ void ReplaceProcess(std::span<const std::string> arguments) {
 }
 
 bool OpenOutside(std::string_view target) {
+  // Finding no handler takes the opener a fraction of this; a handler that it runs in its place
+  // may go on for as long as the user keeps it, and has opened the target.
+  constexpr std::chrono::milliseconds kOpenerPatience{750};
   if (target.empty()) return false;
   if (Opener()) return Opener()(target);
   const std::string arguments[] = {"xdg-open", AsOpenerArgument(target)};
-  return StartDetachedProcess(arguments);
+  const std::optional<ChildProcess> opener = ChildProcess::Start(arguments);
+  return opener && (!opener->WaitFor(kOpenerPatience) || opener->Wait() == 0);
 }
 
 OutsideOpener SetOutsideOpener(OutsideOpener opener) {

@@ -57,7 +57,8 @@ RunOutcome RunProcessWithin(std::span<const std::string> arguments,
 // Puts a program in the place of this process. Returns only on failure.
 void ReplaceProcess(std::span<const std::string> arguments);
 
-// Hands an address, file or folder to the desktop.
+// Hands an address, file or folder to the desktop. False when the desktop's opener cannot start or
+// soon says that nothing could open the target; it is given a moment to say so.
 bool OpenOutside(std::string_view target);
 
 // Replaces what `OpenOutside` does and returns the previous opener; an empty one is the desktop.

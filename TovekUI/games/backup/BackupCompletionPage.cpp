@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Commands.h"
+#include "skarl2/controls/core/OpenAddress.h"
 #include "skarl2/controls/labels/LabelText.h"
 
 CBackupCompletionPage::CBackupCompletionPage(skarl2::Panel* wizard, BackupPlan& plan)
@@ -23,7 +24,7 @@ void CBackupCompletionPage::OnDisplay() {
 const skarl2::Command<CBackupCompletionPage> CBackupCompletionPage::kCommands[] = {
     {"OpenBackupFolder",
      [](CBackupCompletionPage& page) {
-       skarl2::GetSystem()->ShellExecute("explore", page.GetPlan().folder);
+       skarl2::OpenOnDesktop(page.GetPlan().folder, "explore");
      }},
 };
 

@@ -30,7 +30,8 @@ bool WriteShortcut(const CGameInfo& game, std::string_view title,
       {.target = os::ExecutablePath(),
        .arguments = "-applaunch " + std::to_string(game.GetAppId()) + moreArguments,
        .workingDirectory = os::DataFolder(),
-       .icon = FindIcon(game, name)});
+       .icon = FindIcon(game, name),
+       .name = name});
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ std::string System::GetFullCommandLine() const {
   return os::GetCommandLine();
 }
 
-void System::ShellExecute(std::string_view /*verb*/, std::string_view target) {
-  os::OpenOutside(target);  // The desktop explores a folder by opening it.
+bool System::ShellExecute(std::string_view /*verb*/, std::string_view target) {
+  return os::OpenOutside(target);  // The desktop explores a folder by opening it.
 }
 
 double System::GetFreeDiskSpace(std::string_view path) const {
@@ -123,13 +123,15 @@ std::optional<std::string> System::GetDesktopFolderPath() const {
 
 bool System::CreateShortcut(std::string_view file, const Shortcut& shortcut) {
   const std::filesystem::path path = os::ShortcutFile(file);
-  return WriteShortcut(path, {.name = path.stem(), .icon = shortcut.icon}, shortcut);
+  const std::string name = shortcut.name.empty() ? path.stem().native() : shortcut.name;
+  return WriteShortcut(path, {.name = name, .icon = shortcut.icon}, shortcut);
 }
 
 std::optional<Shortcut> System::GetShortcutTarget(std::string_view file) const {
   const auto entry = os::ReadDesktopEntry(os::ShortcutFile(file));
   if (!entry) return std::nullopt;
-  return Shortcut{entry->target, entry->arguments, entry->workingDirectory, entry->icon};
+  return Shortcut{entry->target, entry->arguments, entry->workingDirectory, entry->icon,
+                  entry->name};
 }
 
 bool System::ModifyShortcut(std::string_view file, const Shortcut& shortcut) {

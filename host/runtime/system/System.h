@@ -36,7 +36,7 @@ class System final : public ISystem {
   bool CommandLineParamExists(std::string_view name) const override;
   std::optional<std::string> GetCommandLineParamValue(std::string_view name) const override;
   std::string GetFullCommandLine() const override;
-  void ShellExecute(std::string_view verb, std::string_view target) override;
+  bool ShellExecute(std::string_view verb, std::string_view target) override;
   std::vector<std::string> GetAvailableDrives() const override { return {"/"}; }
   double GetFreeDiskSpace(std::string_view path) const override;
   std::optional<std::string> GetDesktopFolderPath() const override;

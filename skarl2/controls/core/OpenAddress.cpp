@@ -5,6 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Toolkit.h"
+#include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
 namespace {
@@ -25,8 +26,16 @@ bool OpenAddress(std::string_view address) {
       std::ranges::any_of(target, text::IsControlCharacter)) {
     return false;
   }
-  GetSystem()->ShellExecute("open", target);
-  return true;
+  return OpenOnDesktop(target);
+}
+
+bool OpenOnDesktop(std::string_view target, std::string_view verb) {
+  if (GetSystem()->ShellExecute(verb, target)) return true;
+  const std::u16string shown = text::ToWide(target);
+  (new MessageBox(Localize("#Skarl_NothingOpened_Title"),
+                  Localize("#Skarl_NothingOpened_Info", {shown})))
+      ->DoModal();
+  return false;
 }
 
 }  // namespace skarl2

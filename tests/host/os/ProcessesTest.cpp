@@ -136,6 +136,30 @@ TEST(ProcessTest, ArgumentsReachTheProgramUntouched) {
   EXPECT_FALSE(os::StartDetachedProcess(Words{"./missing"}));
 }
 
+// As the desktop's opener answers when it finds a handler, finds none, or is not there at all.
+TEST(ProcessTest, OpeningOutsideFailsWhenTheOpenerSaysThatNothingOpened) {
+  const std::filesystem::path tools = test::HomeFolder() / "tools";
+  const std::string usualPath = os::GetEnvironment("PATH").value_or("");
+  ASSERT_TRUE(os::SetEnvironment("PATH", tools.native()));
+  const struct {
+    std::string_view opener;
+    bool opened;
+  } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {{}, false}};
+  for (const auto& opener : cases) {
+    std::filesystem::remove_all(tools);
+    if (!opener.opener.empty()) {
+      test::WriteFile(tools / "xdg-open", "#!/bin/sh\n" + std::string(opener.opener) + "\n");
+      std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(os::OpenOutside("file:///nowhere"), opener.opened) << opener.opener;
+  }
+  if (usualPath.empty()) {
+    os::RemoveEnvironment("PATH");
+  } else {
+    os::SetEnvironment("PATH", usualPath);
+  }
+}
+
 TEST(ProcessTest, AProgramHasTheDefaultSignalsAndTheEnvironmentThatItIsGiven) {
   const auto before = std::signal(SIGPIPE, SIG_IGN);
   EXPECT_EQ(os::RunProcess(Words{"sh", "-c", "kill -PIPE $$"}), std::nullopt);

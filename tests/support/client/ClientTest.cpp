@@ -84,7 +84,7 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {
     openedOutside.emplace_back(target);
-    return true;
+    return desktopOpens;
   });
 }
 

@@ -59,6 +59,7 @@ class LoggedOutClientTest : protected WithScriptedEngine, public ToolkitTest {
 
   // The addresses and files that the client has handed to the desktop.
   std::vector<std::string> openedOutside;
+  bool desktopOpens = true;  // Or it has nothing that opens them.
 
  private:
   os::OutsideOpener realOpener_;

@@ -137,6 +137,12 @@ TEST_F(BackupWizardTest, LeadsFromTheLibraryToAFinishedBackup) {
   Click(Wizard(), "OpenFolderButton");
   ASSERT_EQ(openedOutside.size(), 1u);
   EXPECT_TRUE(fs::equivalent(openedOutside[0], "Backups"));
+  EXPECT_EQ(ShownBox(), nullptr);
+  desktopOpens = false;
+  Click(Wizard(), "OpenFolderButton");
+  ASSERT_TRUE(ShownBox());
+  SaveScreenshot(*ShownBox(), "backup-folder-not-opened");
+  EXPECT_EQ(AnswerBox(), TextOf("#Skarl_NothingOpened_Info", openedOutside[1]));
   Click(Wizard(), "FinishButton");
   EXPECT_THAT(ShownWindows(), IsEmpty());
   EXPECT_THAT(BackupFiles(), ElementsAre("TovekBackup Lantern Tide.exe"));

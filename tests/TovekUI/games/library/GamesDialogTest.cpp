@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "Interfaces/Text.h"
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "host/os/DesktopEntry.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/wizards/WizardPanel.h"
@@ -184,6 +186,23 @@ TEST_F(GamesDialogTest, AShortcutStaysOnTheDesktopWhateverItsTitle) {
   WriteFile(HomeFolder() / "Desktop", "in the way");
   Choose("Lantern Tide", "CreateDesktopShortcut");
   EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CreateShortcut_FailedInfo"));
+}
+
+TEST_F(GamesDialogTest, ALongNameInLettersOfSeveralBytesIsCutAtALetterOnlyInTheFileName) {
+  std::string title;
+  for (int letter = 0; letter < 137; ++letter)
+    title += "雪";  // Three bytes each.
+  AddMod("snow", "game \"" + title + "\"");
+  Choose(title, "CreateDesktopShortcut");
+  EXPECT_EQ(AnswerBox(), TextOf("#Tovek_CreateShortcut_Info"));
+
+  const std::vector<fs::path> files(fs::directory_iterator(HomeFolder() / "Desktop"), {});
+  ASSERT_EQ(files.size(), 1u);
+  const std::string fileName = files[0].filename();
+  EXPECT_EQ(fileName, std::string(text::Truncate(title, 255 - 8)) + ".desktop");
+  const std::optional<os::DesktopEntry> entry = os::ReadDesktopEntry(files[0]);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->name, title);
 }
 
 TEST_F(GamesDialogTest, TheAccountIsRefreshedWhileAPurchaseIsPending) {
