@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBytesPerMegabyte = 1'000'000;
+// As the engine counts the sizes of caches, and the backup wizard the free space.
+constexpr int kBytesPerMegabyte = 1024 * 1024;
 constexpr double kInstallMargin = 1.05;
 
 constexpr int kRetailGames[] = {10, 20, 30, 40, 50, 60, 70, 80, 90};

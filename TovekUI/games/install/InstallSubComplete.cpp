@@ -1,6 +1,9 @@
 #include "TovekUI/games/install/InstallSubComplete.h"
 
+#include <algorithm>
+
 #include "TovekUI/document/GameNames.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/Client.h"
 #include "skarl2/controls/buttons/CheckButton.h"
@@ -28,6 +31,17 @@ void CInstallSubComplete::OnDisplay() {
     autoLaunchBox_->SetText("#Tovek_Install_AutoLaunchGamesList");
   }
   autoLaunchBox_->SetSelected(true);
+
+  // What was already downloaded whole, as a game that was installed before, began nothing.
+  const std::span<const int> apps = GetAcquisitionSession().GetApps();
+  const bool allHere = std::ranges::all_of(apps, [](int appId) {
+    const CGameInfo* game = GetTovekDoc().FindGame(appId);
+    return game && game->IsFullyDownloaded();
+  });
+  SetControlString(
+      "Heading", allHere ? "#Tovek_Install_AlreadyHereHeading" : "#Tovek_Install_CompleteHeading");
+  SetControlString("InfoLabel",
+                   allHere ? "#Tovek_Install_AlreadyHereInfo" : "#Tovek_Install_CompleteInfo");
 }
 
 bool CInstallSubComplete::ConfirmFinish() {

@@ -119,8 +119,7 @@ void CSubGamePropertiesContentPage::OnResetData() {
 
   const int size = game->GetPrimaryCacheSize();
   const bool installed = size > 0;
-  SetControlString("DiskUsageInfo",
-                   installed ? text::Format("%d Mb", size) : "#Tovek_DiskUsageNone");
+  SetControlString("DiskUsageInfo", installed ? FormatMegabytes(size) : "#Tovek_DiskUsageNone");
 
   wantsLoading_ = IsLoadingEnabled();
   updateCombo_->ActivateItemByRow(wantsLoading_ ? kKeepUpToDate : kDoNotUpdate);

@@ -4,6 +4,7 @@
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/games/properties/InstallExplanationDialog.h"
 #include "TovekUI/shared/AcquisitionSession.h"
+#include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/DesktopEntry.h"
 #include "host/os/Files.h"
@@ -89,6 +90,9 @@ TEST_F(InstallTest, LaunchingAnOwnedGameInstallsItAndThenStartsIt) {
   Settle();
   ExpectComplete(*Wizard(), "install-complete");
   EXPECT_TRUE(Game(kFreeGame).HasLocalCache());
+  // Downloads here end at once.
+  EXPECT_EQ(Find<Label>(*Wizard(), "Heading").GetText(),
+            TextOf("#Tovek_Install_AlreadyHereHeading"));
   EXPECT_EQ(engine.CallCount(TovekLoadCacheFromDir), 0);
 
   Click(*Wizard(), "FinishButton");
@@ -114,6 +118,14 @@ TEST_F(InstallTest, AnInstallPageComesFirstAndAnOpenWizardKeepsItsGame) {
   EXPECT_EQ(Wizard(), first);
   EXPECT_THAT(session.GetApps(), ElementsAre(kFreeGame));
   EXPECT_FALSE(session.IsPurchase());
+}
+
+// In MiB, as the engine counts the sizes of caches: not in millions of bytes, which overstate it.
+TEST_F(InstallTest, TheFreeSpaceCountsInTheUnitOfTheCaches) {
+  session.MeasureFreeSpace();
+  const double free = static_cast<double>(os::GetDiskSpace(GetCacheFolder()).freeBytes);
+  const double mebibytes = free / (1024 * 1024);
+  EXPECT_NEAR(session.GetFreeSpace(), mebibytes, mebibytes / 100);  // Whatever else writes.
 }
 
 TEST_F(InstallTest, TooLittleSpaceKeepsTheFirstPage) {
@@ -159,7 +171,8 @@ TEST_F(InstallTest, TheSpaceNeededHasAMarginAndCountsOnTheRetailFiles) {
 
   ASSERT_TRUE(session.DetectRetailInstall());
   WriteFile("list.txt", "Brn.exe");
-  fs::resize_file(retail / "Brn.exe", 30'999'999);
+  constexpr std::uintmax_t kMebibyte = 1024 * 1024;
+  fs::resize_file(retail / "Brn.exe", 31 * kMebibyte - 1);
   session.LoadFileList("list.txt");
   EXPECT_EQ(session.GetSpaceNeeded(), 20);
   session.ClearApps();

@@ -65,6 +65,7 @@ TEST_F(GamePropertiesTest, AnInstalledGameIsShownOnceAndCanBePlayed) {
   EXPECT_EQ(Shown("StatusLabel"), TextOf("#TovekUI_GamePropertiesContent_ReadyToPlay"));
   EXPECT_EQ(Shown("DeveloperInfo"), "Low Water Games");
   EXPECT_EQ(Shown("CacheUsageInfo"), "100%");
+  EXPECT_EQ(Shown("DiskUsageInfo"), std::to_string(Game(kFreeGame).GetPrimaryCacheSize()) + " MB");
   Click(*dialog, "HomepageLabel");
   EXPECT_THAT(openedOutside, ElementsAre("https://lantern-tide.example/"));
 
