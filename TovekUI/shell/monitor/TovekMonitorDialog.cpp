@@ -1,5 +1,7 @@
 #include "TovekUI/shell/monitor/TovekMonitorDialog.h"
 
+#include <cmath>
+
 #include "Interfaces/Text.h"
 #include "TovekUI/document/GameImages.h"
 #include "TovekUI/document/TovekDoc.h"
@@ -182,16 +184,20 @@ void CTovekMonitorDialog::PerformLayout() {
 }
 
 void CTovekMonitorDialog::UpdateBandwidthLabels() {
-  constexpr int kUnitStep = 1000;
+  constexpr double kUnitStep = 1000;
   labelledMaximum_ = graph_->GetDisplayedRange().max;
-  auto top = static_cast<std::int64_t>(labelledMaximum_);
+  double top = labelledMaximum_;
   const char* unit = "#TovekUI_b_s";
   for (const char* largerUnit : {"#TovekUI_kb_s", "#TovekUI_Mb_s"}) {
     if (top < kUnitStep) break;
     top /= kUnitStep;
     unit = largerUnit;
   }
-  SetControlString("BandwidthUsageTopLabel", std::to_string(top));
+  // One decimal where the level is not whole, as 1.5 Mb/s.
+  const double tenths = std::round(top * 10);
+  SetControlString("BandwidthUsageTopLabel", std::fmod(tenths, 10) == 0
+                                                 ? text::Format("%.0f", tenths / 10)
+                                                 : text::Format("%.1f", tenths / 10));
   SetControlString("BandwidthUsageCenterLabel", unit);
 }
 

@@ -50,6 +50,12 @@ class MonitorTest : public ClientTest {
     return dialog;
   }
 
+  // The top of the graph's axis, as it reads.
+  static std::string Scale(CTovekMonitorDialog& dialog) {
+    return ShownText(FindControl(dialog, "BandwidthUsageTopLabel")) + ' ' +
+           ShownText(FindControl(dialog, "BandwidthUsageCenterLabel"));
+  }
+
   // Lets caches grow by so many bytes a second, for that many of the monitor's updates.
   void Download(const std::map<int, std::uint64_t>& rates, int updates) {
     constexpr int kMillisPerUpdate = 2001;
@@ -116,19 +122,25 @@ TEST_F(MonitorTest, GamesShareTheRateAndStayListedUntilTheirCacheGoes) {
 
 TEST_F(MonitorTest, TheScaleFitsTheChosenTimeAtOnce) {
   CTovekMonitorDialog& dialog = Link();
-  const auto scale = [&] {
-    return ShownText(FindControl(dialog, "BandwidthUsageTopLabel")) + ' ' +
-           ShownText(FindControl(dialog, "BandwidthUsageCenterLabel"));
-  };
   Download({{kFreeCache, 1000}}, 5);
   Download({{kFreeCache, 1'000'000}}, 10);
   Download({{kFreeCache, 50'000}}, 200);
   ActivateModule("TovekMonitor001");
-  EXPECT_EQ(scale(), "512 kb/s");
+  EXPECT_EQ(Scale(dialog), "512 kb/s");
 
   Find<ComboBox>(dialog, "HistoryWindowCombo").ActivateItem(1);
   Wait(100);
-  EXPECT_EQ(scale(), "10 Mb/s");
+  EXPECT_EQ(Scale(dialog), "10 Mb/s");
+}
+
+TEST_F(MonitorTest, AScaleLevelThatIsNotWholeKeepsItsDecimal) {
+  Install(sample::kFreeGame);
+  CTovekMonitorDialog& dialog = Open();
+  Download({{kFreeCache, 3'000}}, 1);
+  EXPECT_EQ(Scale(dialog), "28.8 kb/s");
+  Download({{kFreeCache, 297'000}}, 1);  // 1.2 Mb/s on average.
+  EXPECT_EQ(Scale(dialog), "1.5 Mb/s");
+  ExpectComplete(dialog, "monitor-decimal");
 }
 
 TEST_F(MonitorTest, TheGraphAgreesWithTheHeaderFromTheFirstMeasurement) {
@@ -143,17 +155,13 @@ TEST_F(MonitorTest, TheGraphAgreesWithTheHeaderFromTheFirstMeasurement) {
     }
     return false;
   };
-  const auto scale = [&] {
-    return ShownText(FindControl(dialog, "BandwidthUsageTopLabel")) + ' ' +
-           ShownText(FindControl(dialog, "BandwidthUsageCenterLabel"));
-  };
   Download({{kFreeCache, 66'750}}, 1);
   EXPECT_THAT(ShownText(dialog), HasSubstr(TextOf("#Tovek_NetworkUsageInfo", "534.0 kb/s")));
-  EXPECT_EQ(scale(), "768 kb/s");
+  EXPECT_EQ(Scale(dialog), "768 kb/s");
 
   // A steady rate draws a steady line.
   Download({{kFreeCache, 66'750}}, 20);
-  EXPECT_EQ(scale(), "768 kb/s");
+  EXPECT_EQ(Scale(dialog), "768 kb/s");
   EXPECT_TRUE(drawsLine());
   ExpectComplete(dialog, "monitor-steady");
 }
