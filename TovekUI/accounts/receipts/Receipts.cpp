@@ -32,12 +32,13 @@ void FillCardValues(const SubscriptionReceipt& receipt, KeyValues& values) {
   values.SetString("TransTime", ReadField(receipt.transactionTime));
 }
 
+// Each amount with its currency, as every price that the client shows.
 void FillMoneyValues(const SubscriptionReceipt& receipt, KeyValues& values) {
   const std::int64_t price = receipt.priceWithoutTax;
-  values.SetString("PriceWithoutTax", FormatCents(price));
-  values.SetString("TaxAmount", FormatCents(receipt.tax));
-  values.SetString("ShippingAmount", receipt.shipping == 0 ? "N/A" : FormatCents(receipt.shipping));
-  values.SetString("PriceTotal", FormatCents(price + receipt.tax + receipt.shipping));
+  values.SetString("PriceWithoutTax", FormatPrice(price));
+  values.SetString("TaxAmount", FormatPrice(receipt.tax));
+  values.SetString("ShippingAmount", receipt.shipping == 0 ? "N/A" : FormatPrice(receipt.shipping));
+  values.SetString("PriceTotal", FormatPrice(price + receipt.tax + receipt.shipping));
 }
 
 std::string_view GetSettledLayout(int subscriptionId, const SubscriptionReceipt& receipt) {

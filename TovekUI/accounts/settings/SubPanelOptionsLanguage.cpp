@@ -47,10 +47,13 @@ CSubPanelOptionsLanguage::CSubPanelOptionsLanguage(skarl2::Panel* parent)
   for (const auto& [token, shortName] : kLanguages)
     languageCombo_->AddItem(token, MakeKeyValues("Item", kShortNameKey, shortName).get());
   LoadControlSettings("tovek/cached/SettingsSubLanguage.res");
-  languageCombo_->SetEnabled(!GetTovekDoc().IsOffline());
 }
 
+// Offline the language stays as it is, and only then does the page say so.
 void CSubPanelOptionsLanguage::OnResetData() {
+  const bool offline = GetTovekDoc().IsOffline();
+  languageCombo_->SetEnabled(!offline);
+  if (skarl2::Panel* hint = FindChildByName("OfflineHintLabel")) hint->SetVisible(offline);
   ChooseItem(*languageCombo_, kShortNameKey, GetLanguage());
 }
 

@@ -15,6 +15,11 @@ namespace {
 constexpr int kMillisPerBanner = 60'000;
 constexpr std::size_t kLongestBannerName = 26;  // What fits on its one line.
 
+// A game that is pre-loaded whole has nothing left to pre-load.
+bool OffersPreload(const CGameInfo& game) {
+  return game.CanPreload() && !game.IsFullyDownloaded();
+}
+
 std::string GetInfo(const CGameInfo& game, std::string_view key) {
   return game.GetAppRecord().GetUserDefinedText(key);
 }
@@ -96,7 +101,7 @@ std::string CataloguePages::GamePage(const CGameInfo& game) const {
     if (offer.ContainsApp(game.GetAppId()) && IsOnSale(offer)) offers += OfferRow(offer);
   }
   // Where the main button buys, it leaves no room for the preload.
-  if (game.CanPreload() && FindCheapestOffer(game)) {
+  if (OffersPreload(game) && FindCheapestOffer(game)) {
     offers += parts_.Fill("preload-row", {}, Button("preload", "preload", game.GetAppId()));
   }
   return Page(
@@ -178,7 +183,7 @@ std::string CataloguePages::Status(const CGameInfo& game) const {
 std::string CataloguePages::Action(const CGameInfo& game) const {
   const int id = game.GetAppId();
   if (const CSubscriptionInfo* offer = FindCheapestOffer(game)) return BuyButton(*offer);
-  if (game.CanPreload()) return Button("preload", "preload", id);
+  if (OffersPreload(game)) return Button("preload", "preload", id);
   if (game.IsPreRelease() || !game.IsSubscribed()) return {};
   return game.HasLocalCache() ? Button("play", "run", id) : Button("install", "install", id);
 }

@@ -37,13 +37,16 @@ TEST_F(OrderTest, ATestCardBuysTheGameAndLeadsOnToItsInstallation) {
   ExpectComplete(*ShownWindow<ProgressBox>(), "purchase-progress");
   Deliver();
   EXPECT_EQ(Layout(), receipt_layout::kSuccess);
+  for (const char* amount : {"Price", "Tax", "Total"})
+    EXPECT_THAT(ShownText(FindControl(Page(), amount)), testing::StartsWith("$")) << amount;
   EXPECT_EQ(Buttons(), "Next");
   EXPECT_THAT(ShownWindows(), testing::ElementsAre(&Wizard()));
   EXPECT_THAT(engine.Calls(TovekAckSubscriptionReceipt), testing::ElementsAre("6"));
   EXPECT_EQ(GetTovekDoc().GetUserCardHash(), "");
 
   Click(Page(), "PrintButton");
-  EXPECT_THAT(ReadFile("public/temp.html"), HasSubstr("Visa ending in 4242"));
+  EXPECT_THAT(ReadFile("public/temp.html"),
+              AllOf(HasSubstr("Visa ending in 4242"), HasSubstr("<td>$"), Not(HasSubstr("$$"))));
   Skip(4);
   GetTovekDoc().SaveUsers();
   for (const auto& file : std::filesystem::recursive_directory_iterator(HomeFolder())) {

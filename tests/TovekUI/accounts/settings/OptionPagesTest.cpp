@@ -110,6 +110,12 @@ TEST_F(OptionPagesTest, TheLowestRateOpensTheInternetPageOnce) {
   EXPECT_EQ(sheet.GetActivePageNum(), kMessages);
 }
 
+TEST_F(OptionPagesTest, OnlineTheLanguageCanBeChangedAndNoHintSaysOtherwise) {
+  Panel& page = Open(kLanguage);
+  EXPECT_TRUE(FindControl(page, "LanguageCombo").IsEnabled());
+  EXPECT_FALSE(IsShown(FindControl(page, "OfflineHintLabel")));
+}
+
 TEST_F(OptionPagesTest, ANewLanguageIsStoredAndOffersARestart) {
   ClientValue("Language").SetString("KOREANA");
   EXPECT_EQ(Open(kLanguage).GetControlString("LanguageCombo"), TextOf("#TovekUI_Korean"));
@@ -234,6 +240,7 @@ TEST_F(OfflineSettingsTest, NeitherTheAccountNorTheLanguageCanBeChanged) {
        {"ChangeContactEmailButton", "ChangePasswordButton", "Button1", "LanguageCombo"}) {
     EXPECT_FALSE(FindControl(*ShownWindow<CDialogSettings>(), name).IsEnabled()) << name;
   }
+  EXPECT_TRUE(FindControl(*ShownWindow<CDialogSettings>(), "OfflineHintLabel").IsVisible());
 }
 
 }  // namespace

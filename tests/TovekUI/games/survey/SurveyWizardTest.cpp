@@ -192,8 +192,10 @@ TEST_F(SurveyWizardTest, ALyingDirectoryIsNoSuccess) {
   GoToSummary();
   Next();
   // Whether a server is set up at all is not the connection's fault.
-  EXPECT_THAT(AnswerBox(), testing::AllOf(HasSubstr("No survey server is set up"),
-                                          testing::Not(HasSubstr("connection"))));
+  EXPECT_THAT(
+      AnswerBox(),
+      testing::AllOf(testing::Eq(TextOf("#TovekUI_QuarnSurvey_Summary_NoCSERServers")),
+                     testing::Not(HasSubstr("connection")), testing::Not(HasSubstr(".cfg"))));
   EXPECT_TRUE(Shows("NotSentHeading"));
   Click(*Wizard(), "FinishButton");
   EXPECT_EQ(Token(), std::nullopt);

@@ -2,6 +2,7 @@
 #include "TovekUI/games/install/InstallAppWizard.h"
 #include "TovekUI/games/launch/JoinGameDialog.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/pages/LocalPages.h"
 #include "TovekUI/shared/pages/SponsorBanner.h"
@@ -120,6 +121,16 @@ TEST_F(StorefrontTest, EachGameOffersItsNextStep) {
               AllOf(HasSubstr("$24.95"), HasSubstr("purchase/8"), Not(HasSubstr("purchase/6")),
                     Not(HasSubstr("Secret")), Not(HasSubstr("Salt and Signal"))));
   EXPECT_THAT(ShownHtml(Open(510)), HasSubstr("no such page"));
+}
+
+TEST_F(StorefrontTest, AGameThatIsPreloadedWholeOffersNoPreload) {
+  ASSERT_TRUE(PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache,
+                                     sample::kPreloadOnlyGame)
+                  .Succeeded());
+  Refresh();
+  ASSERT_TRUE(Game(sample::kPreloadOnlyGame).IsFullyDownloaded());
+  EXPECT_THAT(ShownHtml(Open(0)), Not(HasSubstr("tovek://preload/")));
+  EXPECT_THAT(ShownHtml(Open(sample::kPreloadOnlyGame)), Not(HasSubstr("tovek://preload/")));
 }
 
 TEST_F(StorefrontTest, AnAddedGamesTextsAreNeverMarkup) {
