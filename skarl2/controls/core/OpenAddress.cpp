@@ -5,12 +5,13 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/core/Toolkit.h"
-#include "skarl2/controls/windows/MessageBox.h"
 
 namespace skarl2 {
 namespace {
 
 constexpr std::string_view kSchemes[] = {"http://", "https://", "ftp://", "mailto:", "tovek://"};
+
+NothingOpenedReporter nothingOpenedReporter = nullptr;
 
 }  // namespace
 
@@ -31,11 +32,12 @@ bool OpenAddress(std::string_view address) {
 
 bool OpenOnDesktop(std::string_view target, std::string_view verb) {
   if (GetSystem()->ShellExecute(verb, target)) return true;
-  const std::u16string shown = text::ToWide(target);
-  (new MessageBox(Localize("#Skarl_NothingOpened_Title"),
-                  Localize("#Skarl_NothingOpened_Info", {shown})))
-      ->DoModal();
+  if (nothingOpenedReporter) nothingOpenedReporter(target);
   return false;
+}
+
+void SetNothingOpenedReporter(NothingOpenedReporter reporter) {
+  nothingOpenedReporter = reporter;
 }
 
 }  // namespace skarl2

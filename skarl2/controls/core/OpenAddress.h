@@ -13,4 +13,8 @@ bool OpenAddress(std::string_view address);
 // there could open it.
 bool OpenOnDesktop(std::string_view target, std::string_view verb = "open");
 
+// Shows that box; the toolkit's windows register it, before any panel exists.
+using NothingOpenedReporter = void (*)(std::string_view target);
+void SetNothingOpenedReporter(NothingOpenedReporter reporter);
+
 }  // namespace skarl2
