@@ -23,9 +23,7 @@ void CBackupCompletionPage::OnDisplay() {
 
 const skarl2::Command<CBackupCompletionPage> CBackupCompletionPage::kCommands[] = {
     {"OpenBackupFolder",
-     [](CBackupCompletionPage& page) {
-       skarl2::OpenOnDesktop(page.GetPlan().folder, "explore");
-     }},
+     [](CBackupCompletionPage& page) { skarl2::OpenOnDesktop(page.GetPlan().folder, "explore"); }},
 };
 
 void CBackupCompletionPage::OnCommand(std::string_view command) {

@@ -88,7 +88,7 @@ TEST_F(BoxTextsTest, WhatTheCodeCanPutInABoxIsNarrowEnoughToRead) {
       "Tovek_Install_WillConvertExistingFiles",  "Tovek_RefreshLogin_InfoTicketExpired",
       "TovekUI_ConversionCompleteInfoFailed",    "TovekUI_ConvertExistingInfo",
       "TovekUI_ForgottenPasswordSentEmailEmail", "TovekUI_WelcomeCreatingAccount_Failed",
-      "TovekUI_CreateAccount_Print_NotWritten",
+      "TovekUI_CreateAccount_Print_NotWritten",  "TovekUI_WelcomeCreatingAccount_NotLoggedIn",
   };
   const Names english = FindEnglishTokens();
   const Names inLayouts = TokensAmong(FindContentTexts());
