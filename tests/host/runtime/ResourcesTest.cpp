@@ -84,7 +84,7 @@ TEST_F(ResourcesTest, AModifiedShortcutKeepsItsIcon) {
   ASSERT_TRUE(GetSystem()->CreateShortcut(file, {"/old", "-a", "/", "/icon.svg"}));
   ASSERT_TRUE(GetSystem()->ModifyShortcut(file, {"/new", "-b 1", "/"}));
   EXPECT_THAT(GetSystem()->GetShortcutTarget(file).value(),
-              testing::FieldsAre("/new", "-b 1", "/", "/icon.svg"));
+              testing::FieldsAre("/new", "-b 1", "/", "/icon.svg", testing::_));
 }
 
 }  // namespace
