@@ -80,6 +80,7 @@ struct Refresh {
 }  // namespace
 
 bool CTovekDoc::RefreshAppData() {
+  ++gamesChangeCount_;
   games_.clear();
   apps_.clear();
   appIndex_.clear();

@@ -73,6 +73,11 @@ class CTovekDoc {
   bool RefreshAppData();
   void RefreshMessages();
 
+  // Raised by every refresh that replaces the games and app records, so that a view can tell
+  // whether what it read still stands. The engine's own state (downloads, cache sizes) is not
+  // counted: ask for it again.
+  int GetGamesChangeCount() const { return gamesChangeCount_; }
+
   // Games, in list order.
   std::span<CGameInfo> GetGames() { return games_; }
   int GetGameCount() const { return static_cast<int>(games_.size()); }
@@ -149,6 +154,7 @@ class CTovekDoc {
   bool offline_ = false;
   EngineOfflineStatus offlineStatus_ = EngineOfflineStatus::kOnline;
 
+  int gamesChangeCount_ = 0;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
   // Each app id with its place in `apps_`, in the order of the ids: a library of many thousands of

@@ -267,5 +267,84 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
   EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), opening);
 }
 
+// A reopening leaves the rows be while they show what the document and the engine hold.
+TEST_F(GamesDialogTest, AReopeningWithoutAChangeKeepsTheRows) {
+  const int item = ItemOf("Lantern Tide");
+  List().SetSelectedItem(item);
+  GetGamesUIModule().Activate();  // As the tray's default dialog opens it.
+  Settle();
+  EXPECT_EQ(ItemOf("Lantern Tide"), item);
+  EXPECT_EQ(List().GetSelectedItem(), item);
+}
+
+// A change that the library was not told of, and the rows of a section that the next reopening
+// must show, with one of them ready to play when a name is given.
+struct UntoldChange {
+  std::string_view name;
+  std::function<void(ScriptedEngine& engine)> make;
+  Section section;
+  std::vector<std::string> rows;
+  std::string_view readyRow = {};
+};
+
+void PrintTo(const UntoldChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class LibraryReopeningTest : public GamesDialogTest,
+                             public testing::WithParamInterface<UntoldChange> {};
+
+TEST_P(LibraryReopeningTest, ShowsTheChange) {
+  const UntoldChange& change = GetParam();
+  change.make(engine);
+  GetGamesUIModule().Activate();
+  Settle();
+  EXPECT_EQ(Rows(change.section), change.rows);
+  if (change.readyRow.empty()) return;
+  const KeyValues& row = *List().GetItemData(ItemOf(change.readyRow));
+  EXPECT_EQ(row.GetInt("GameImage"), 2 * row.GetInt("AppID") + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, LibraryReopeningTest,
+    testing::Values(UntoldChange{"DownloadEndsInTheEngine",
+                                 [](ScriptedEngine& engine) { engine.Install(kModHost); },
+                                 kMyGames,
+                                 {"Lantern Tide", "Ember Hollow"},
+                                 "Ember Hollow"},
+                    UntoldChange{"CacheIsMeasuredAgain",
+                                 [](ScriptedEngine& engine) {
+                                   engine.Install(kModHost);
+                                   GetTovekDoc().FindGame(kModHost)->ResetCacheSizes();
+                                 },
+                                 kMyGames,
+                                 {"Ember Hollow", "Lantern Tide"}},
+                    UntoldChange{"DocumentRefreshesWithAGameBought",
+                                 [](ScriptedEngine& engine) {
+                                   engine.Own(kJustReleasedGame);
+                                   GetTovekDoc().RefreshAfterLogin();
+                                 },
+                                 kMyGames,
+                                 {"Lantern Tide", "Ember Hollow", "Skyward Freight"}},
+                    UntoldChange{"DocumentRefreshesWithAGameRenamed",
+                                 [](ScriptedEngine& engine) {
+                                   engine.ChangeApps([](EngineAppSummary& app) {
+                                     if (app.id == kFreeGame) app.name = "Lantern Tide Remastered";
+                                   });
+                                   GetTovekDoc().RefreshAfterLogin();
+                                 },
+                                 kMyGames,
+                                 {"Lantern Tide Remastered", "Ember Hollow"}},
+                    UntoldChange{"ModIsAddedOnDisk",
+                                 [](ScriptedEngine&) {
+                                   WriteFile(
+                                       fs::path(GetTovekDoc().FindGame(kModHost)->GetAppDir()) /
+                                           "nightshift" / "liblist.gam",
+                                       "game \"Night Shift\"");
+                                 },
+                                 kMods,
+                                 {"Night Shift"}}),
+    [](const testing::TestParamInfo<UntoldChange>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace test
