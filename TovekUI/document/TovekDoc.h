@@ -73,10 +73,14 @@ class CTovekDoc {
   bool RefreshAppData();
   void RefreshMessages();
 
-  // Raised by every refresh that replaces the games and app records, so that a view can tell
-  // whether what it read still stands. The engine's own state (downloads, cache sizes) is not
-  // counted: ask for it again.
+  // Raised by every refresh that replaces the games and app records.
+  int GetGamesRefreshCount() const { return gamesRefreshCount_; }
+  // Raised by every refresh and by every change that may move what a game shows: a cache measured
+  // again or started, a subscription that the engine now answers otherwise, the offline state,
+  // the language's caches, and each notification from the engine (downloads end with one). A
+  // view that read the games at one count may keep what it read while the count stays.
   int GetGamesChangeCount() const { return gamesChangeCount_; }
+  void NoteGamesChanged() { ++gamesChangeCount_; }
 
   // Games, in list order.
   std::span<CGameInfo> GetGames() { return games_; }
@@ -154,6 +158,7 @@ class CTovekDoc {
   bool offline_ = false;
   EngineOfflineStatus offlineStatus_ = EngineOfflineStatus::kOnline;
 
+  int gamesRefreshCount_ = 0;
   int gamesChangeCount_ = 0;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;

@@ -25,9 +25,9 @@ class CGamesDialog : public skarl2::Frame {
   // Fills the list afresh from the document. Before the scheme has given the rows their colours
   // this waits for it, which reads the list then.
   void ReadGamesList();
-  // Reads the list afresh only when a row no longer shows what the document holds: the document
-  // has refreshed its games, or a game's section, readiness, name or local cache has moved (as a
-  // download does without a word to the document), or the mods on disk differ.
+  // Reads the list afresh only when a row may no longer show what the document holds. While the
+  // document's change count stays only the mods on disk are looked at; once it has moved, each
+  // game's section, readiness, name and local cache are, and a refresh reads the list anew.
   void UpdateGamesList();
 
   // Prepares and starts the game, or leads the user to what must happen first. False when it
@@ -100,8 +100,9 @@ class CGamesDialog : public skarl2::Frame {
   skarl2::Color notReadyColor_;
   bool schemeApplied_ = false;  // The rows wait for their colours.
   // What the last read showed: each game's row in the document's order, the mods, and the
-  // document's change count then.
+  // document's counts when the rows were last found to be in step.
   std::vector<ShownGame> shownGames_;
   std::vector<Mod> shownMods_;
+  int readRefreshCount_ = -1;
   int readChangeCount_ = -1;
 };

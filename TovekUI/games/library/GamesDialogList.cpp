@@ -69,6 +69,7 @@ void CGamesDialog::ReadGamesList() {
   list_->DeleteAllItems();
   list_->SetImageList(LoadGameImages());
   CTovekDoc& document = GetTovekDoc();
+  readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
   shownGames_.clear();
   shownGames_.reserve(document.GetGames().size());
@@ -79,18 +80,22 @@ void CGamesDialog::ReadGamesList() {
 }
 
 void CGamesDialog::UpdateGamesList() {
-  if (schemeApplied_ && !ShowsDocument()) ReadGamesList();
+  if (!schemeApplied_) return;
+  const int changeCount = GetTovekDoc().GetGamesChangeCount();
+  if (changeCount != readChangeCount_ && !ShowsDocument()) return ReadGamesList();
+  readChangeCount_ = changeCount;
+  if (ReadMods() != shownMods_) ReadGamesList();
 }
 
 bool CGamesDialog::ShowsDocument() const {
   CTovekDoc& document = GetTovekDoc();
   const std::span<CGameInfo> games = document.GetGames();
-  if (readChangeCount_ != document.GetGamesChangeCount() || shownGames_.size() != games.size())
+  if (readRefreshCount_ != document.GetGamesRefreshCount() || shownGames_.size() != games.size())
     return false;
   for (std::size_t place = 0; place < games.size(); ++place) {
     if (!ShowsGame(shownGames_[place], games[place])) return false;
   }
-  return ReadMods() == shownMods_;
+  return true;
 }
 
 bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game) const {
@@ -98,8 +103,9 @@ bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game) cons
   const bool hasRow = shown.itemId != SectionedListPanel::kNoItem;
   if (!hasRow || !section) return !hasRow && !section;
   const KeyValues* row = list_->GetItemData(shown.itemId);
-  return row && list_->GetItemSection(shown.itemId) == *section &&
-         shown.ready == LooksReady(game) && row->GetBool("available") == game.HasLocalCache() &&
+  return row && row->GetInt("AppID") == game.GetAppId() &&
+         list_->GetItemSection(shown.itemId) == *section && shown.ready == LooksReady(game) &&
+         row->GetBool("available") == game.HasLocalCache() &&
          row->GetString("GameName") == game.GetName();
 }
 

@@ -6,6 +6,8 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "TovekUI/shell/startup/Notifications.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/DesktopEntry.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
@@ -261,10 +263,14 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
     Settle();
     return engine.CallCount(TovekGetAppUpdateStats);
   };
-  const int opening = countReads([] { GetGamesUIModule().Activate(); });
-  EXPECT_GT(opening, 0);
-  EXPECT_EQ(countReads([this] { Library().ReadGamesList(); }), opening);
-  EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), opening);
+  const int reading = countReads([this] { Library().ReadGamesList(); });
+  EXPECT_GT(reading, 0);
+  const auto openAfterRefresh = [] {
+    GetTovekDoc().RefreshAfterLogin();
+    GetGamesUIModule().Activate();
+  };
+  EXPECT_EQ(countReads(openAfterRefresh), reading);
+  EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), 0) << "nothing changed";
 }
 
 // A reopening leaves the rows be while they show what the document and the engine hold.
@@ -296,6 +302,8 @@ class LibraryReopeningTest : public GamesDialogTest,
 
 TEST_P(LibraryReopeningTest, ShowsTheChange) {
   const UntoldChange& change = GetParam();
+  GetGamesUIModule().Activate();  // Once in step, the library keeps its rows until a change.
+  Settle();
   change.make(engine);
   GetGamesUIModule().Activate();
   Settle();
@@ -308,17 +316,22 @@ TEST_P(LibraryReopeningTest, ShowsTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     EachKind, LibraryReopeningTest,
     testing::Values(UntoldChange{"DownloadEndsInTheEngine",
-                                 [](ScriptedEngine& engine) { engine.Install(kModHost); },
-                                 kMyGames,
-                                 {"Lantern Tide", "Ember Hollow"},
-                                 "Ember Hollow"},
+                                 [](ScriptedEngine& engine) {
+                                   engine.Install(kTool);
+                                   PostNotification(EngineNotification::kCacheLoaded, kTool);
+                                   GetTovekStartup().RunFrame();
+                                 },
+                                 kTools,
+                                 {"Hollow Workshop"},
+                                 "Hollow Workshop"},
                     UntoldChange{"CacheIsMeasuredAgain",
                                  [](ScriptedEngine& engine) {
-                                   engine.Install(kModHost);
-                                   GetTovekDoc().FindGame(kModHost)->ResetCacheSizes();
+                                   engine.Install(kTool);
+                                   GetTovekDoc().FindGame(kTool)->ResetCacheSizes();
                                  },
-                                 kMyGames,
-                                 {"Ember Hollow", "Lantern Tide"}},
+                                 kTools,
+                                 {"Hollow Workshop"},
+                                 "Hollow Workshop"},
                     UntoldChange{"DocumentRefreshesWithAGameBought",
                                  [](ScriptedEngine& engine) {
                                    engine.Own(kJustReleasedGame);
