@@ -6,6 +6,7 @@
 #include "Interfaces/Text.h"
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shell/modules/GamesUIModule.h"
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Stage.h"
 #include "tests/support/client/ClientTest.h"
@@ -39,6 +40,11 @@ class LibraryStage : private test::PrivateHome, private test::LoggedOutClientTes
     return test::FindControl(Library(), "GamesList");
   }
 
+  void Reopen() {
+    GetGamesUIModule().Activate();
+    test::Settle();
+  }
+
   // Drops the record of the engine calls that the client has made, which a test may ask for.
   void ForgetCalls() { engine.ForgetCalls(); }
 
@@ -50,6 +56,14 @@ class LibraryStage : private test::PrivateHome, private test::LoggedOutClientTes
 double OpenLibrary(int count) {
   LibraryStage stage(count);
   return Time([&] { stage.Open(); });
+}
+
+// The library shown again, as a request handed to the running client shows it, with nothing
+// changed since it was read.
+double ReopenLibrary(int count) {
+  LibraryStage stage(count);
+  stage.Open();
+  return Time([&] { stage.Reopen(); });
 }
 
 double ScrollLibrary(int count) {
@@ -101,6 +115,8 @@ const Ratio kRatios[] = {
     // A game's id stays below 30,000, where the ids of primary caches begin, so a library holds
     // fewer than 29,000 games of one's own: its growth is measured tenfold below that.
     {"Growth/LibraryOpen", 11, {OpenLibrary, 25'000}, {OpenLibrary, 2'500}},
+    // A reopening costs what changed: with nothing changed, 10,000 games show as fast as 50.
+    {"LibraryReopen", 3, {ReopenLibrary, 10'000}, {ReopenLibrary, 50}},
 };
 
 }  // namespace

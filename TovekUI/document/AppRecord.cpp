@@ -1,6 +1,7 @@
 #include "TovekUI/document/AppRecord.h"
 
 #include "Interfaces/Text.h"
+#include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
@@ -63,9 +64,16 @@ bool CAppRecord::RefreshSubscription() {
     ReportEngineError(error);
     return false;
   }
+  if (subscribed_ != (answered && subscribed) || pending_ != (answered && pending))
+    GetTovekDoc().NoteGamesChanged();
   subscribed_ = answered && subscribed;
   pending_ = answered && pending;
   return true;
+}
+
+void CAppRecord::ResetCacheSize() {
+  cacheSize_.reset();
+  GetTovekDoc().NoteGamesChanged();
 }
 
 std::string CAppRecord::GetCacheFilePath() const {

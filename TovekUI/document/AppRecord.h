@@ -31,7 +31,7 @@ class CAppRecord {
 
   // The size on disk, 0 without a local cache. It is asked for once and kept until it is reset.
   int GetCacheSize() const;
-  void ResetCacheSize() { cacheSize_.reset(); }
+  void ResetCacheSize();
   int GetFullCacheSize() const { return fullCacheSize_; }
   int GetMinimumCacheSize() const { return minimumCacheSize_; }
 

@@ -114,6 +114,7 @@ bool CGameInfo::StartLoadingCache() {
       PendingEngineCall::Run(EngineBlockingMode::kShared, TovekStartLoadingCache, appId_),
       kReportWithRelogin);
   if (started) GetUsageStatsReporter().StartCacheTimer(appId_);
+  GetTovekDoc().NoteGamesChanged();
   return started;
 }
 
@@ -139,6 +140,7 @@ void CGameInfo::RefreshDependencies() {
   ApplyLanguageDependencies(appId_, GetLanguage());
   GetAppRecord().Refresh();
   ReadDependencies();
+  GetTovekDoc().NoteGamesChanged();
 }
 
 void CGameInfo::ApplyLanguageDependencies(int appId, std::string_view language) {

@@ -33,6 +33,7 @@ CTovekDoc& GetTovekDoc() {
 }
 
 void CTovekDoc::LoadOfflineState() {
+  NoteGamesChanged();
   offlineStatus_ = EngineOfflineStatus::kOnline;
   EngineError error;
   TovekGetOfflineStatus(&offlineStatus_, &error);
@@ -80,6 +81,8 @@ struct Refresh {
 }  // namespace
 
 bool CTovekDoc::RefreshAppData() {
+  ++gamesRefreshCount_;
+  NoteGamesChanged();
   games_.clear();
   apps_.clear();
   appIndex_.clear();

@@ -73,6 +73,15 @@ class CTovekDoc {
   bool RefreshAppData();
   void RefreshMessages();
 
+  // Raised by every refresh that replaces the games and app records.
+  int GetGamesRefreshCount() const { return gamesRefreshCount_; }
+  // Raised by every refresh and by every change that may move what a game shows: a cache measured
+  // again or started, a subscription that the engine now answers otherwise, the offline state,
+  // the language's caches, and each notification from the engine (downloads end with one). A
+  // view that read the games at one count may keep what it read while the count stays.
+  int GetGamesChangeCount() const { return gamesChangeCount_; }
+  void NoteGamesChanged() { ++gamesChangeCount_; }
+
   // Games, in list order.
   std::span<CGameInfo> GetGames() { return games_; }
   int GetGameCount() const { return static_cast<int>(games_.size()); }
@@ -149,6 +158,8 @@ class CTovekDoc {
   bool offline_ = false;
   EngineOfflineStatus offlineStatus_ = EngineOfflineStatus::kOnline;
 
+  int gamesRefreshCount_ = 0;
+  int gamesChangeCount_ = 0;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
   // Each app id with its place in `apps_`, in the order of the ids: a library of many thousands of

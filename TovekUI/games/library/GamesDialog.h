@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "TovekUI/games/library/Mods.h"
 #include "TovekUI/shared/PerAppDialogList.h"
 #include "skarl2/controls/windows/Frame.h"
 
@@ -23,6 +25,10 @@ class CGamesDialog : public skarl2::Frame {
   // Fills the list afresh from the document. Before the scheme has given the rows their colours
   // this waits for it, which reads the list then.
   void ReadGamesList();
+  // Reads the list afresh only when a row may no longer show what the document holds. While the
+  // document's change count stays only the mods on disk are looked at; once it has moved, each
+  // game's section, readiness, name and local cache are, and a refresh reads the list anew.
+  void UpdateGamesList();
 
   // Prepares and starts the game, or leads the user to what must happen first. False when it
   // refuses without a word.
@@ -49,6 +55,13 @@ class CGamesDialog : public skarl2::Frame {
   void AddSections();
   void AddGameRow(const CGameInfo& game, int index);
   void AddModRows();
+  struct ShownGame {
+    int itemId;  // `SectionedListPanel::kNoItem` for a game that has no row.
+    bool ready;
+  };
+  bool ShowsGame(const ShownGame& shown, const CGameInfo& game) const;
+  bool ShowsDocument() const;
+  std::vector<Mod> ReadMods() const;
 
   void AddOwnedGameItems(const CGameInfo& game, int itemId);
   void AddUnownedGameItems(const CGameInfo& game);
@@ -86,4 +99,10 @@ class CGamesDialog : public skarl2::Frame {
   PerAppDialogList<CGamePropertiesDialog> propertiesDialogs_;
   skarl2::Color notReadyColor_;
   bool schemeApplied_ = false;  // The rows wait for their colours.
+  // What the last read showed: each game's row in the document's order, the mods, and the
+  // document's counts when the rows were last found to be in step.
+  std::vector<ShownGame> shownGames_;
+  std::vector<Mod> shownMods_;
+  int readRefreshCount_ = -1;
+  int readChangeCount_ = -1;
 };

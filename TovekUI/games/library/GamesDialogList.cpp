@@ -68,13 +68,49 @@ void CGamesDialog::ReadGamesList() {
   contextMenu_->SetVisible(false);  // Its commands name a row that is about to go.
   list_->DeleteAllItems();
   list_->SetImageList(LoadGameImages());
+  CTovekDoc& document = GetTovekDoc();
+  readRefreshCount_ = document.GetGamesRefreshCount();
+  readChangeCount_ = document.GetGamesChangeCount();
+  shownGames_.clear();
+  shownGames_.reserve(document.GetGames().size());
   int index = 0;
-  for (const CGameInfo& game : GetTovekDoc().GetGames())
+  for (const CGameInfo& game : document.GetGames())
     AddGameRow(game, index++);
   AddModRows();
 }
 
+void CGamesDialog::UpdateGamesList() {
+  if (!schemeApplied_) return;
+  const int changeCount = GetTovekDoc().GetGamesChangeCount();
+  if (changeCount != readChangeCount_ && !ShowsDocument()) return ReadGamesList();
+  readChangeCount_ = changeCount;
+  if (ReadMods() != shownMods_) ReadGamesList();
+}
+
+bool CGamesDialog::ShowsDocument() const {
+  CTovekDoc& document = GetTovekDoc();
+  const std::span<CGameInfo> games = document.GetGames();
+  if (readRefreshCount_ != document.GetGamesRefreshCount() || shownGames_.size() != games.size())
+    return false;
+  for (std::size_t place = 0; place < games.size(); ++place) {
+    if (!ShowsGame(shownGames_[place], games[place])) return false;
+  }
+  return true;
+}
+
+bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game) const {
+  const std::optional<Section> section = FindSection(game);
+  const bool hasRow = shown.itemId != SectionedListPanel::kNoItem;
+  if (!hasRow || !section) return !hasRow && !section;
+  const KeyValues* row = list_->GetItemData(shown.itemId);
+  return row && row->GetInt("AppID") == game.GetAppId() &&
+         list_->GetItemSection(shown.itemId) == *section && shown.ready == LooksReady(game) &&
+         row->GetBool("available") == game.HasLocalCache() &&
+         row->GetString("GameName") == game.GetName();
+}
+
 void CGamesDialog::AddGameRow(const CGameInfo& game, int index) {
+  shownGames_.push_back({.itemId = SectionedListPanel::kNoItem, .ready = false});
   const std::optional<Section> section = FindSection(game);
   if (!section) return;
 
@@ -84,10 +120,18 @@ void CGamesDialog::AddGameRow(const CGameInfo& game, int index) {
   SetKeys(row, "GameImage", GetImageIndex(game, ready));
   SetKeys(row, "appindex", index, "available", game.HasLocalCache());
   const int itemId = list_->AddItem(*section, row);
+  shownGames_.back() = {.itemId = itemId, .ready = ready};
   if (!ready) list_->SetItemFgColor(itemId, notReadyColor_);
 }
 
+std::vector<Mod> CGamesDialog::ReadMods() const {
+  const CGameInfo* host = GetTovekDoc().FindGame(CTovekDoc::GetModHostAppId());
+  if (!host || host->GetAppDir().empty()) return {};
+  return FindMods(host->GetAppDir());
+}
+
 void CGamesDialog::AddModRows() {
+  shownMods_ = ReadMods();
   const CGameInfo* host = GetTovekDoc().FindGame(CTovekDoc::GetModHostAppId());
   if (!host || host->GetAppDir().empty()) return;
 
@@ -95,7 +139,7 @@ void CGamesDialog::AddModRows() {
   const RegistryValue installPath = ClientValue("ModInstallPath");
   if (installPath.GetString() != host->GetAppDir()) installPath.SetString(host->GetAppDir());
 
-  for (const Mod& mod : FindMods(host->GetAppDir())) {
+  for (const Mod& mod : shownMods_) {
     list_->AddItem(kThirdPartyGames, *MakeKeyValues("data", "GameName", mod.title, "AppID",
                                                     host->GetAppId(), "GameDir", mod.folder));
   }

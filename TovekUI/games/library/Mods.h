@@ -7,6 +7,8 @@
 struct Mod {
   std::string folder;
   std::string title;
+
+  bool operator==(const Mod&) const = default;
 };
 
 // The mods in a game's folder, leaving out the folders of listed games.

@@ -51,7 +51,7 @@ bool CTovekGamesUIModule::LinkModules(std::span<const InterfaceFactory> moduleFa
 
 bool CTovekGamesUIModule::Activate() {
   if (!IsReady()) return false;
-  GetGamesDialog()->ReadGamesList();
+  GetGamesDialog()->UpdateGamesList();
   GetGamesDialog()->Activate();
   return true;
 }

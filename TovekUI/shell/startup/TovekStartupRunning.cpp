@@ -26,6 +26,7 @@ bool CTovekStartup::RunFrame() {
 
 void CTovekStartup::HandleNotification(const NotificationEntry& entry) {
   CTovekDoc& doc = GetTovekDoc();
+  doc.NoteGamesChanged();  // The library must ask the engine again at its next opening.
   const bool hasApps = doc.GetAppRecordCount() > 0;
   switch (entry.code) {
     case EngineNotification::kAppsChanged:

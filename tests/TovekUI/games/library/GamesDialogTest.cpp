@@ -6,6 +6,8 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "TovekUI/shell/startup/Notifications.h"
+#include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/DesktopEntry.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
@@ -261,11 +263,101 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
     Settle();
     return engine.CallCount(TovekGetAppUpdateStats);
   };
-  const int opening = countReads([] { GetGamesUIModule().Activate(); });
-  EXPECT_GT(opening, 0);
-  EXPECT_EQ(countReads([this] { Library().ReadGamesList(); }), opening);
-  EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), opening);
+  const int reading = countReads([this] { Library().ReadGamesList(); });
+  EXPECT_GT(reading, 0);
+  const auto openAfterRefresh = [] {
+    GetTovekDoc().RefreshAfterLogin();
+    GetGamesUIModule().Activate();
+  };
+  EXPECT_EQ(countReads(openAfterRefresh), reading);
+  EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), 0) << "nothing changed";
 }
+
+// A reopening leaves the rows be while they show what the document and the engine hold.
+TEST_F(GamesDialogTest, AReopeningWithoutAChangeKeepsTheRows) {
+  const int item = ItemOf("Lantern Tide");
+  List().SetSelectedItem(item);
+  GetGamesUIModule().Activate();  // As the tray's default dialog opens it.
+  Settle();
+  EXPECT_EQ(ItemOf("Lantern Tide"), item);
+  EXPECT_EQ(List().GetSelectedItem(), item);
+}
+
+// A change that the library was not told of, and the rows of a section that the next reopening
+// must show, with one of them ready to play when a name is given.
+struct UntoldChange {
+  std::string_view name;
+  std::function<void(ScriptedEngine& engine)> make;
+  Section section;
+  std::vector<std::string> rows;
+  std::string_view readyRow = {};
+};
+
+void PrintTo(const UntoldChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class LibraryReopeningTest : public GamesDialogTest,
+                             public testing::WithParamInterface<UntoldChange> {};
+
+TEST_P(LibraryReopeningTest, ShowsTheChange) {
+  const UntoldChange& change = GetParam();
+  GetGamesUIModule().Activate();  // Once in step, the library keeps its rows until a change.
+  Settle();
+  change.make(engine);
+  GetGamesUIModule().Activate();
+  Settle();
+  EXPECT_EQ(Rows(change.section), change.rows);
+  if (change.readyRow.empty()) return;
+  const KeyValues& row = *List().GetItemData(ItemOf(change.readyRow));
+  EXPECT_EQ(row.GetInt("GameImage"), 2 * row.GetInt("AppID") + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, LibraryReopeningTest,
+    testing::Values(UntoldChange{"DownloadEndsInTheEngine",
+                                 [](ScriptedEngine& engine) {
+                                   engine.Install(kTool);
+                                   PostNotification(EngineNotification::kCacheLoaded, kTool);
+                                   GetTovekStartup().RunFrame();
+                                 },
+                                 kTools,
+                                 {"Hollow Workshop"},
+                                 "Hollow Workshop"},
+                    UntoldChange{"CacheIsMeasuredAgain",
+                                 [](ScriptedEngine& engine) {
+                                   engine.Install(kTool);
+                                   GetTovekDoc().FindGame(kTool)->ResetCacheSizes();
+                                 },
+                                 kTools,
+                                 {"Hollow Workshop"},
+                                 "Hollow Workshop"},
+                    UntoldChange{"DocumentRefreshesWithAGameBought",
+                                 [](ScriptedEngine& engine) {
+                                   engine.Own(kJustReleasedGame);
+                                   GetTovekDoc().RefreshAfterLogin();
+                                 },
+                                 kMyGames,
+                                 {"Lantern Tide", "Ember Hollow", "Skyward Freight"}},
+                    UntoldChange{"DocumentRefreshesWithAGameRenamed",
+                                 [](ScriptedEngine& engine) {
+                                   engine.ChangeApps([](EngineAppSummary& app) {
+                                     if (app.id == kFreeGame) app.name = "Lantern Tide Remastered";
+                                   });
+                                   GetTovekDoc().RefreshAfterLogin();
+                                 },
+                                 kMyGames,
+                                 {"Lantern Tide Remastered", "Ember Hollow"}},
+                    UntoldChange{"ModIsAddedOnDisk",
+                                 [](ScriptedEngine&) {
+                                   WriteFile(
+                                       fs::path(GetTovekDoc().FindGame(kModHost)->GetAppDir()) /
+                                           "nightshift" / "liblist.gam",
+                                       "game \"Night Shift\"");
+                                 },
+                                 kMods,
+                                 {"Night Shift"}}),
+    [](const testing::TestParamInfo<UntoldChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test
