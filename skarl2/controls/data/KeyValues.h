@@ -134,6 +134,9 @@ class KeyValues {
   // Leaves out empty strings, pointers, colours, keys without value or children, and sections that
   // hold only such keys. A '/' in a name is escaped, so the name reads back whole.
   std::string SaveToText() const;
+  // Whether that text reads back as this tree: it holds no name or value longer than
+  // kMaxTokenBytes, and no key deeper than kMaxDepth.
+  bool ReadsBackWhole() const;
   // Whether what was read from a file makes sense to its reader, beyond being whole text.
   using IsSound = std::function<bool(const KeyValues& read)>;
   // False when the file cannot be read; the node is then unchanged. A file that is not whole, that

@@ -347,6 +347,12 @@ std::string KeyValues::SaveToText() const {
   return writer.text;
 }
 
+bool KeyValues::ReadsBackWhole() const {
+  Writer writer;
+  writer.WriteSection(*this, 0);
+  return writer.readsBackWhole;
+}
+
 bool KeyValues::LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId,
                              const IsSound& isSound) {
   for (;;) {

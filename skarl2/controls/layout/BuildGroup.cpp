@@ -179,6 +179,12 @@ bool BuildGroup::SaveControlSettings() {
   return settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_);
 }
 
+bool BuildGroup::ControlSettingsFitTheirFile() const {
+  KeyValues settings(resourceName_);
+  GetDialogSettings(settings);
+  return settings.ReadsBackWhole();
+}
+
 void BuildGroup::SetBuildModeEnabled(bool enabled) {
   buildMode_->SetEnabled(enabled);
 }
