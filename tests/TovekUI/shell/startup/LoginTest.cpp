@@ -135,6 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const testing::TestParamInfo<LayoutDamage>& info) { return std::string(info.param.name); });
 
+TEST_F(LoginTest, AnEmptyFileOfRememberedUsersIsKeptAsideAndSaid) {
+  RememberUser(/*withPassword=*/false);
+  constexpr char kUsers[] = "config/TovekAppData.qdf";
+  WriteFile(kUsers, "");
+  std::vector<std::string> boxes;
+  const os::MessageBoxHandler before = os::SetMessageBoxHandler([&](const os::SystemBox& box) {
+    boxes.push_back(box.text);
+    return os::BoxAnswer::kOk;
+  });
+  Begin();
+  os::SetMessageBoxHandler(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0], testing::HasSubstr("TovekAppData.qdf is damaged, so Tovek starts without "
+                                           "it.\nThe damaged file has been kept as "));
+  EXPECT_TRUE(std::filesystem::exists(std::string(kUsers) + ".damaged"));
+}
+
 TEST_F(LoginTest, EveryFailureSaysWhyAndLetsTheUserTryAgain) {
   RememberUser(/*withPassword=*/false);
   Begin();
