@@ -1,13 +1,31 @@
 #include "host/os/DamagedFile.h"
 
+#include <cstdio>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/os/LastError.h"
-#include "host/os/MessageBox.h"
 
 namespace os {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+struct Listener {
+  std::recursive_mutex mutex;  // A handler may itself read a damaged file.
+  DamagedFileHandler handler;
+  std::vector<DamagedFile> waiting;
+};
+
+Listener& GetListener() {
+  static Listener listener;
+  return listener;
+}
+
+}  // namespace
 
 std::optional<fs::path> SetAsideDamagedFile(
     const fs::path& file, std::initializer_list<std::string_view> companionSuffixes) {
@@ -27,10 +45,26 @@ std::optional<fs::path> SetAsideDamagedFile(
   return kept;
 }
 
-void TellOfDamagedFile(std::string_view what, std::string_view outcome, const fs::path& kept) {
-  ShowMessageBox(
-      {"Tovek - Damaged File", std::string(what) + " is damaged, " + std::string(outcome) +
-                                   ".\nThe damaged file has been kept as " + kept.native()});
+void TellOfDamagedFile(const DamagedFile& damaged) {
+  std::fprintf(stderr, "Damaged file %s kept as %s\n", damaged.file.c_str(), damaged.kept.c_str());
+  Listener& listener = GetListener();
+  const std::lock_guard lock(listener.mutex);
+  if (listener.handler) {
+    listener.handler(damaged);
+  } else {
+    listener.waiting.push_back(damaged);
+  }
+}
+
+DamagedFileHandler SetDamagedFileHandler(DamagedFileHandler handler) {
+  Listener& listener = GetListener();
+  const std::lock_guard lock(listener.mutex);
+  DamagedFileHandler previous = std::exchange(listener.handler, std::move(handler));
+  if (listener.handler) {
+    for (const DamagedFile& damaged : std::exchange(listener.waiting, {}))
+      listener.handler(damaged);
+  }
+  return previous;
 }
 
 }  // namespace os

@@ -146,9 +146,12 @@ bool SqliteDatabase::Open(const fs::path& file, const char* schema, std::string_
     Close();
     const std::optional<fs::path> kept = SetAsideDamagedFile(file, {"-wal"});
     // A file that stays answers the failure again.
-    if (kept)
-      TellOfDamagedFile("The file with " + std::string(contents), "so Tovek starts a new one",
-                        *kept);
+    if (kept) {
+      TellOfDamagedFile({.file = file,
+                         .contents = std::string(contents),
+                         .outcome = DamagedFileOutcome::kStartsANewOne,
+                         .kept = *kept});
+    }
     result = OpenFile(file, schema);
   }
   if (result == SQLITE_OK) return true;

@@ -69,8 +69,8 @@ class SqliteDatabase {
   // Opens the file, in place of any that was open, and runs the statements that prepare it. The
   // file's folder may have a path of any length.
   //
-  // A damaged file is kept under another name beside a fresh one, and a system box tells the user
-  // so. `contents` is what the box says the file held, such as "your settings".
+  // A damaged file is kept under another name beside a fresh one, and TellOfDamagedFile says so.
+  // `contents` is what the file held, such as "your settings".
   bool Open(const std::filesystem::path& file, const char* schema, std::string_view contents);
   bool IsOpen() const { return connection_ != nullptr; }
 

@@ -8,6 +8,7 @@
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/module/ClientEntry.h"
 #include "TovekUI/games/backup/BackupWriter.h"
+#include "TovekUI/shared/DamagedFiles.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/startup/MainLoop.h"
@@ -110,6 +111,7 @@ TOVEK_EXPORT int TovekDllMain(int argumentCount, char** arguments) {
   CBackupWriter::RemoveLeftovers();
 
   common::GetMiniDumpWriter().SetMiniDumpBaseDir(os::DataFolder());
+  InstallDamagedFilePolicy();
   RunClient();
   return GetModuleLoader().IsRestartRequested() ? client_entry::kRestart : kDone;
 }

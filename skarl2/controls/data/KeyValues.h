@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,16 +127,27 @@ class KeyValues {
   void Clear();
 
   // Takes the name of the text's first section and merges its keys in, all as strings. Malformed
-  // text is read as far as it goes, and answers false.
+  // text is read as far as it goes, and answers false. A UTF-8 byte-order mark before the text is
+  // passed over; a name or value is cut at a letter within `maxTokenBytes`, and a key deeper than
+  // kMaxDepth is left out, both in text that is still whole.
   bool LoadFromText(std::string_view text, std::size_t maxTokenBytes = kMaxTokenBytes);
   // Leaves out empty strings, pointers, colours, keys without value or children, and sections that
   // hold only such keys. A '/' in a name is escaped, so the name reads back whole.
   std::string SaveToText() const;
-  // False when the file cannot be read; the node is then unchanged. A damaged file in the data
-  // folder is kept under another name, the user is told, and the next file of that name that the
-  // search paths find is read in its place, such as the one that the client came with.
-  bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {});
-  // False when the file cannot be written whole; an older file is then unchanged.
+  // Whether that text reads back as this tree: it holds no name or value longer than
+  // kMaxTokenBytes, and no key deeper than kMaxDepth.
+  bool ReadsBackWhole() const;
+  // Whether what was read from a file makes sense to its reader, beyond being whole text.
+  using IsSound = std::function<bool(const KeyValues& read)>;
+  // False when the file cannot be read; the node is then unchanged. A file that is not whole, that
+  // holds nothing or that is not sound is damaged: where the DamagedFilePolicy lets it, it is kept
+  // under another name, os::TellOfDamagedFile says so, and the next file of that name that the
+  // search paths find is read in its place, such as one that came with the program. Otherwise it is
+  // read as far as it goes.
+  bool LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId = {},
+                    const IsSound& isSound = {});
+  // False when the file cannot be written whole, or would not read back as it is: a name or value
+  // longer than kMaxTokenBytes, or a key deeper than kMaxDepth. An older file is then unchanged.
   bool SaveToFile(IFileSystem& files, std::string_view name, std::string_view pathId = {}) const;
 
  private:
@@ -175,6 +187,15 @@ void KeyValues::Set(std::string_view key, const T& value) {
     SetInt(key, static_cast<int>(value));
   }
 }
+
+// What KeyValues::LoadFromFile may do with a damaged file, as the program that reads the files
+// decides. Without a policy, every file is read as far as it goes.
+struct DamagedFilePolicy {
+  // Whether the file of that path may be moved aside, so that the next one of its name is read.
+  std::function<bool(const std::string& path)> maySetAside;
+};
+// Answers the policy before. Files are read on one thread, which sets it.
+DamagedFilePolicy SetDamagedFilePolicy(DamagedFilePolicy policy);
 
 inline void SetKeys(KeyValues&) {}
 

@@ -12,13 +12,12 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "host/os/DamagedFile.h"
-#include "host/os/Folders.h"
-#include "host/os/Paths.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"
@@ -30,14 +29,50 @@ std::string_view BeforeNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
+// What an editor may write before the text to say that it is UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsContinuationIn(char c, unsigned char low, unsigned char high) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= low && byte <= high;
+}
+
+// The length of the well-formed UTF-8 letter outside ASCII at the start of the text, or 0.
+std::size_t LetterOutsideAscii(std::string_view text) {
+  constexpr unsigned char kLow = 0x80, kHigh = 0xBF;
+  const auto lead = static_cast<unsigned char>(text.front());
+  std::size_t length = 0;
+  unsigned char secondLow = kLow, secondHigh = kHigh;  // Leaving out long forms and surrogates.
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) secondLow = 0xA0;
+    if (lead == 0xED) secondHigh = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) secondLow = 0x90;
+    if (lead == 0xF4) secondHigh = 0x8F;
+  }
+  if (length == 0 || text.size() < length) return 0;
+  if (!IsContinuationIn(text[1], secondLow, secondHigh)) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuationIn(text[i], kLow, kHigh)) return 0;
+  }
+  return length;
+}
+
 // Reads one root section, as far as the text makes sense.
 class Reader {
  public:
   Reader(std::string_view text, std::size_t maxTokenBytes)
       : rest_(BeforeNul(text)), maxTokenBytes_(maxTokenBytes) {}
 
-  // False when the text held less than a whole section. A blank text holds an empty one.
+  // False when the text held less than a whole section. A blank text holds an empty one. What
+  // the reader keeps of a section as it goes, a long token cut or a section nested too deep left
+  // out, is still whole.
   bool ReadRoot(KeyValues& root) {
+    SkipByteOrderMark();
     if (const auto name = ReadToken()) {
       root.SetName(name->text);
     } else if (rest_.empty()) {
@@ -51,6 +86,13 @@ class Reader {
       Damaged();
     }
     return whole_;
+  }
+
+  // Whether the text holds no token at all.
+  bool IsBlank() {
+    SkipByteOrderMark();
+    SkipBlanksAndComments();
+    return rest_.empty();
   }
 
  private:
@@ -87,8 +129,8 @@ class Reader {
       const std::vector<std::string> path = PathNames(*name);
       const auto keyDepth = depth + static_cast<std::ptrdiff_t>(path.size());
       if (keyDepth > KeyValues::kMaxDepth) {
-        rest_ = {};
-        return Damaged();
+        SkipValue();
+        continue;
       }
       KeyValues* key = &section;
       for (const std::string& step : path) {
@@ -107,6 +149,21 @@ class Reader {
 
   void Damaged() { whole_ = false; }
 
+  // Reads past a key's value, and past every section nested in it.
+  void SkipValue() {
+    std::size_t open = 0;
+    do {
+      const auto token = ReadToken();
+      if (!token) return Damaged();
+      if (token->IsBrace("{")) {
+        ++open;
+      } else if (token->IsBrace("}")) {
+        if (open == 0) return Damaged();  // The key had no value.
+        --open;
+      }
+    } while (open > 0);
+  }
+
   // As KeyValues::FindOrAddChild, through an index of each section's children: a file may give a
   // section many thousands of keys.
   KeyValues* FindOrAddChild(KeyValues& parent, std::string_view name) {
@@ -124,7 +181,8 @@ class Reader {
     return child;
   }
 
-  // Nothing at the end of the text, and for a bare word that begins outside ASCII.
+  // Nothing at the end of the text, and for a bare word that begins with a byte outside ASCII
+  // that is no letter.
   std::optional<Token> ReadToken() {
     SkipBlanksAndComments();
     if (rest_.empty()) return std::nullopt;
@@ -136,10 +194,12 @@ class Reader {
       ReadBare(token);
       if (token.text.empty()) return std::nullopt;
     }
-    const std::size_t fits = text::Truncate(token.text, maxTokenBytes_).size();
-    if (fits < token.text.size()) Damaged();
-    token.text.resize(fits);
+    token.text.resize(text::Truncate(token.text, maxTokenBytes_).size());
     return token;
+  }
+
+  void SkipByteOrderMark() {
+    if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
   }
 
   void SkipBlanksAndComments() {
@@ -170,10 +230,22 @@ class Reader {
     }
   }
 
+  // A letter outside ASCII belongs to the word; any other byte outside ASCII ends it, and is
+  // dropped.
   void ReadBare(Token& token) {
     while (!rest_.empty()) {
+      if (!IsAscii(rest_.front())) {
+        const std::size_t letter = LetterOutsideAscii(rest_);
+        if (letter == 0) {
+          Take();
+          return;
+        }
+        token.text += rest_.substr(0, letter);
+        rest_.remove_prefix(letter);
+        continue;
+      }
       const char c = Take();
-      if (kWhiteSpace.Contains(c) || !IsAscii(c)) return;
+      if (kWhiteSpace.Contains(c)) return;
       token.text += c;
     }
   }
@@ -202,44 +274,66 @@ std::string Quote(std::string_view text, std::string_view escapes = {}) {
   return quoted + '"';
 }
 
-// A '/' in a name is escaped, so that it does not read back as a path.
-std::string QuoteName(const KeyValues& node, int depth) {
-  const std::string_view name = BeforeNul(node.GetName());
-  // An empty name would end the enclosing section. The path "/" leads to the same key.
-  if (name.empty() && depth > 0) return Quote("/");
-  return Quote(name, depth > 0 ? "/" : "");
+bool IsBlankText(std::string_view text) {
+  return Reader(text, KeyValues::kMaxTokenBytes).IsBlank();
 }
 
-// False when the key is left out.
-bool WriteValue(const KeyValues& key, int depth, std::string& out) {
-  const KeyValuesType type = key.GetDataType();
-  if (type == KeyValuesType::kPointer) return false;
-  const std::string value = key.PeekString();
-  if (value.empty() && type != KeyValuesType::kWideString) return false;
-  out.append(depth, '\t').append(QuoteName(key, depth)).append("\t\t");
-  out.append(Quote(BeforeNul(value))).append("\n");
-  return true;
+DamagedFilePolicy& CurrentPolicy() {
+  static DamagedFilePolicy policy;
+  return policy;
 }
 
-// Below the root, a section of which nothing is written is left out too, as it would read back
-// as an empty key and be left out at the next save.
-bool WriteSection(const KeyValues& section, int depth, std::string& out) {
-  const std::size_t start = out.size();
-  out.append(depth, '\t').append(QuoteName(section, depth)).append("\n");
-  out.append(depth, '\t').append("{\n");
-  bool wroteEntry = false;
-  for (const KeyValues& child : section.SubKeys()) {
-    const bool wrote = child.GetFirstSubKey() ? WriteSection(child, depth + 1, out)
-                                              : WriteValue(child, depth + 1, out);
-    wroteEntry = wroteEntry || wrote;
+// Writes a tree as text, and notes whether the reader would read all of it back as it is.
+class Writer {
+ public:
+  std::string text;
+  bool readsBackWhole = true;
+
+  // Below the root, a section of which nothing is written is left out too, as it would read back
+  // as an empty key and be left out at the next save.
+  bool WriteSection(const KeyValues& section, int depth) {
+    const std::size_t start = text.size();
+    text.append(depth, '\t').append(QuoteName(section, depth)).append("\n");
+    text.append(depth, '\t').append("{\n");
+    bool wroteEntry = false;
+    for (const KeyValues& child : section.SubKeys()) {
+      const bool wrote =
+          child.GetFirstSubKey() ? WriteSection(child, depth + 1) : WriteValue(child, depth + 1);
+      wroteEntry = wroteEntry || wrote;
+    }
+    if (!wroteEntry && depth > 0) {
+      text.resize(start);
+      return false;
+    }
+    text.append(depth, '\t').append("}\n");
+    if (depth > KeyValues::kMaxDepth) readsBackWhole = false;
+    return true;
   }
-  if (!wroteEntry && depth > 0) {
-    out.resize(start);
-    return false;
+
+ private:
+  // False when the key is left out.
+  bool WriteValue(const KeyValues& key, int depth) {
+    const KeyValuesType type = key.GetDataType();
+    if (type == KeyValuesType::kPointer) return false;
+    const std::string value = key.PeekString();
+    if (value.empty() && type != KeyValuesType::kWideString) return false;
+    const std::string_view written = BeforeNul(value);
+    text.append(depth, '\t').append(QuoteName(key, depth)).append("\t\t");
+    text.append(Quote(written)).append("\n");
+    if (depth > KeyValues::kMaxDepth || written.size() > KeyValues::kMaxTokenBytes)
+      readsBackWhole = false;
+    return true;
   }
-  out.append(depth, '\t').append("}\n");
-  return true;
-}
+
+  // A '/' in a name is escaped, so that it does not read back as a path.
+  std::string QuoteName(const KeyValues& node, int depth) {
+    const std::string_view name = BeforeNul(node.GetName());
+    if (name.size() > KeyValues::kMaxTokenBytes) readsBackWhole = false;
+    // An empty name would end the enclosing section. The path "/" leads to the same key.
+    if (name.empty() && depth > 0) return Quote("/");
+    return Quote(name, depth > 0 ? "/" : "");
+  }
+};
 
 }  // namespace
 
@@ -248,37 +342,53 @@ bool KeyValues::LoadFromText(std::string_view text, std::size_t maxTokenBytes) {
 }
 
 std::string KeyValues::SaveToText() const {
-  std::string text;
-  WriteSection(*this, 0, text);
-  return text;
+  Writer writer;
+  writer.WriteSection(*this, 0);
+  return writer.text;
 }
 
-bool KeyValues::LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId) {
+bool KeyValues::ReadsBackWhole() const {
+  Writer writer;
+  writer.WriteSection(*this, 0);
+  return writer.readsBackWhole;
+}
+
+bool KeyValues::LoadFromFile(IFileSystem& files, std::string_view name, std::string_view pathId,
+                             const IsSound& isSound) {
   for (;;) {
     const std::optional<std::string> text = files.ReadFile(name, pathId);
     if (!text) return false;
-    const std::optional<std::string> path = files.GetLocalPath(name, pathId);
-    // The client's own files cannot be mended, so they are read as far as they go.
-    if (KeyValues(GetName()).LoadFromText(*text) || !path ||
-        !os::IsInsideFolder(*path, os::DataFolder())) {
+    KeyValues read(GetName());
+    if (read.LoadFromText(*text) && !IsBlankText(*text) && (!isSound || isSound(read))) {
       LoadFromText(*text);
       return true;
     }
-    const std::optional<std::filesystem::path> kept = os::SetAsideDamagedFile(*path);
+    const std::optional<std::string> path = files.GetLocalPath(name, pathId);
+    const DamagedFilePolicy& policy = CurrentPolicy();
+    const std::optional<std::filesystem::path> kept =
+        path && policy.maySetAside && policy.maySetAside(*path) ? os::SetAsideDamagedFile(*path)
+                                                                : std::nullopt;
     if (!kept) {
       LoadFromText(*text);
       return true;
     }
-    os::TellOfDamagedFile("The file " + *path,
-                          files.FileExists(name, pathId) ? "so Tovek uses the one it came with"
-                                                         : "so Tovek starts without it",
-                          *kept);
+    os::TellOfDamagedFile({.file = *path,
+                           .outcome = files.FileExists(name, pathId)
+                                          ? os::DamagedFileOutcome::kUsesTheNextOne
+                                          : os::DamagedFileOutcome::kGoesWithout,
+                           .kept = *kept});
   }
 }
 
 bool KeyValues::SaveToFile(IFileSystem& files, std::string_view name,
                            std::string_view pathId) const {
-  return files.WriteFile(name, SaveToText() + '\0', pathId);
+  Writer writer;
+  writer.WriteSection(*this, 0);
+  return writer.readsBackWhole && files.WriteFile(name, writer.text + '\0', pathId);
+}
+
+DamagedFilePolicy SetDamagedFilePolicy(DamagedFilePolicy policy) {
+  return std::exchange(CurrentPolicy(), std::move(policy));
 }
 
 }  // namespace skarl2

@@ -271,7 +271,10 @@ void BuildModeDialog::Save() {
     saveButton_->SetEnabled(false);
   } else if (!group_.GetResourceName().empty()) {
     (new MessageBox("BuildMode - Error saving file",
-                    "Error: Could not save changes.  File is most likely read only."))
+                    group_.ControlSettingsFitTheirFile()
+                        ? "Error: Could not save changes.  File is most likely read only."
+                        : "Error: Could not save changes.  A setting is too long for the file: "
+                          "shorten it, then save again."))
         ->DoModal();
   }
 }

@@ -6,6 +6,7 @@
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/layout/BuildMode.h"
 #include "skarl2/controls/layout/EditablePanel.h"
+#include "skarl2/controls/layout/LayoutCheck.h"
 
 namespace skarl2 {
 
@@ -88,8 +89,8 @@ void BuildGroup::LoadControlSettings(std::string_view resourceName, std::string_
   RegisterControlSettingsFile(resourceName);
   KeyValues settings(resourceName);
   IFileSystem& files = *GetFileSystem();
-  if (!pathId.empty() || !settings.LoadFromFile(files, resourceName, "SKIN")) {
-    settings.LoadFromFile(files, resourceName, pathId);
+  if (!pathId.empty() || !settings.LoadFromFile(files, resourceName, "SKIN", IsSoundLayout)) {
+    settings.LoadFromFile(files, resourceName, pathId, IsSoundLayout);
   }
   resourceName_ = resourceName;
   if (!pathId.empty()) pathId_ = pathId;
@@ -176,6 +177,12 @@ bool BuildGroup::SaveControlSettings() {
   KeyValues settings(resourceName_);
   GetDialogSettings(settings);
   return settings.SaveToFile(*GetFileSystem(), resourceName_, pathId_);
+}
+
+bool BuildGroup::ControlSettingsFitTheirFile() const {
+  KeyValues settings(resourceName_);
+  GetDialogSettings(settings);
+  return settings.ReadsBackWhole();
 }
 
 void BuildGroup::SetBuildModeEnabled(bool enabled) {

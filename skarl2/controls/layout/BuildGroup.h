@@ -44,6 +44,9 @@ class BuildGroup final : public PanelEditing {
   void LoadControlSettings(std::string_view resourceName, std::string_view pathId = {});
   // Writes the file last loaded. False when none was loaded, or it could not be written.
   bool SaveControlSettings();
+  // Whether every setting is short enough, and shallow enough, for the file to keep it whole;
+  // SaveControlSettings writes nothing otherwise.
+  bool ControlSettingsFitTheirFile() const;
   void ApplyDialogSettings(const KeyValues& settings);
   void GetDialogSettings(KeyValues& settings) const;
   const std::string& GetResourceName() const { return resourceName_; }

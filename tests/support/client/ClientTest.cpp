@@ -8,6 +8,7 @@
 #include "TovekUI/games/library/GamesDialog.h"
 #include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/ContentProvider.h"
+#include "TovekUI/shared/DamagedFiles.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/statistics/UsageStatsReporter.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
@@ -17,6 +18,7 @@
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
 #include "host/os/CommandLine.h"
+#include "host/os/DamagedFile.h"
 #include "tests/support/toolkit/LayoutFaults.h"
 
 namespace test {
@@ -80,6 +82,7 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
         GetGamesUIModule(), GetContentProvider(), GetMonitorUIModule(),
         GetProductMarketingManager(), GetUsageStatsReporter(), GetVideoDriverManager(),
         GetAcquisitionSession());
+  InstallDamagedFilePolicy();  // As the client's entry does.
   GetLocalize()->AddFile(*GetFileSystem(), "Resource/platform_%language%.txt");
   GetLocalize()->AddFile(*GetFileSystem(), "Public/tovekui_%language%.txt");
   realOpener_ = os::SetOutsideOpener([this](std::string_view target) {
@@ -90,6 +93,8 @@ LoggedOutClientTest::LoggedOutClientTest(Fonts fonts) : ToolkitTest(fonts) {
 
 LoggedOutClientTest::~LoggedOutClientTest() {
   Renew(GetTovekStartup());  // Its calls and locks belong to this test's engine and home.
+  skarl2::SetDamagedFilePolicy({});
+  os::SetDamagedFileHandler({});
   os::SetOutsideOpener(std::move(realOpener_));
 }
 

@@ -125,7 +125,8 @@ TEST_F(PurchasePagesTest, TheBillingAddressIsCheckedAndDecidesTheTax) {
 }
 
 TEST_F(PurchasePagesTest, WithoutACountryListTheBillingPageStays) {
-  WriteFile("Tovek/cached/CountryList.qdf", "");
+  // Whole, but naming no country: an empty file would be set aside for the shipped one.
+  WriteFile("Tovek/cached/CountryList.qdf", "\"taxrates\"\n{\n}\n");
   GoToBilling(sample::kPaidGameSubscription);
   EnterAddress("OR");
   Click(Page(), "CheckButton1");

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "host/os/MessageBox.h"
@@ -88,6 +90,66 @@ TEST_F(LoginTest, AHalfLayoutInTheDataFolderGivesWayToTheShippedOne) {
   EXPECT_THAT(boxes[0], testing::HasSubstr("TovekLoginDialog.res is damaged, so Tovek uses the one "
                                            "it came with."));
   EXPECT_EQ(ReadFile(std::string(kLayout) + ".damaged").size(), shipped.size() / 2);
+}
+
+// What a damaged layout in the data folder holds, made from the shipped one.
+struct LayoutDamage {
+  const char* name;
+  std::string (*make)(const std::string& shipped);
+};
+
+class DamagedLayoutTest : public LoginTest, public testing::WithParamInterface<LayoutDamage> {};
+
+TEST_P(DamagedLayoutTest, GivesWayToTheShippedOne) {
+  constexpr char kLayout[] = "Public/TovekLoginDialog.res";
+  const std::string damage = GetParam().make(ReadFile(ClientFolder() / kLayout));
+  WriteFile(kLayout, damage);
+  std::vector<std::string> boxes;
+  const os::MessageBoxHandler before = os::SetMessageBoxHandler([&](const os::SystemBox& box) {
+    boxes.push_back(box.title + ": " + box.text);
+    return os::BoxAnswer::kOk;
+  });
+  RememberUser(/*withPassword=*/false);
+  Begin();
+  os::SetMessageBoxHandler(before);
+  ExpectComplete(*LoginDialog(), std::string("login-after-") + GetParam().name + "-layout");
+  EXPECT_TRUE(FindControl(*LoginDialog(), "LoginButton").IsVisible());
+  EXPECT_LT(LoginDialog()->GetWide(), 1000);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0], testing::StartsWith("Tovek - Damaged File: The file "));
+  EXPECT_THAT(boxes[0], testing::HasSubstr("TovekLoginDialog.res is damaged, so Tovek uses the one "
+                                           "it came with."));
+  EXPECT_EQ(ReadFile(std::string(kLayout) + ".damaged"), damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginTest, DamagedLayoutTest,
+    testing::Values(LayoutDamage{"empty", [](const std::string&) { return std::string(); }},
+                    LayoutDamage{"blank",
+                                 [](const std::string&) { return std::string(" \n\t\n"); }},
+                    LayoutDamage{"huge",
+                                 [](const std::string& shipped) {
+                                   static const std::regex kSize(R"re("(wide|tall)"(\s+)"\d+")re");
+                                   return std::regex_replace(shipped, kSize,
+                                                             R"("$1"$2"2000000000")");
+                                 }}),
+    [](const testing::TestParamInfo<LayoutDamage>& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, AnEmptyFileOfRememberedUsersIsKeptAsideAndSaid) {
+  RememberUser(/*withPassword=*/false);
+  constexpr char kUsers[] = "config/TovekAppData.qdf";
+  WriteFile(kUsers, "");
+  std::vector<std::string> boxes;
+  const os::MessageBoxHandler before = os::SetMessageBoxHandler([&](const os::SystemBox& box) {
+    boxes.push_back(box.text);
+    return os::BoxAnswer::kOk;
+  });
+  Begin();
+  os::SetMessageBoxHandler(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0], testing::HasSubstr("TovekAppData.qdf is damaged, so Tovek starts without "
+                                           "it.\nThe damaged file has been kept as "));
+  EXPECT_TRUE(std::filesystem::exists(std::string(kUsers) + ".damaged"));
 }
 
 TEST_F(LoginTest, EveryFailureSaysWhyAndLetsTheUserTryAgain) {

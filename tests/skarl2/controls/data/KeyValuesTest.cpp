@@ -205,6 +205,10 @@ TEST(KeyValuesTextTest, ReadsLooseAndMalformedText) {
       {"r a 1", "r=?"},
       {"\xe9r { a 1 }", "old=?"},
       {"", "=?"},
+      {"\xEF\xBB\xBFr { a 1 }", "r(a=1;)"},
+      {"r { name Caf\xC3\xA9 n\xC3\xA4me \xE2\x82\xAC b 2 }",
+       "r(name=Caf\xC3\xA9;n\xC3\xA4me=\xE2\x82\xAC;b=2;)"},
+      {"r { a \"" + std::string(510, 'x') + "\xC3\xA9\" }", "r(a=" + std::string(510, 'x') + ";)"},
   };
   for (const auto& [text, outline] : kCases) {
     KeyValues node("old");
@@ -223,17 +227,27 @@ TEST(KeyValuesTextTest, SaysWhetherTheTextWasWhole) {
       {"r { a }", false},
       {"r", false},
       {"r { a 1 \xe9\x01\x02 }", false},
-      {"r { a \"" + std::string(600, 'x') + "\" }", false},
+      {"r { a \xC3 }", false},
+      {"r { a \"" + std::string(600, 'x') + "\" }", true},
+      {"\xEF\xBB\xBFr { a 1 }", true},
+      {"r { name Caf\xC3\xA9 }", true},
       {"r { a/b { } }", true},
       {"r { " + std::string(4 * KeyValues::kMaxDepth, '{') + " }", false},
   };
   for (const auto& [text, whole] : kCases) {
     EXPECT_EQ(KeyValues("r").LoadFromText(text), whole) << text;
   }
-  std::string deep = "r ";
+  // Below the depth limit a section is left out, and what follows it is read.
+  std::string deep = "r { ";
   for (int i = 0; i < KeyValues::kMaxDepth + 1; ++i)
     deep += "a { ";
-  EXPECT_FALSE(KeyValues("r").LoadFromText(deep + std::string(KeyValues::kMaxDepth + 1, '}')));
+  for (int i = 0; i < KeyValues::kMaxDepth + 1; ++i)
+    deep += "} ";
+  KeyValues root("r");
+  EXPECT_TRUE(root.LoadFromText(deep + "after 1 }"));
+  EXPECT_EQ(root.GetInt("after"), 1);
+  EXPECT_FALSE(KeyValues("r").LoadFromText(deep));
+  EXPECT_FALSE(KeyValues("r").LoadFromText("r { a { b { } c"));
 }
 
 TEST(KeyValuesTextTest, NestingStopsAtTheDepthLimit) {

@@ -142,6 +142,31 @@ TEST_F(BuildModeTest, AFailedSaveSaysSo) {
   EXPECT_THAT(ShownWindow<MessageBox>()->GetText(), HasSubstr("Could not save changes."));
 }
 
+TEST_F(BuildModeTest, AValueTooLongForTheFileIsRefusedBeforeItIsWritten) {
+  const std::string before = ReadFile("Test.res");
+  Click(Control("label1"));
+  const std::string tooLong(KeyValues::kMaxTokenBytes + 1, 'x');
+  // The row lies below the editor's fold.
+  const auto type = [&](const std::string& text) {
+    Find<TextEntry>(Editor(), "labelText").SetText(text);
+    Command("Apply");
+  };
+  type(tooLong);
+  ASSERT_EQ(Find<Label>(Window(), "label1").GetText(), tooLong);
+  Command("Save");
+  ASSERT_TRUE(ShownWindow<MessageBox>());
+  EXPECT_THAT(ShownWindow<MessageBox>()->GetText(), HasSubstr("A setting is too long"));
+  EXPECT_EQ(ReadFile("Test.res"), before);
+  Click(*ShownWindow<MessageBox>(), "OKButton");
+
+  const std::string longest(KeyValues::kMaxTokenBytes, 'x');
+  type(longest);
+  Command("Save");
+  EXPECT_FALSE(ShownWindow<MessageBox>());
+  Window().LoadControlSettings("Test.res");
+  EXPECT_EQ(Find<Label>(Window(), "label1").GetText(), longest);
+}
+
 TEST_F(BuildModeTest, RulersMeasureToTheContainersEdges) {
   Click(Control("Own"));
   Mode().ToggleRulerDisplay();
