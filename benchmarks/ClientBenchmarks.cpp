@@ -23,7 +23,7 @@
 #include "benchmarks/Ratio.h"
 #include "benchmarks/ScreenWatch.h"
 #include "benchmarks/Stage.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/desktop/VirtualDesktop.h"

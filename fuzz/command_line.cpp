@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/os/CommandLine.h"
+#include "host/os/processes/CommandLine.h"
 #include "skarl2/controls/data/ParseToken.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

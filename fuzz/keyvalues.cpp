@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz/ReadOnlyFiles.h"
-#include "host/os/DamagedFile.h"
+#include "host/os/files/DamagedFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "TovekUI/games/backup/PackFile.h"
-#include "host/os/Files.h"
+#include "host/os/files/Files.h"
 
 namespace {
 

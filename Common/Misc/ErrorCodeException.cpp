@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "Interfaces/Text.h"
-#include "host/os/LastError.h"
+#include "host/os/system/LastError.h"
 
 namespace common {
 namespace {

@@ -4,8 +4,8 @@
 #include "Common/Inc/Exceptions.h"
 #include "Common/Misc/files/FileUtil.h"
 #include "Interfaces/Text.h"
-#include "host/os/Folders.h"
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
+#include "host/os/files/Folders.h"
 
 namespace common {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "host/os/SystemFacts.h"
+#include "host/os/system/SystemFacts.h"
 
 namespace common {
 

@@ -9,7 +9,7 @@
 #include "Common/Misc/config/GetTokens.h"
 #include "Common/Network/NetworkException.h"
 #include "Interfaces/Text.h"
-#include "host/os/SocketError.h"
+#include "host/os/network/SocketError.h"
 
 namespace common {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/os/IPAddress.h"
+#include "host/os/network/IPAddress.h"
 
 // IPv4 endpoints in text and on the wire. Reading a text may have to wait for a name server.
 namespace common {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/os/SocketError.h"
+#include "host/os/network/SocketError.h"
 
 namespace common {
 namespace {

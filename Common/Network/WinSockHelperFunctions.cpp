@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "Common/Network/NetworkException.h"
-#include "host/os/SocketError.h"
+#include "host/os/network/SocketError.h"
 
 namespace common {
 namespace {

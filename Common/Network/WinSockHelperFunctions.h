@@ -6,7 +6,7 @@
 #include "Common/Network/ICommandStatusControl.h"
 #include "Common/Network/IPAddrPort.h"
 #include "Common/Network/WSABUFWrapper.h"
-#include "host/os/Socket.h"
+#include "host/os/network/Socket.h"
 
 // Moves a CWSABUFWrapper over a TCP connection. Failures throw the exceptions of
 // NetworkException.h. Whatever is done with a socket fails once its time limit has run out.

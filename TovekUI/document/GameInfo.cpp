@@ -15,7 +15,7 @@
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {

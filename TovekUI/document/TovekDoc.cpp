@@ -12,8 +12,8 @@
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/Environment.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
+#include "host/os/processes/Environment.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace fs = std::filesystem;

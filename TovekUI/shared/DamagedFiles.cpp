@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "host/os/DamagedFile.h"
-#include "host/os/Folders.h"
-#include "host/os/MessageBox.h"
-#include "host/os/Paths.h"
+#include "host/os/desktop/MessageBox.h"
+#include "host/os/files/DamagedFile.h"
+#include "host/os/files/Folders.h"
+#include "host/os/files/Paths.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "TovekUI/shared/SafeNames.h"
 
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 
 bool IsSafeName(std::string_view name) {
   return os::IsPlainName(name) && name.find('"') == std::string_view::npos;

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "Interfaces/Text.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Folders.h"
 
 namespace {
 

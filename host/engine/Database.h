@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/os/SqliteDatabase.h"
+#include "host/os/store/SqliteDatabase.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "host/os/LastError.h"
+#include "host/os/system/LastError.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/os/Files.h"
+#include "host/os/files/Files.h"
 
 // File access that throws when it fails.
 namespace engine {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "host/engine/EngineFailure.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Folders.h"
+#include "host/os/files/Paths.h"
 
 namespace skarl2 {
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/os/Environment.h"
-#include "host/os/FileDescriptor.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
-#include "host/os/SqliteDatabase.h"
-#include "host/os/Tidying.h"
+#include "host/os/files/FileDescriptor.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Folders.h"
+#include "host/os/files/Tidying.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/store/SqliteDatabase.h"
 
 namespace launcher {
 

@@ -7,12 +7,12 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
-#include "host/os/CommandLine.h"
-#include "host/os/LastError.h"
-#include "host/os/MessageBox.h"
-#include "host/os/MessageWindow.h"
-#include "host/os/NamedMutex.h"
-#include "host/os/Registry.h"
+#include "host/os/desktop/MessageBox.h"
+#include "host/os/desktop/MessageWindow.h"
+#include "host/os/processes/CommandLine.h"
+#include "host/os/processes/NamedMutex.h"
+#include "host/os/store/Registry.h"
+#include "host/os/system/LastError.h"
 
 namespace launcher {
 

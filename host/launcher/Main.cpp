@@ -18,11 +18,11 @@
 #include "host/launcher/DataFolder.h"
 #include "host/launcher/HandOver.h"
 #include "host/launcher/SystemBox.h"
-#include "host/os/Environment.h"
-#include "host/os/Folders.h"
-#include "host/os/Library.h"
-#include "host/os/Process.h"
-#include "host/os/Registry.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/processes/Library.h"
+#include "host/os/processes/Process.h"
+#include "host/os/store/Registry.h"
 
 namespace launcher {
 

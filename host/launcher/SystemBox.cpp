@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "host/os/Environment.h"
-#include "host/os/Folders.h"
-#include "host/os/Process.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/processes/Process.h"
 
 namespace launcher {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
 
 namespace launcher {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 #include "tests/journeys/Window.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/desktop/VirtualDesktop.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <thread>
 
-#include "host/os/Folders.h"
-#include "host/os/Registry.h"
+#include "host/os/files/Folders.h"
+#include "host/os/store/Registry.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/UiScript.h"
 

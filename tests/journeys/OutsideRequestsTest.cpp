@@ -4,8 +4,8 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/module/ClientEntry.h"
-#include "host/os/MessageWindow.h"
-#include "host/os/NamedMutex.h"
+#include "host/os/desktop/MessageWindow.h"
+#include "host/os/processes/NamedMutex.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/network/Loopback.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Common/Misc/files/FileUtil.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 
 namespace common {
 namespace {

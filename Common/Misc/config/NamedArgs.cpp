@@ -7,7 +7,7 @@
 #include "Common/Misc/config/ConfigSyntax.h"
 #include "Common/Misc/config/GetTokens.h"
 #include "Common/Misc/config/StringConversion.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 
 namespace common {
 namespace {

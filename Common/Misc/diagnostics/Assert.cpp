@@ -7,9 +7,9 @@
 #include "Common/Misc/diagnostics/AssertDispatcher.h"
 #include "Common/Misc/diagnostics/OutOfMemory.h"
 #include "Interfaces/Text.h"
-#include "host/os/Debugging.h"
-#include "host/os/Folders.h"
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/Debugging.h"
 
 namespace common {
 namespace {

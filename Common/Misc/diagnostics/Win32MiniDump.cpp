@@ -14,10 +14,10 @@
 #include "Common/Misc/files/FileUtil.h"
 #include "Common/Misc/files/NativePath.h"
 #include "Interfaces/Text.h"
-#include "host/os/Debugging.h"
-#include "host/os/Environment.h"
-#include "host/os/Folders.h"
-#include "host/os/Process.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/Debugging.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/processes/Process.h"
 
 namespace common {
 namespace {

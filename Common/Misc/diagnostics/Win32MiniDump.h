@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/Misc/StaticWin32Helper.h"
-#include "host/os/Faults.h"
+#include "host/os/processes/Faults.h"
 
 namespace common {
 

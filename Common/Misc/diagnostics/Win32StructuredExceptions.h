@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Common/Inc/Exceptions.h"
-#include "host/os/Faults.h"
+#include "host/os/processes/Faults.h"
 
 // Turns hardware faults into exceptions that the library's handlers can catch.
 namespace common {

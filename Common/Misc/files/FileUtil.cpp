@@ -10,9 +10,9 @@
 #include "Common/Inc/ErrorCodeException.h"
 #include "Common/Misc/Bytes.h"
 #include "Common/Misc/files/NativePath.h"
-#include "host/os/FileCopy.h"
-#include "host/os/LastError.h"
-#include "host/os/OpenFile.h"
+#include "host/os/files/FileCopy.h"
+#include "host/os/files/OpenFile.h"
+#include "host/os/system/LastError.h"
 
 namespace common {
 namespace {

@@ -3,7 +3,7 @@
 #include "Common/Inc/ErrorCodeException.h"
 #include "Common/Misc/files/FileUtil.h"
 #include "Common/Misc/files/NativePath.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 
 namespace common {
 namespace {

@@ -4,8 +4,8 @@
 #include "Common/Misc/files/FileUtil.h"
 #include "Common/Misc/files/NativePath.h"
 #include "Interfaces/Text.h"
-#include "host/os/Folders.h"
-#include "host/os/LoadedModules.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/LoadedModules.h"
 
 namespace common {
 namespace {

@@ -2,8 +2,8 @@
 #include "Common/Inc/ScopeGuard.h"
 #include "Common/Misc/files/FileUtil.h"
 #include "Common/Misc/files/NativePath.h"
-#include "host/os/FileCopy.h"
-#include "host/os/Paths.h"
+#include "host/os/files/FileCopy.h"
+#include "host/os/files/Paths.h"
 
 namespace common {
 namespace {

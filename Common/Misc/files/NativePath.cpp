@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "Common/Inc/ErrorCodeException.h"
-#include "host/os/LastError.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
+#include "host/os/system/LastError.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
 #include "Common/Misc/registry/PublicKey.h"
 
 #include "Common/Misc/registry/RegistryExceptions.h"
-#include "host/os/LastError.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
+#include "host/os/system/LastError.h"
 
 namespace common {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Common/Misc/registry/PublicKey.h"
 #include "Common/Misc/registry/RegistryExceptions.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 
 namespace common {
 namespace {

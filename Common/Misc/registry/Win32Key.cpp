@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Common/Misc/registry/RegistryExceptions.h"
-#include "host/os/LastError.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
+#include "host/os/system/LastError.h"
 
 namespace common {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Common/Network/datagram/NetAddress.h"
-#include "host/os/Socket.h"
+#include "host/os/network/Socket.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/os/IPAddress.h"
+#include "host/os/network/IPAddress.h"
 
 namespace common {
 

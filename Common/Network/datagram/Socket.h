@@ -8,7 +8,7 @@
 
 #include "Common/Network/datagram/MessageAssembler.h"
 #include "Common/Network/datagram/MsgHandler.h"
-#include "host/os/Socket.h"
+#include "host/os/network/Socket.h"
 
 namespace common {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/os/SocketWaiter.h"
+#include "host/os/network/SocketWaiter.h"
 
 namespace common {
 

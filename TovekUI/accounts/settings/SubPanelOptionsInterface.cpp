@@ -6,7 +6,7 @@
 #include "TovekUI/accounts/settings/DialogSettings.h"
 #include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/Folders.h"
+#include "host/os/files/Folders.h"
 #include "skarl2/controls/text/ComboBox.h"
 
 using skarl2::MakeKeyValues;

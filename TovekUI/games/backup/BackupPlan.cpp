@@ -4,7 +4,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/document/TovekDoc.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "TovekUI/games/backup/PackFile.h"
 #include "TovekUI/shared/Boxes.h"
 #include "TovekUI/shared/Formats.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 #include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/labels/LabelText.h"

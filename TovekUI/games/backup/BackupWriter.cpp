@@ -7,11 +7,11 @@
 #include "TovekUI/games/backup/ChunkRecord.h"
 #include "TovekUI/games/backup/PackFile.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/FileCopy.h"
-#include "host/os/Hardware.h"
-#include "host/os/LastError.h"
-#include "host/os/Paths.h"
-#include "host/os/Registry.h"
+#include "host/os/files/FileCopy.h"
+#include "host/os/files/Paths.h"
+#include "host/os/store/Registry.h"
+#include "host/os/system/Hardware.h"
+#include "host/os/system/LastError.h"
 #include "skarl2/controls/core/Panel.h"
 
 namespace {

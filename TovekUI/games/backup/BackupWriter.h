@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TovekUI/games/backup/BackupPlan.h"
-#include "host/os/OpenFile.h"
+#include "host/os/files/OpenFile.h"
 
 // Why a backup could not be made: the token of a text with "%file%" in it, and that file.
 struct BackupFailure {

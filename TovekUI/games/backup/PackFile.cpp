@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TovekUI/games/backup/LittleEndian.h"
-#include "host/os/OpenFile.h"
+#include "host/os/files/OpenFile.h"
 
 namespace {
 

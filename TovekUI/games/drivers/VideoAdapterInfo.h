@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/os/VideoAdapters.h"
+#include "host/os/system/VideoAdapters.h"
 
 // A video adapter and its driver, as the driver page and the reports carry them.
 struct VideoAdapterInfo {

@@ -12,7 +12,7 @@
 #include "TovekUI/games/properties/InstallDirextXDialog.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/WebAddress.h"
-#include "host/os/CommandLine.h"
+#include "host/os/processes/CommandLine.h"
 #include "skarl2/controls/labels/LabelText.h"
 
 using namespace skarl2;

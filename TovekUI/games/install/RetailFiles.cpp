@@ -5,9 +5,9 @@
 #include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "host/os/FileCopy.h"
-#include "host/os/Files.h"
-#include "host/os/Paths.h"
+#include "host/os/files/FileCopy.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -4,10 +4,10 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/document/TovekDoc.h"
-#include "host/os/DesktopEntry.h"
-#include "host/os/Folders.h"
-#include "host/os/Paths.h"
-#include "host/os/Profiles.h"
+#include "host/os/desktop/DesktopEntry.h"
+#include "host/os/desktop/Profiles.h"
+#include "host/os/files/Folders.h"
+#include "host/os/files/Paths.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace fs = std::filesystem;

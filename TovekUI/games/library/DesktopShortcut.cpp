@@ -4,7 +4,7 @@
 #include "TovekUI/document/AppRecord.h"
 #include "TovekUI/document/GameInfo.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "host/os/Folders.h"
+#include "host/os/files/Folders.h"
 #include "skarl2/controls/core/Toolkit.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "Interfaces/engine/EngineRecords.h"
 #include "TovekUI/games/drivers/VideoAdapterInfo.h"
-#include "host/os/Hardware.h"
-#include "host/os/IPAddress.h"
-#include "host/os/SystemFacts.h"
+#include "host/os/network/IPAddress.h"
+#include "host/os/system/Hardware.h"
+#include "host/os/system/SystemFacts.h"
 
 // What the hardware survey finds out. A probe that cannot tell gives 0, false or nothing, unless
 // its comment says otherwise.

@@ -5,7 +5,7 @@
 
 #include "Interfaces/module/ISkarlModule.h"
 #include "Interfaces/module/ISkarlModuleLoader.h"
-#include "host/os/Library.h"
+#include "host/os/processes/Library.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 // Loads the modules of the module list and takes them through their life.

@@ -4,7 +4,7 @@
 #include "TovekUI/games/survey/QuarnSurveyWizard.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shared/SafeNames.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 
 namespace {
 

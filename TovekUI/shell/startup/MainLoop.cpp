@@ -9,8 +9,8 @@
 #include "TovekUI/shell/root/PlatformMainPanel.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/Environment.h"
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
+#include "host/os/processes/Environment.h"
 
 using skarl2::GetSkarl;
 using skarl2::GetSurface;

@@ -13,12 +13,12 @@
 #include "TovekUI/shell/modules/ModuleLoader.h"
 #include "TovekUI/shell/startup/MainLoop.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/CommandLine.h"
-#include "host/os/Environment.h"
-#include "host/os/Folders.h"
-#include "host/os/Library.h"
-#include "host/os/Registry.h"
-#include "host/os/Tidying.h"
+#include "host/os/files/Folders.h"
+#include "host/os/files/Tidying.h"
+#include "host/os/processes/CommandLine.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/processes/Library.h"
+#include "host/os/store/Registry.h"
 
 namespace {
 

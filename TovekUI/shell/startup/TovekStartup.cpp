@@ -15,7 +15,7 @@
 #include "TovekUI/shell/login/TovekLoginDialog.h"
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 #include "TovekUI/shell/startup/Notifications.h"
-#include "host/os/CommandLine.h"
+#include "host/os/processes/CommandLine.h"
 #include "skarl2/controls/scripts/TestScriptController.h"
 #include "skarl2/controls/windows/MessageBox.h"
 

@@ -8,8 +8,8 @@
 #include "Interfaces/Interface.h"
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shell/startup/HandedOverRequest.h"
-#include "host/os/MessageWindow.h"
-#include "host/os/NamedMutex.h"
+#include "host/os/desktop/MessageWindow.h"
+#include "host/os/processes/NamedMutex.h"
 #include "skarl2/controls/core/PanelHandle.h"
 #include "skarl2/controls/data/KeyValues.h"
 

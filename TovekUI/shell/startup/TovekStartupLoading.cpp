@@ -10,7 +10,7 @@
 #include "TovekUI/shell/login/UseOfflineModeDialog.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/CommandLine.h"
+#include "host/os/processes/CommandLine.h"
 #include "skarl2/controls/windows/ProgressBox.h"
 
 using skarl2::GetFileSystem;

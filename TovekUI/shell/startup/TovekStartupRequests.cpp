@@ -20,8 +20,8 @@
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/CommandLine.h"
-#include "host/os/Folders.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/CommandLine.h"
 #include "skarl2/controls/core/Toolkit.h"
 #include "skarl2/controls/data/ParseToken.h"
 

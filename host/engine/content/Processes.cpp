@@ -7,9 +7,9 @@
 
 #include "host/engine/Catalogue.h"
 #include "host/engine/EngineFailure.h"
-#include "host/os/CommandLine.h"
-#include "host/os/Environment.h"
-#include "host/os/LastError.h"
+#include "host/os/processes/CommandLine.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/system/LastError.h"
 
 namespace engine {
 

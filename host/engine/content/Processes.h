@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "host/os/Process.h"
+#include "host/os/processes/Process.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "Interfaces/Text.h"
 #include "host/engine/exports/Export.h"
-#include "host/os/CommandLine.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
+#include "host/os/processes/CommandLine.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include <QStringDecoder>
 
-#include "host/os/Process.h"
+#include "host/os/processes/Process.h"
 #include "host/runtime/browser/Fetcher.h"
 #include "host/runtime/browser/Page.h"
 #include "host/runtime/browser/Preparation.h"

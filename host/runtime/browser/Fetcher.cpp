@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "Interfaces/Text.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 #include "host/runtime/drawing/Conversions.h"
 #include "host/runtime/extras/Extras.h"
 

@@ -7,7 +7,7 @@
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
 #include "Interfaces/runtime/RuntimeMessages.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 #include "host/runtime/core/Journal.h"
 #include "host/runtime/core/PanelTree.h"
 #include "host/runtime/desktop/Desktop.h"

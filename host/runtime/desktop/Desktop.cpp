@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "Interfaces/runtime/RuntimeMessages.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 #include "host/runtime/core/Clock.h"
 #include "host/runtime/core/Messenger.h"
 #include "host/runtime/desktop/DesktopSurroundings.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "Interfaces/runtime/Geometry.h"
-#include "host/os/MessageWindow.h"
+#include "host/os/desktop/MessageWindow.h"
 #include "host/runtime/core/Clock.h"
 
 class QSocketNotifier;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/Paths.h"
+#include "host/os/files/Paths.h"
 #include "host/runtime/core/Journal.h"
 #include "host/runtime/system/System.h"
 

@@ -1,4 +1,4 @@
-#include "host/os/Library.h"
+#include "host/os/processes/Library.h"
 #include "host/runtime/extras/Extras.h"
 
 namespace skarl2::runtime {

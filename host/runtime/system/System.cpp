@@ -3,12 +3,12 @@
 #include <QDate>
 
 #include "Interfaces/Text.h"
-#include "host/os/CommandLine.h"
-#include "host/os/DesktopEntry.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
-#include "host/os/Process.h"
-#include "host/os/Registry.h"
+#include "host/os/desktop/DesktopEntry.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/CommandLine.h"
+#include "host/os/processes/Process.h"
+#include "host/os/store/Registry.h"
 #include "host/runtime/core/Clock.h"
 #include "host/runtime/system/Clipboard.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Interfaces/Text.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 #include "host/runtime/core/PanelTree.h"
 #include "host/runtime/core/Rects.h"
 

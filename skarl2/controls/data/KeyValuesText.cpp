@@ -17,7 +17,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/DamagedFile.h"
+#include "host/os/files/DamagedFile.h"
 #include "skarl2/controls/data/CharacterSet.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"

@@ -5,7 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 #include "skarl2/controls/core/Messages.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 

@@ -1,8 +1,8 @@
 #include "skarl2/controls/pickers/DirectorySelectDialog.h"
 
 #include "Interfaces/Text.h"
-#include "host/os/Paths.h"
-#include "host/os/SubFolders.h"
+#include "host/os/files/Paths.h"
+#include "host/os/files/SubFolders.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/Commands.h"
 #include "skarl2/controls/core/Messages.h"

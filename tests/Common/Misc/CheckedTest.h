@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/Misc/diagnostics/Win32MiniDump.h"
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/Throws.h"

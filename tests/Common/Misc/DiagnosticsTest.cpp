@@ -10,8 +10,8 @@
 #include "Common/Misc/diagnostics/AssertDispatcher.h"
 #include "Common/Misc/diagnostics/Win32StructuredExceptions.h"
 #include "Common/Misc/files/FileUtil.h"
-#include "host/os/Debugging.h"
-#include "host/os/Process.h"
+#include "host/os/processes/Debugging.h"
+#include "host/os/processes/Process.h"
 #include "tests/Common/Misc/CheckedTest.h"
 
 // Offered by the sanitizers; absent from a plain build.

@@ -3,8 +3,8 @@
 #include "Common/Inc/ExceptionHolder.h"
 #include "Common/Inc/SafeString.h"
 #include "Common/Network/NetworkException.h"
-#include "host/os/LastError.h"
-#include "host/os/SocketError.h"
+#include "host/os/network/SocketError.h"
+#include "host/os/system/LastError.h"
 #include "tests/Common/Misc/CheckedTest.h"
 
 namespace common {

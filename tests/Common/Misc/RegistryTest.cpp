@@ -5,7 +5,7 @@
 #include "Common/Misc/registry/IVisitor.h"
 #include "Common/Misc/registry/RegistryExceptions.h"
 #include "Common/Misc/registry/Win32Registry.h"
-#include "host/os/Registry.h"
+#include "host/os/store/Registry.h"
 #include "tests/support/Throws.h"
 
 namespace common {

@@ -5,7 +5,7 @@
 #include "Common/Misc/Bytes.h"
 #include "Common/Network/NetworkException.h"
 #include "Common/Network/WinSockHelperFunctions.h"
-#include "host/os/SocketError.h"
+#include "host/os/network/SocketError.h"
 #include "tests/support/Throws.h"
 #include "tests/support/network/Loopback.h"
 

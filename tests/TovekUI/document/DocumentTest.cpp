@@ -4,7 +4,7 @@
 #include "Interfaces/InterfaceRegistration.h"
 #include "Interfaces/module/IAppInformation.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/Environment.h"
+#include "host/os/processes/Environment.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {

@@ -6,9 +6,9 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/DamagedFile.h"
-#include "host/os/Library.h"
-#include "host/os/Paths.h"
+#include "host/os/files/DamagedFile.h"
+#include "host/os/files/Paths.h"
+#include "host/os/processes/Library.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "tests/support/PrivateHome.h"
 

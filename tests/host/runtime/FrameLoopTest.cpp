@@ -1,4 +1,4 @@
-#include "host/os/MessageWindow.h"
+#include "host/os/desktop/MessageWindow.h"
 #include "tests/host/runtime/Probe.h"
 
 namespace test {

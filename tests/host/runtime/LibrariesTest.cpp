@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/os/Folders.h"
+#include "host/os/files/Folders.h"
 
 namespace test {
 namespace {

@@ -17,8 +17,8 @@
 #include "TovekUI/shell/news/ProductMarketingManager.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/CommandLine.h"
-#include "host/os/DamagedFile.h"
+#include "host/os/files/DamagedFile.h"
+#include "host/os/processes/CommandLine.h"
 #include "tests/support/toolkit/LayoutFaults.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 
 #include "TovekUI/document/TovekDoc.h"
 #include "TovekUI/shell/dialogs/DialogManager.h"
-#include "host/os/Process.h"
+#include "host/os/processes/Process.h"
 #include "skarl2/controls/windows/MessageBox.h"
 #include "tests/support/engine/ScriptedEngine.h"
 #include "tests/support/toolkit/ToolkitTest.h"

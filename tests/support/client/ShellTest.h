@@ -12,7 +12,7 @@
 #include "TovekUI/shell/root/PlatformMainPanel.h"
 #include "TovekUI/shell/root/Quit.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/CommandLine.h"
+#include "host/os/processes/CommandLine.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace test {

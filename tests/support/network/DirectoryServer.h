@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <thread>
 
-#include "host/os/SocketWaiter.h"
+#include "host/os/network/SocketWaiter.h"
 #include "tests/support/network/Loopback.h"
 
 namespace test {

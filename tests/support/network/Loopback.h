@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Network/IPAddrPort.h"
-#include "host/os/Socket.h"
+#include "host/os/network/Socket.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/filesystem/IFileSystem.h"
-#include "host/os/Library.h"
+#include "host/os/processes/Library.h"
 
 namespace skarl2 {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/os/Socket.h"
+#include "host/os/network/Socket.h"
 
 namespace test {
 

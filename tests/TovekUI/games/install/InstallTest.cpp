@@ -6,9 +6,9 @@
 #include "TovekUI/shared/AcquisitionSession.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/RegistryValue.h"
-#include "host/os/DesktopEntry.h"
-#include "host/os/Files.h"
-#include "host/os/Folders.h"
+#include "host/os/desktop/DesktopEntry.h"
+#include "host/os/files/Files.h"
+#include "host/os/files/Folders.h"
 #include "skarl2/controls/buttons/CheckButton.h"
 #include "tests/support/client/ClientTest.h"
 

@@ -8,7 +8,7 @@
 #include "TovekUI/shell/root/TovekRootDialog.h"
 #include "TovekUI/shell/startup/Notifications.h"
 #include "TovekUI/shell/startup/TovekStartup.h"
-#include "host/os/DesktopEntry.h"
+#include "host/os/desktop/DesktopEntry.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/wizards/WizardPanel.h"

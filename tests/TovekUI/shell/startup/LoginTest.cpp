@@ -2,7 +2,7 @@
 
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
-#include "host/os/MessageBox.h"
+#include "host/os/desktop/MessageBox.h"
 #include "skarl2/controls/text/TextEntry.h"
 #include "skarl2/controls/windows/ProgressBox.h"
 #include "tests/support/client/ShellTest.h"

@@ -6,9 +6,9 @@
 #include "TovekUI/shell/modules/GamesUIModule.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
-#include "host/os/CommandLine.h"
-#include "host/os/Folders.h"
-#include "host/os/Registry.h"
+#include "host/os/files/Folders.h"
+#include "host/os/processes/CommandLine.h"
+#include "host/os/store/Registry.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "tests/support/client/ShellTest.h"
 

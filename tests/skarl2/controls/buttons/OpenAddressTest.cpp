@@ -1,4 +1,4 @@
-#include "host/os/Process.h"
+#include "host/os/processes/Process.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/core/OpenAddress.h"
 #include "skarl2/controls/labels/URLLabel.h"

@@ -1,8 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/os/Environment.h"
-#include "host/os/Process.h"
+#include "host/os/processes/Environment.h"
+#include "host/os/processes/Process.h"
 #include "skarl2/controls/buttons/Button.h"
 #include "skarl2/controls/html/HTML.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"

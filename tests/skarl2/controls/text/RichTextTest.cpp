@@ -1,5 +1,5 @@
 #include "Interfaces/Text.h"
-#include "host/os/Process.h"
+#include "host/os/processes/Process.h"
 #include "skarl2/controls/menus/Menu.h"
 #include "skarl2/controls/scrolling/ScrollBar.h"
 #include "skarl2/controls/text/RichText.h"

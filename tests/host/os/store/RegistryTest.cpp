@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/os/desktop/DesktopEntry.h"
+#include "host/os/files/Folders.h"
+#include "host/os/store/Registry.h"
+#include "tests/support/PrivateHome.h"
+
+namespace {
+
+using namespace os::registry;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+TEST(RegistryTest, KeepsTypesAndSpellingAndIgnoresCase) {
+  const std::vector<Value> values = {"", "007", 0xFFFFFFFFu, Binary{}, Binary{1, 0, 2}};
+  for (const Value& value : values) {
+    ASSERT_TRUE(SetValue("Root\\It's ../Key", "Name", value));
+    EXPECT_EQ(GetValue("ROOT\\it's ../key\\", "name"), value);
+  }
+  EXPECT_THAT(GetSubKeyNames("root"), ElementsAre("It's ../Key"));
+  EXPECT_THAT(GetValueNames("root\\it's ../key"), ElementsAre("Name"));
+
+  SetInteger("Root\\Number", -5);
+  EXPECT_EQ(GetInteger("root\\number"), -5);
+  EXPECT_EQ(GetString("root\\number"), std::nullopt);
+}
+
+TEST(RegistryTest, OneReadGivesAValueOfEverySubKey) {
+  SetInteger("Many\\10\\Seen", 4);
+  SetString("MANY\\2\\seen", "x");
+  SetInteger("Many\\3\\Other", 1);
+  SetInteger("Many\\10\\Deeper\\Seen", 9);
+  SetInteger("Else\\5\\Seen", 1);
+  EXPECT_THAT(GetValueOfSubKeys("many\\", "SEEN"),
+              ElementsAre(Pair("10", Value(4u)), Pair("2", Value("x"))));
+  EXPECT_THAT(GetValueOfSubKeys("Nothing", "Seen"), IsEmpty());
+}
+
+TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
+  SetString("Root\\Apps\\1\\Deep\\Name", "a");
+  SetString("Root\\Apps\\10\\Name", "b");
+
+  EXPECT_TRUE(DeleteKey("root\\apps\\1"));
+  EXPECT_FALSE(DeleteKey("root\\apps\\1"));
+  EXPECT_FALSE(KeyExists("Root\\Apps\\1\\Deep"));
+  EXPECT_THAT(GetSubKeyNames("Root\\Apps"), ElementsAre("10"));
+  CreateKey("Root\\Apps\\1\\Deep");
+  EXPECT_EQ(GetString("Root\\Apps\\1\\Deep\\Name"), std::nullopt);
+
+  EXPECT_TRUE(DeleteValue("Root\\Apps\\10", "name"));
+  EXPECT_FALSE(DeleteValue("Root\\Apps\\10", "name"));
+}
+
+TEST(RegistryTest, ChangesWrittenTogetherAreKeptOrLostAsOne) {
+  WriteTogether([] { SetInteger("Root\\Count", 1); });
+  const auto interrupted = [] {
+    SetInteger("Root\\Count", 2);
+    EXPECT_EQ(GetInteger("Root\\Count"), 2);
+    throw std::exception();
+  };
+  EXPECT_ANY_THROW(WriteTogether(interrupted));
+  EXPECT_EQ(GetInteger("Root\\Count"), 1);
+}
+
+TEST(RegistryTest, AnotherDataFolderHasAStoreOfItsOwn) {
+  SetString("Root\\Name", "first");
+  const test::PrivateHome other;
+  EXPECT_EQ(GetString("Root\\Name"), std::nullopt);
+  SetString("Root\\Name", "second");
+  EXPECT_EQ(GetString("Root\\Name"), "second");
+}
+
+TEST(RegistryTest, AStoreInADataFolderOfAnyLengthKeepsItsValues) {
+  test::MoveDataFolderDeep(520);
+  ASSERT_TRUE(SetString("Root\\Name", "deep"));
+  EXPECT_EQ(GetString("Root\\Name"), "deep");
+  EXPECT_TRUE(std::filesystem::exists(test::DataFolder() / "registry.db"));
+}
+
+TEST(RegistryTest, ProcessesThatWriteAtOnceLoseNothing) {
+  constexpr int kWriters = 3;
+  constexpr int kValuesEach = 40;
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    writers.push_back(fork());
+    if (writers.back() != 0) continue;
+    for (int value = 0; value < kValuesEach; ++value)
+      SetInteger("Root\\Shared\\" + std::to_string(writer * kValuesEach + value), value);
+    _exit(0);
+  }
+  for (const pid_t writer : writers)
+    waitpid(writer, nullptr, 0);
+
+  EXPECT_THAT(GetValueNames("Root\\Shared"), testing::SizeIs(kWriters * kValuesEach));
+}
+
+TEST(RegistryTest, ADamagedStoreIsSetAside) {
+  const std::string damage(2000, 'x');
+  test::WriteFile("registry.db", damage);
+
+  EXPECT_TRUE(SetString("Root\\Name", "value"));
+  EXPECT_EQ(GetString("Root\\Name"), "value");
+  EXPECT_EQ(test::ReadFile("registry.db.damaged"), damage);
+}
+
+TEST(RegistryTest, TheDesktopLearnsOfAProtocol) {
+  test::WriteFile(os::ConfigHome() / "mimeapps.list", "[Default Applications]\ntext/plain=a\n");
+  for (int start = 0; start < 2; ++start)
+    SetValue("HKEY_CLASSES_ROOT\\tovek\\Shell\\Open\\Command", "", R"("/my $games/tovek" "%1")");
+
+  EXPECT_THAT(test::ReadFile(os::DataHome() / "applications/tovek.desktop"),
+              AllOf(HasSubstr(R"(Exec="/my \\$games/tovek" %u)"),
+                    HasSubstr("MimeType=x-scheme-handler/tovek;")));
+  EXPECT_EQ(test::ReadFile(os::ConfigHome() / "mimeapps.list"),
+            "[Default Applications]\nx-scheme-handler/tovek=tovek.desktop\ntext/plain=a\n");
+}
+
+TEST(RegistryTest, TheDesktopLearnsWhatToRunAtLogOn) {
+  const auto file = os::ConfigHome() / "autostart/tovek.desktop";
+  const char* run = R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run\Tovek)";
+
+  SetString(run, R"("/opt/tovek" -silent)");
+  EXPECT_THAT(test::ReadFile(file), HasSubstr("Exec=/opt/tovek -silent\n"));
+  SetString(run, "");
+  EXPECT_FALSE(exists(file));
+}
+
+TEST(DesktopEntryTest, HostileFieldsSurviveAndAddNoKeys) {
+  const os::DesktopEntry entry = {.name = " Game\nExec=evil",
+                                  .target = "/a b/`c`\\100%",
+                                  .arguments = R"(-applaunch 70 -game "my $mod" %u)",
+                                  .workingDirectory = "/a b",
+                                  .icon = "/icon.svg"};
+  const auto file = os::ShortcutFile("Desktop\\Game.lnk");
+  ASSERT_TRUE(os::WriteDesktopEntry(file, entry));
+
+  EXPECT_EQ(file, "Desktop/Game.desktop");
+  EXPECT_EQ(os::ReadDesktopEntry(file), entry);
+}
+
+}  // namespace
