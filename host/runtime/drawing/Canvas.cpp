@@ -1,6 +1,8 @@
 #include "host/runtime/drawing/Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include <QPainter>
@@ -38,13 +40,23 @@ bool Spans(Rect one, Rect other) {
 }
 
 // What lies outside the rows of a rectangle that reaches across all of another; all of that one
-// otherwise.
-std::vector<Rect> RowsOutside(Rect rect, Rect rows) {
-  if (!Spans(rows, rect) || Intersection(rect, rows).IsEmpty()) return {rect};
-  std::vector<Rect> outside;
-  if (rows.y > rect.y) outside.push_back({rect.x, rect.y, rect.wide, rows.y - rect.y});
+// otherwise. At most two pieces, above and below.
+struct Outside {
+  std::array<Rect, 2> pieces;
+  int count = 0;
+
+  const Rect* begin() const { return pieces.data(); }
+  const Rect* end() const { return pieces.data() + count; }
+};
+
+Outside RowsOutside(Rect rect, Rect rows) {
+  if (!Spans(rows, rect) || Intersection(rect, rows).IsEmpty()) return {{rect}, 1};
+  Outside outside;
+  if (rows.y > rect.y)
+    outside.pieces[outside.count++] = {rect.x, rect.y, rect.wide, rows.y - rect.y};
   if (rows.Bottom() < rect.Bottom())
-    outside.push_back({rect.x, rows.Bottom(), rect.wide, rect.Bottom() - rows.Bottom()});
+    outside.pieces[outside.count++] = {rect.x, rows.Bottom(), rect.wide,
+                                       rect.Bottom() - rows.Bottom()};
   return outside;
 }
 
@@ -91,6 +103,7 @@ void Canvas::Begin(QImage& target, Color background, Rect area) {
   area_ = area;
   pixels_ = target.bits();  // Before the painter, which would share the pixels otherwise.
   rowBytes_ = target.bytesPerLine();
+  targetRect_ = target.rect();
   painter_ = std::make_unique<QPainter>(&target);
   contexts_.clear();
   prepared_.reset();
@@ -133,7 +146,7 @@ void Canvas::Fill(Rect rect, Color color, int radius) {
   // Most of what is filled is a plain opaque rectangle, whose pixels need no painter. Panels often
   // fill over the whole of what was filled just before, which then need not be filled at all.
   if (radius <= 0 && direct) {
-    const Rect inside = Intersection(area, FromQt(target_->rect()));
+    const Rect inside = Intersection(area, FromQt(targetRect_));
     if (inside.IsEmpty()) return;
     WaitToFill(inside, qRgb(color.r, color.g, color.b));
     return;
@@ -212,7 +225,7 @@ void Canvas::DrawGlyph(Point cell, const Glyph& glyph, Color color) {
   const QRect place(toPixels(cell + context->origin) + glyph.offset, glyph.coverage.size());
   const QRect clip(toPixels(TopLeft(context->clip)),
                    QSize(context->clip.wide, context->clip.tall) * pixelRatio_);
-  const Rect area = FromQt(place & clip & target_->rect());
+  const Rect area = Intersection(Intersection(FromQt(place), FromQt(clip)), FromQt(targetRect_));
   if (area.IsEmpty()) return;
   if (pixelRatio_ == 1) {
     FillWaitingWithin(area);
@@ -221,13 +234,14 @@ void Canvas::DrawGlyph(Point cell, const Glyph& glyph, Color color) {
   }
   const QPoint inGlyph = QPoint(area.x, area.y) - place.topLeft();
   const QRgb below = Row(area.y)[area.x];
-  QRgb differences = 0;
-  for (int y = area.y; y < area.Bottom(); ++y) {
+  bool onPlainGround = true;
+  for (int y = area.y; y < area.Bottom() && onPlainGround; ++y) {
     const QRgb* row = Row(y) + area.x;
+    QRgb differences = 0;
     for (int x = 0; x < area.wide; ++x)
       differences |= row[x] ^ below;
+    onPlainGround = differences == 0;
   }
-  const bool onPlainGround = differences == 0;
   if (!onPlainGround) {
     BlendCoverage(glyph.coverage, inGlyph, color, {Row(area.y) + area.x, rowBytes_},
                   {area.wide, area.tall});
@@ -235,12 +249,10 @@ void Canvas::DrawGlyph(Point cell, const Glyph& glyph, Color color) {
   }
   // Text lies mostly on a plain background, so its pixels there are made once and copied.
   const QImage& tinted = GetTinted(glyph, color, below);
-  for (int y = 0; y < area.tall; ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(tinted.constScanLine(inGlyph.y() + y));
-    QRgb* to = Row(area.y + y) + area.x;
-    for (int x = 0; x < area.wide; ++x)
-      to[x] = from[inGlyph.x() + x];
-  }
+  const qsizetype fromBytes = tinted.bytesPerLine();
+  const uchar* from = tinted.constBits() + inGlyph.y() * fromBytes + inGlyph.x() * sizeof(QRgb);
+  for (int y = 0; y < area.tall; ++y, from += fromBytes)
+    std::copy_n(reinterpret_cast<const QRgb*>(from), area.wide, Row(area.y + y) + area.x);
 }
 
 const QImage& Canvas::GetTinted(const Glyph& glyph, Color color, QRgb below) {
@@ -264,43 +276,58 @@ QRgb* Canvas::Row(int y) const {
   return reinterpret_cast<QRgb*>(pixels_ + y * rowBytes_);
 }
 
+void Canvas::FillArea(Rect area, QRgb pixel) {
+  if (area.IsEmpty()) return;
+  // Copying memory is quicker than storing a pixel at a time, so the first row grows by doubling
+  // and the others are copies of it.
+  constexpr int kStoredOneByOne = 8;
+  QRgb* first = Row(area.y) + area.x;
+  std::fill_n(first, std::min(area.wide, kStoredOneByOne), pixel);
+  for (int done = kStoredOneByOne; done < area.wide; done *= 2)
+    std::memcpy(first + done, first, std::min(done, area.wide - done) * sizeof(QRgb));
+  for (int y = area.y + 1; y < area.Bottom(); ++y)
+    std::memcpy(Row(y) + area.x, first, area.wide * sizeof(QRgb));
+}
+
 void Canvas::WaitToFill(Rect area, QRgb pixel) {
   // The rows that the new fill covers of earlier ones need not be filled.
-  std::vector<OpaqueFill> kept;
+  keptFills_.clear();
   for (const OpaqueFill& each : waitingFills_) {
     for (const Rect rest : RowsOutside(each.area, area))
-      kept.push_back({rest, each.pixel});
+      keptFills_.push_back({rest, each.pixel});
   }
-  kept.push_back({area, pixel});
-  waitingFills_ = std::move(kept);
+  keptFills_.push_back({area, pixel});
+  std::swap(waitingFills_, keptFills_);
   if (waitingFills_.size() > kMaxWaitingFills) FillWaiting();
 }
 
 void Canvas::FillWaiting() {
-  for (const auto& [area, pixel] : std::exchange(waitingFills_, {})) {
-    for (int y = area.y; y < area.Bottom(); ++y)
-      std::fill_n(Row(y) + area.x, area.wide, pixel);
-  }
+  for (const auto& [area, pixel] : waitingFills_)
+    FillArea(area, pixel);
+  waitingFills_.clear();
 }
 
 void Canvas::FillWaitingWithin(Rect reach) {
-  // Rows across the whole of each fill that they meet can be filled on their own.
-  const bool byRows = std::ranges::all_of(waitingFills_, [&](const OpaqueFill& each) {
-    return Intersection(each.area, reach).IsEmpty() || Spans(reach, each.area);
-  });
+  // Each glyph asks, and mostly nothing waits where it lies.
+  bool meets = false, byRows = true;
+  for (const OpaqueFill& each : waitingFills_) {
+    if (Intersection(each.area, reach).IsEmpty()) continue;
+    meets = true;
+    // Rows across the whole of each fill that they meet can be filled on their own.
+    byRows = byRows && Spans(reach, each.area);
+  }
+  if (!meets) return;
   if (!byRows) {
     FillWaiting();
     return;
   }
-  std::vector<OpaqueFill> kept;
+  keptFills_.clear();
   for (const auto& [area, pixel] : waitingFills_) {
-    const Rect overlap = Intersection(area, reach);
-    for (int y = overlap.y; y < overlap.Bottom(); ++y)
-      std::fill_n(Row(y) + overlap.x, overlap.wide, pixel);
+    FillArea(Intersection(area, reach), pixel);
     for (const Rect rest : RowsOutside(area, reach))
-      kept.push_back({rest, pixel});
+      keptFills_.push_back({rest, pixel});
   }
-  waitingFills_ = std::move(kept);
+  std::swap(waitingFills_, keptFills_);
 }
 
 QPainter* Canvas::Prepare(bool smooth, std::optional<Rect> reach) {

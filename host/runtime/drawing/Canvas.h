@@ -58,6 +58,7 @@ class Canvas {
   // Waits for what is drawn next, which may cover the area.
   void WaitToFill(Rect area, QRgb pixel);
   void FillWaiting();
+  void FillArea(Rect area, QRgb pixel);
   // So much of the waiting fills as lies within, or all of them.
   void FillWaitingWithin(Rect reach);
   // The painter, set up for the innermost context; null when nothing would show. What it is to draw
@@ -68,9 +69,12 @@ class Canvas {
   QImage* target_ = nullptr;
   uchar* pixels_ = nullptr;
   qsizetype rowBytes_ = 0;
+  QRect targetRect_;
   // Fills that are yet to be done, in order, unless others cover them first.
   static constexpr std::size_t kMaxWaitingFills = 16;
   std::vector<OpaqueFill> waitingFills_;
+  // Room for the fills that stay waiting, kept to spare allocating on each glyph.
+  std::vector<OpaqueFill> keptFills_;
   double pixelRatio_ = 1;
   Rect area_;
   std::vector<Context> contexts_;

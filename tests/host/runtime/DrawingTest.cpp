@@ -122,6 +122,12 @@ TEST_F(DrawingTest, OpaqueFillsLookAsThePainterDrawsThem) {
       fill({200, 0, 0}, {20, 60, 60, 30}, 6);
       fill({250, 250, 250}, {30, 10, 20, 20});
       fill({0, 200, 200}, {60, 12, 30, 8}, 5);
+      // Narrow and odd widths, around the few pixels stored before the rest are copied.
+      fill({120, 30, 170}, {2, 70, 1, 5});
+      fill({170, 120, 30}, {4, 80, 7, 3});
+      fill({30, 170, 120}, {12, 83, 9, 4});
+      fill({90, 20, 20}, {40, 2, 17, 2});
+      fill({20, 90, 20}, {2, 52, 33, 3});
       fill({200, 200, 0}, {-10, 95, 200, 20});
     };
     std::vector<Color> pixels;
