@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -155,6 +157,25 @@ bool OpenOutside(std::string_view target) {
 
 OutsideOpener SetOutsideOpener(OutsideOpener opener) {
   return std::exchange(Opener(), std::move(opener));
+}
+
+void EndAtOnceWhileBusyAtExit(bool (*busy)()) {
+  static std::mutex mutex;
+  static std::vector<bool (*)()> asked;
+  const std::lock_guard lock(mutex);
+  if (asked.empty()) {
+    on_exit(
+        [](int status, void*) {
+          const std::lock_guard lock(mutex);
+          for (bool (*isBusy)() : asked) {
+            if (!isBusy()) continue;
+            std::fflush(nullptr);
+            std::_Exit(status);
+          }
+        },
+        nullptr);
+  }
+  asked.push_back(busy);
 }
 
 }  // namespace os

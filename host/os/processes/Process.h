@@ -65,4 +65,9 @@ bool OpenOutside(std::string_view target);
 using OutsideOpener = std::function<bool(std::string_view target)>;
 OutsideOpener SetOutsideOpener(OutsideOpener opener);
 
+// Ends the process at once, its output flushed and the destructors of its statics left out, when it
+// ends while `busy` answers true: work on a library's threads (Qt's) that those destructors would
+// tear down under it. Each `busy` is asked once, as the process ends.
+void EndAtOnceWhileBusyAtExit(bool (*busy)());
+
 }  // namespace os

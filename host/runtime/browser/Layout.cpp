@@ -1,17 +1,16 @@
 #include "host/runtime/browser/Layout.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <vector>
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QThread>
 #include <QThreadPool>
+
+#include "host/os/processes/Process.h"
 
 namespace skarl2::runtime {
 
@@ -139,15 +138,11 @@ void Layout::HoldNext(bool hold) {
 void Layout::LetProcessEnd() {
   static std::once_flag once;
   std::call_once(once, [] {
-    on_exit(
-        [](int status, void*) {
-          Tasks& tasks = GetTasks();
-          const std::unique_lock lock(tasks.mutex);
-          if (tasks.pending == 0) return;
-          std::fflush(nullptr);
-          _Exit(status);
-        },
-        nullptr);
+    os::EndAtOnceWhileBusyAtExit([] {
+      Tasks& tasks = GetTasks();
+      const std::unique_lock lock(tasks.mutex);
+      return tasks.pending != 0;
+    });
   });
 }
 

@@ -1,8 +1,6 @@
 #include "host/runtime/extras/Extras.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +9,7 @@
 #include <QTextDocument>
 
 #include "Interfaces/Interface.h"
+#include "host/os/processes/Process.h"
 
 namespace skarl2::runtime {
 namespace {
@@ -21,18 +20,12 @@ constexpr int kTransferTimeoutMillis = 20'000;
 // ends, and meet Qt's statics as they are destroyed, so a process that ends then ends at once.
 std::atomic<int> repliesAlive = 0;
 
-void EndAtOnceWhileRepliesLive(int status, void*) {
-  if (repliesAlive == 0) return;
-  std::fflush(nullptr);
-  std::_Exit(status);
-}
-
 class QtExtras final : public Extras {
  public:
   QtExtras() {
     network_.setAutoDeleteReplies(true);
     network_.setTransferTimeout(kTransferTimeoutMillis);
-    on_exit(EndAtOnceWhileRepliesLive, nullptr);
+    os::EndAtOnceWhileBusyAtExit([] { return repliesAlive != 0; });
   }
 
   // Extras:
