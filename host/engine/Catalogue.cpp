@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
+#include "host/engine/CatalogueText.h"
 #include "host/engine/EngineFailure.h"
 #include "host/engine/Files.h"
+#include "host/os/files/OpenFolder.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 namespace engine {
@@ -24,6 +28,9 @@ constexpr uint64_t kMegabyte = 1024 * kKilobyte;
 constexpr const char* kDamaged = "it is cut off or damaged";
 constexpr std::string_view kAppExtension = ".qdf";
 constexpr std::string_view kNameKey = "name";
+constexpr std::string_view kGameFolderKey = "gamedir";
+constexpr std::string_view kPrimaryCacheKey = "primarycache";
+constexpr std::string_view kCacheNameEnd = " Content";
 
 // A damaged file is left out as a whole, so that none of it is taken for what was meant.
 skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_view name) {
@@ -81,62 +88,264 @@ Subscription ReadSubscription(const KeyValues& keys) {
   return subscription;
 }
 
-// The file "<fileName>.qdf" in the folder.
-App ReadApp(const fs::path& folder, std::string_view fileName) {
-  KeyValues keys("app");
-  const std::string file = std::string(fileName).append(kAppExtension);
-  Require(keys.LoadFromText(ReadWholeFile(folder / file)), EngineCode::kBadArgument, kDamaged);
-  App app{.id = keys.GetInt("id"),
-          .name = keys.GetString("name", fileName),
-          .version = keys.GetInt("version", 1),
-          .fileName = std::string(fileName),
-          .appsFolder = &folder,
-          .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
-          .caches = ParseIds(keys.GetString("caches")),
-          .subscriptions =
-              ParseIds(keys.GetString("subscriptions", std::to_string(kDefaultSubscription)))};
-  Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
-          "its \"id\" is missing or too large");
-  for (const KeyValues& key : keys.SubKeys()) {
-    std::string value = key.GetString();
-    // A long name would be kept twice.
-    if (text::EqualsNoCase(key.GetName(), kNameKey) && value == app.name) {
-      app.namedInInfo = true;
-      if (const auto earlier = app.info.find(kNameKey); earlier != app.info.end())
-        app.info.erase(earlier);
-    } else {
-      app.info.insert_or_assign(key.GetName(), std::move(value));
-    }
-  }
-  return app;
+// The key of that name, in any letter case.
+const TextKey* FindKey(std::span<const TextKey> keys, std::string_view name) {
+  const auto found = std::ranges::find_if(
+      keys, [&](const TextKey& key) { return text::EqualsNoCase(key.name, name); });
+  return found == keys.end() ? nullptr : &*found;
 }
 
-bool AnyoneMayPreload(const App& game) {
-  const std::string state = game.GetInfo("state");
+// As the toolkit's reader answers for a key of a file: a section has no text and counts as 0.
+int GetInt(std::span<const TextKey> keys, std::string_view name, int fallback = 0) {
+  const TextKey* key = FindKey(keys, name);
+  if (!key) return fallback;
+  return key->isText ? text::ParseInt(key->value) : 0;
+}
+
+std::string_view GetText(std::span<const TextKey> keys, std::string_view name,
+                         std::string_view fallback = {}) {
+  const TextKey* key = FindKey(keys, name);
+  return key && key->isText ? key->value : fallback;
+}
+
+int GetAmount(std::span<const TextKey> keys, std::string_view name) {
+  return std::max(0, GetInt(keys, name));
+}
+
+bool AnyoneMayPreload(std::span<const TextKey> game) {
+  const std::string_view state = GetText(game, "state");
   return text::EqualsNoCase(state, "eStatePreloadOnly") ||
          text::EqualsNoCase(state, "eStatePreorderOrPreload");
 }
 
-// Everything but the game's keys, which a cache has none of.
-App MakePrimaryCache(const App& game) {
-  App cache{.id = game.primaryCache,
-            .name = game.name + " Content",
-            .version = game.version,
-            .fileName = game.fileName,
-            .appsFolder = game.appsFolder,
-            .minimumBytes = game.minimumBytes,
-            .primaryCache = game.primaryCache,
-            .caches = {game.primaryCache},
-            .subscriptions = game.subscriptions};
-  if (AnyoneMayPreload(game)) cache.subscriptions.push_back(kDefaultSubscription);
-  return cache;
+// Of the folder's entries in the order of their names.
+App::SourceFolder FindSourceFolder(std::span<const os::OpenFolder::Entry* const> entries,
+                                   std::string_view name) {
+  using Kind = os::OpenFolder::Kind;
+  const auto found = std::ranges::lower_bound(
+      entries, name, {},
+      [](const os::OpenFolder::Entry* entry) { return std::string_view(entry->name); });
+  if (found == entries.end() || (*found)->name != name) return App::SourceFolder::kMissing;
+  if ((*found)->kind == Kind::kFolder) return App::SourceFolder::kPresent;
+  return (*found)->kind == Kind::kUnknown ? App::SourceFolder::kUnknown
+                                          : App::SourceFolder::kMissing;
 }
 
 }  // namespace
 
+App::InfoKey::InfoKey(std::string_view name) : name(name) {
+  if (text::EqualsNoCase(name, kPrimaryCacheKey)) {
+    kind = Kind::kPrimaryCache;
+  } else if (text::EqualsNoCase(name, kGameFolderKey)) {
+    kind = Kind::kGameFolder;
+  } else if (text::EqualsNoCase(name, kNameKey)) {
+    kind = Kind::kName;
+  }
+}
+
+std::string_view App::GetInfo(const InfoKey& key, std::string& room) const {
+  using enum InfoKey::Kind;
+  // A game's own keys, of which the first overrides its file.
+  const bool isGame = !IsCache();
+  if (isGame && key.kind == kPrimaryCache) return room = std::to_string(primaryCache);
+  if (const std::optional<std::string_view> found = info.Find(key.name)) return *found;
+  if (isGame && key.kind == kGameFolder) return fileName;
+  if (namedInInfo && key.kind == kName) return name;
+  return "";
+}
+
 std::string App::GetInfo(std::string_view key) const {
-  if (const auto found = info.find(key); found != info.end()) return found->second;
-  return namedInInfo && text::EqualsNoCase(key, kNameKey) ? name : std::string();
+  std::string room;
+  return std::string(GetInfo(InfoKey(key), room));
+}
+
+std::string App::Name() const {
+  std::string room;
+  return Name(room);
+}
+
+const std::string& App::Name(std::string& room) const {
+  return game ? room.assign(game->name).append(kCacheNameEnd) : name;
+}
+
+std::size_t App::NameSize() const {
+  return game ? game->name.size() + kCacheNameEnd.size() : name.size();
+}
+
+// What the catalogue holds only while it is read.
+class Catalogue::Reading {
+ public:
+  explicit Reading(Catalogue& catalogue) : catalogue_(catalogue) {}
+
+  // Each app of the folder, in the order of their names.
+  void AddApps(const fs::path& folder);
+  // The apps that are left, in the order of their ids, with the caches that each needs.
+  void Finish();
+
+ private:
+  static constexpr std::size_t kNone = -1;
+
+  struct Entry {
+    App app;
+    std::vector<int> caches;   // Some may be no caches of the catalogue.
+    std::size_t game = kNone;  // Of a primary cache, the entry of its game.
+    bool replaced = false;
+  };
+
+  void AddApp(const fs::path& folder, std::string_view fileName, std::string_view text,
+              App::SourceFolder source);
+  void Put(Entry entry);
+  // The entry that the later one of that file name replaces.
+  void DropEarlier(int id, std::string_view fileName);
+
+  Catalogue& catalogue_;
+  std::vector<Entry> read_;
+  std::unordered_map<int, std::size_t> latest_;  // The entry of each id.
+  // Which app each file name was last read for.
+  std::unordered_map<std::string, int> idsByFileName_;
+  std::string room_;
+  std::vector<TextKey> keys_;
+};
+
+void Catalogue::Reading::AddApps(const fs::path& folder) {
+  const fs::path& kept = catalogue_.appsFolders_.emplace_back(folder);
+  const std::optional<os::OpenFolder> open = os::OpenFolder::Open(folder);
+  if (!open) return;
+  const std::vector<os::OpenFolder::Entry> entries = open->List();
+  // By their names, which sort far more cheaply than the entries.
+  std::vector<const os::OpenFolder::Entry*> sorted;
+  sorted.reserve(entries.size());
+  for (const os::OpenFolder::Entry& entry : entries) {
+    sorted.push_back(&entry);
+  }
+  std::ranges::sort(sorted, {}, [](const os::OpenFolder::Entry* entry) -> std::string_view {
+    return entry->name;
+  });
+  for (const os::OpenFolder::Entry* entry : sorted) {
+    const std::string& name = entry->name;
+    if (name.starts_with('.') || !name.ends_with(kAppExtension)) continue;
+    const std::string_view fileName(name.data(), name.size() - kAppExtension.size());
+    const EngineError error = Attempt([&] {
+      const std::optional<std::string_view> text = open->ReadFile(name, entry->kind, room_);
+      if (!text) ThrowOsFailure("Cannot read", kept / name);
+      AddApp(kept, fileName, *text, FindSourceFolder(sorted, fileName));
+    });
+    if (error.Failed()) {
+      std::fprintf(stderr, "tovek: skipping %s: %s\n", (folder / name).c_str(), error.description);
+    }
+  }
+}
+
+void Catalogue::Reading::AddApp(const fs::path& folder, std::string_view fileName,
+                                std::string_view text, App::SourceFolder source) {
+  // The toolkit's reader, for what the plain form does not cover.
+  std::optional<KeyValues> tree;
+  if (!ReadPlainKeys(text, keys_)) {
+    tree.emplace("app");
+    Require(tree->LoadFromText(text), EngineCode::kBadArgument, kDamaged);
+    ListKeys(*tree, keys_);
+  }
+  Entry entry{.app = {.id = GetInt(keys_, "id"),
+                      .version = GetInt(keys_, "version", 1),
+                      .source = source,
+                      .minimumBytes = GetAmount(keys_, "megabytes") * kMegabyte,
+                      .name = std::string(GetText(keys_, kNameKey, fileName)),
+                      .fileName = std::string(fileName),
+                      .appsFolder = &folder,
+                      .subscriptions = IdList(ParseIds(
+                          GetText(keys_, "subscriptions", std::to_string(kDefaultSubscription))))},
+              .caches = ParseIds(GetText(keys_, "caches"))};
+  App& app = entry.app;
+  Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
+          "its \"id\" is missing or too large");
+  const bool isGame = FindKey(keys_, "program") != nullptr;
+  const bool mayPreload = AnyoneMayPreload(keys_);
+  // A long name would be kept twice.
+  const auto named = std::ranges::find_if(keys_, [&](const TextKey& key) {
+    return text::EqualsNoCase(key.name, kNameKey) && key.value == app.name;
+  });
+  if (named != keys_.end()) {
+    app.namedInInfo = true;
+    keys_.erase(named);
+  }
+  app.info = AppInfo(keys_);
+
+  // Two apps of one file name would share a cache file, so the later one replaces the other.
+  if (const auto earlier = idsByFileName_.find(app.fileName); earlier != idsByFileName_.end()) {
+    DropEarlier(earlier->second, fileName);
+    DropEarlier(kPrimaryCacheIdBase + earlier->second, fileName);
+    earlier->second = app.id;
+  } else {
+    idsByFileName_.emplace(app.fileName, app.id);
+  }
+
+  app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;
+  entry.caches.insert(entry.caches.begin(), app.primaryCache);
+  if (isGame) {
+    // Everything but the game's keys, which a cache has none of.
+    std::vector<int> subscriptions(app.subscriptions.begin(), app.subscriptions.end());
+    if (mayPreload) subscriptions.push_back(kDefaultSubscription);
+    Put({.app = {.id = app.primaryCache,
+                 .version = app.version,
+                 .primaryCache = app.primaryCache,
+                 .source = app.source,
+                 .minimumBytes = app.minimumBytes,
+                 .fileName = app.fileName,
+                 .appsFolder = app.appsFolder,
+                 .subscriptions = IdList(subscriptions)},
+         .caches = {app.primaryCache},
+         .game = read_.size() + 1});
+  }
+  Put(std::move(entry));
+}
+
+void Catalogue::Reading::Put(Entry entry) {
+  const auto [place, isNew] = latest_.try_emplace(entry.app.id, read_.size());
+  if (!isNew) {
+    read_[place->second].replaced = true;
+    place->second = read_.size();
+  }
+  read_.push_back(std::move(entry));
+}
+
+void Catalogue::Reading::DropEarlier(int id, std::string_view fileName) {
+  const auto found = latest_.find(id);
+  if (found == latest_.end() || read_[found->second].app.fileName != fileName) return;
+  read_[found->second].replaced = true;
+  latest_.erase(found);
+}
+
+void Catalogue::Reading::Finish() {
+  std::vector<std::size_t> kept;
+  kept.reserve(latest_.size());
+  for (const auto& [id, index] : latest_) {
+    kept.push_back(index);
+  }
+  std::ranges::sort(kept, {}, [this](std::size_t index) { return read_[index].app.id; });
+  std::vector<App>& apps = catalogue_.apps_;
+  apps.reserve(kept.size());
+  std::vector<std::size_t> places(read_.size(), kNone);
+  for (const std::size_t index : kept) {
+    places[index] = apps.size();
+    apps.push_back(std::move(read_[index].app));
+  }
+  for (std::size_t place = 0; place < apps.size(); ++place) {
+    const Entry& entry = read_[kept[place]];
+    if (entry.game != kNone) {
+      const Entry& game = read_[entry.game];
+      // A cache whose game another app has replaced keeps the game's name.
+      if (game.replaced) {
+        std::string& name = apps[place].name;
+        name.reserve(game.app.name.size() + kCacheNameEnd.size());  // And no more.
+        name.assign(game.app.name).append(kCacheNameEnd);
+      } else {
+        apps[place].game = &apps[places[entry.game]];
+      }
+    }
+    std::vector<int> caches = entry.caches;
+    std::erase_if(caches, [this](int cache) { return !catalogue_.IsCache(cache); });
+    apps[place].caches = IdList(caches);
+  }
 }
 
 Catalogue::Catalogue(std::span<const fs::path> folders)
@@ -146,15 +355,23 @@ Catalogue::Catalogue(std::span<const fs::path> folders)
     const Subscription subscription = ReadSubscription(keys);
     subscriptions_[subscription.id] = subscription;
   }
+  Reading reading(*this);
   for (const fs::path& folder : folders) {
-    AddApps(folder / "Apps");
+    reading.AddApps(folder / "Apps");
   }
+  reading.Finish();
   LinkApps();
 }
 
 const App& Catalogue::GetApp(int id) const {
-  Require(apps_.contains(id), EngineCode::kNotFound, "There is no such app.");
-  return apps_.at(id);
+  const App* app = FindApp(id);
+  Require(app != nullptr, EngineCode::kNotFound, "There is no such app.");
+  return *app;
+}
+
+const App* Catalogue::FindApp(int id) const {
+  const auto found = std::ranges::lower_bound(apps_, id, {}, &App::id);
+  return found != apps_.end() && found->id == id ? &*found : nullptr;
 }
 
 const Subscription& Catalogue::GetSubscription(int id) const {
@@ -162,57 +379,15 @@ const Subscription& Catalogue::GetSubscription(int id) const {
   return subscriptions_.at(id);
 }
 
-void Catalogue::AddApps(const fs::path& folder) {
-  const fs::path& kept = appsFolders_.emplace_back(folder);
-  // Names alone, which sort far more cheaply than paths, in the same order.
-  std::vector<std::string> names;
-  std::error_code missing;
-  for (fs::directory_iterator entry(folder, missing); !missing && entry != fs::directory_iterator();
-       entry.increment(missing)) {
-    std::string name = entry->path().filename();
-    if (!name.starts_with('.') && name.ends_with(kAppExtension)) names.push_back(std::move(name));
-  }
-  std::ranges::sort(names);
-  for (const std::string& name : names) {
-    const std::string_view fileName(name.data(), name.size() - kAppExtension.size());
-    if (const EngineError error = Attempt([&] { AddApp(kept, fileName); }); error.Failed()) {
-      std::fprintf(stderr, "tovek: skipping %s: %s\n", (folder / name).c_str(), error.description);
-    }
-  }
-}
-
-void Catalogue::AddApp(const fs::path& folder, std::string_view fileName) {
-  App app = ReadApp(folder, fileName);
-  // Two apps of one file name would share a cache file, so the later one replaces the other.
-  if (const auto earlier = idsByFileName_.find(fileName); earlier != idsByFileName_.end()) {
-    for (const int id : {earlier->second, kPrimaryCacheIdBase + earlier->second}) {
-      if (const auto other = apps_.find(id);
-          other != apps_.end() && other->second.fileName == fileName)
-        apps_.erase(other);
-    }
-    earlier->second = app.id;
-  } else {
-    idsByFileName_.emplace(fileName, app.id);
-  }
-
-  const bool isGame = app.info.contains("program");
-  app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;
-  app.caches.insert(app.caches.begin(), app.primaryCache);
-  if (isGame) {
-    app.info.emplace("gamedir", app.fileName);
-    app.info.insert_or_assign("primarycache", std::to_string(app.primaryCache));
-    apps_.insert_or_assign(app.primaryCache, MakePrimaryCache(app));
-  }
-  const int id = app.id;
-  apps_.insert_or_assign(id, std::move(app));
-}
-
 void Catalogue::LinkApps() {
-  for (auto& [id, app] : apps_) {
-    std::erase_if(app.caches, [this](int cache) { return !IsCache(cache); });
+  for (const App& app : apps_) {
     for (const int subscription : std::set(app.subscriptions.begin(), app.subscriptions.end())) {
-      if (subscriptions_.contains(subscription)) subscriptions_[subscription].apps.push_back(id);
+      if (subscriptions_.contains(subscription))
+        subscriptions_[subscription].apps.push_back(app.id);
     }
+  }
+  for (auto& [id, subscription] : subscriptions_) {
+    subscription.apps.shrink_to_fit();
   }
 }
 

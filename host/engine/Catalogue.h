@@ -12,29 +12,53 @@
 
 #include "Interfaces/Text.h"
 #include "Interfaces/engine/PurchaseRecords.h"
+#include "host/engine/AppRecords.h"
 
 namespace engine {
 
 // A game, or a cache of files. A game has no files of its own: they are in its primary cache.
 struct App {
+  // Whether the catalogue's folder of the app's files is there, as its listing said.
+  enum class SourceFolder : std::uint8_t { kMissing, kPresent, kUnknown };
+
+  // A key of `GetInfo`, which a refresh asks of every app: what the engine answers itself is
+  // told apart once.
+  struct InfoKey {
+    enum class Kind : std::uint8_t { kOfFile, kPrimaryCache, kGameFolder, kName };
+
+    explicit InfoKey(std::string_view name);
+
+    std::string_view name;
+    Kind kind = Kind::kOfFile;
+  };
+
   bool IsCache() const { return primaryCache == id; }
+  // The view stays while the app and `room` do, and a NUL follows it.
+  std::string_view GetInfo(const InfoKey& key, std::string& room) const;
   std::string GetInfo(std::string_view key) const;
+  std::string Name() const;
+  // The same, without a copy of a name that the app holds.
+  const std::string& Name(std::string& room) const;
+  std::size_t NameSize() const;
   // The catalogue's folder with its files; it need not exist.
   std::filesystem::path Source() const { return *appsFolder / fileName; }
 
   int id = 0;
-  std::string name;
   int version = 1;
+  int primaryCache = 0;
+  SourceFolder source = SourceFolder::kUnknown;
+  // Its file's key "name", which `info` leaves out because it is `name`.
+  bool namedInInfo = false;
+  uint64_t minimumBytes = 0;  // Its cache is padded to this size.
+  // Empty for the primary cache of a game of the catalogue, which is named after `game`.
+  std::string name;
+  const App* game = nullptr;
   std::string fileName;  // Names its cache file and the folder that it runs in.
   // Where its description lies, which the catalogue keeps once for all the apps in it.
   const std::filesystem::path* appsFolder = nullptr;
-  uint64_t minimumBytes = 0;  // Its cache is padded to this size.
-  int primaryCache = 0;
-  std::vector<int> caches;  // All that it cannot do without, the primary one first.
-  std::vector<int> subscriptions;
-  std::map<std::string, std::string, text::LessNoCase> info;
-  // Its file's key "name", which `info` leaves out because it is `name`.
-  bool namedInInfo = false;
+  IdList caches;  // All that it cannot do without, the primary one first.
+  IdList subscriptions;
+  AppInfo info;
 };
 
 struct Discount {
@@ -73,29 +97,30 @@ class Catalogue {
   Catalogue& operator=(const Catalogue&) = delete;
 
   const ServiceSettings& Settings() const { return settings_; }
-  const std::map<int, App>& Apps() const { return apps_; }
+  // In the order of their ids.
+  std::span<const App> Apps() const { return apps_; }
   const std::map<int, Subscription>& Subscriptions() const { return subscriptions_; }
 
   // An unknown id fails.
   const App& GetApp(int id) const;
   const Subscription& GetSubscription(int id) const;
 
+  // Null for an unknown id.
+  const App* FindApp(int id) const;
   bool IsCache(int id) const {
-    const auto found = apps_.find(id);
-    return found != apps_.end() && found->second.IsCache();
+    const App* app = FindApp(id);
+    return app && app->IsCache();
   }
 
  private:
-  void AddApps(const std::filesystem::path& folder);
-  void AddApp(const std::filesystem::path& folder, std::string_view fileName);
+  class Reading;
+
   void LinkApps();
 
   ServiceSettings settings_;
   // Each folder's "Apps", in the order of the folders. A list, so that the apps may point into it.
   std::list<std::filesystem::path> appsFolders_;
-  std::map<int, App> apps_;
-  // Which app each file name was last read for.
-  std::map<std::string, int, std::less<>> idsByFileName_;
+  std::vector<App> apps_;  // In the order of their ids, and never changed once read.
   std::map<int, Subscription> subscriptions_;
 };
 

@@ -29,20 +29,29 @@ std::string MakeStamp(std::string_view listing) {
 }  // namespace
 
 fs::path CacheFolders::FileOf(const App& app) const {
-  return caches / (app.fileName + ".tvc");
+  return caches / (app.fileName + std::string(CacheFiles::kExtension));
 }
 
 fs::path CacheFolders::AppFolderOf(const App& app) const {
   return apps / app.fileName;
 }
 
-Cache::Cache(const App& app, const CacheFolders& folders) : app_(app), folders_(folders) {
+const std::string& CacheFolders::AppFolderOf(const App& app, std::string& room) const {
+  // As the path would join them, since a file name holds no '/'.
+  room.assign(apps.native());
+  if (!room.empty() && !room.ends_with('/')) room += '/';
+  return room.append(app.fileName);
+}
+
+Cache::Cache(const App& app, CacheFolders& folders) : app_(app), folders_(folders) {
   const fs::path source = app.Source();
   std::error_code missing;
-  const std::set<fs::directory_entry> found(
-      fs::recursive_directory_iterator(source, fs::directory_options::skip_permission_denied,
-                                       missing),
-      {});
+  std::set<fs::directory_entry> found;
+  if (app.source != App::SourceFolder::kMissing) {
+    found.insert(fs::recursive_directory_iterator(
+                     source, fs::directory_options::skip_permission_denied, missing),
+                 {});
+  }
   std::string listing = text::Format("%d %ju\n", app.version, uintmax_t{app.minimumBytes});
   uint64_t offset = kStampBytes;
   for (const fs::directory_entry& file : found) {
@@ -57,17 +66,32 @@ Cache::Cache(const App& app, const CacheFolders& folders) : app_(app), folders_(
   totalBytes_ = std::max(offset, app.minimumBytes);
 }
 
+uint64_t Cache::TotalBytesWithoutFiles(const App& app) {
+  return std::max(kStampBytes, app.minimumBytes);
+}
+
+int Cache::Megabytes(uint64_t bytes) {
+  return static_cast<int>((bytes + kMegabyte - 1) / kMegabyte);
+}
+
+bool Cache::Exists() const {
+  return folders_.files.MayExist(app_.fileName) && fs::exists(File());
+}
+
 int Cache::TotalMegabytes() const {
-  return static_cast<int>((totalBytes_ + kMegabyte - 1) / kMegabyte);
+  return Megabytes(totalBytes_);
 }
 
 uint64_t Cache::LoadedBytes() const {
+  if (!folders_.files.MayExist(app_.fileName)) return 0;
   const fs::path file = File();
   return fs::exists(file) && ReadBytes(file, 0, kStampBytes) == stamp_ ? fs::file_size(file) : 0;
 }
 
 void Cache::Create() {
-  if (LoadedBytes() == 0) WriteWholeFile(File(), stamp_);
+  if (LoadedBytes() != 0) return;
+  WriteWholeFile(File(), stamp_);
+  folders_.files.NoteMade(app_.fileName);
 }
 
 void Cache::Download(uint64_t count) {
@@ -118,6 +142,7 @@ void Cache::RestoreFiles() const {
 
 void Cache::Delete() {
   fs::remove(File());
+  folders_.files.NoteRemoved(app_.fileName);
   const fs::path folder = AppFolder();
   for (const Entry& entry : entries_) {
     fs::remove(folder / entry.name);

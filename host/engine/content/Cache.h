@@ -6,17 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "host/engine/content/CacheFiles.h"
+
 namespace engine {
 
 struct App;
 
 // Where the caches' files lie, and the folders that their apps run in.
 struct CacheFolders {
-  std::filesystem::path caches;
-  std::filesystem::path apps;
+  CacheFolders(const std::filesystem::path& caches, const std::filesystem::path& apps)
+      : caches(caches), apps(apps), files(caches) {}
 
   std::filesystem::path FileOf(const App& app) const;
   std::filesystem::path AppFolderOf(const App& app) const;
+  // The same as text, into `room`, which spares a path's parts.
+  const std::string& AppFolderOf(const App& app, std::string& room) const;
+
+  const std::filesystem::path caches;
+  const std::filesystem::path apps;
+  CacheFiles files;
 };
 
 // The local copy of one catalogue folder. Its file holds a stamp of the folder's listing, then the
@@ -28,9 +36,13 @@ struct CacheFolders {
 // from the app and the folders, which must outlive it.
 class Cache {
  public:
-  Cache(const App& app, const CacheFolders& folders);
+  Cache(const App& app, CacheFolders& folders);
 
-  bool Exists() const { return std::filesystem::exists(File()); }
+  // What a cache of an app without files holds.
+  static uint64_t TotalBytesWithoutFiles(const App& app);
+  static int Megabytes(uint64_t bytes);
+
+  bool Exists() const;
   uint64_t TotalBytes() const { return totalBytes_; }
   int TotalMegabytes() const;
   // 0 when the catalogue's files have changed since they were loaded.
@@ -70,7 +82,7 @@ class Cache {
   void Unpack(const Entry& entry) const;
 
   const App& app_;
-  const CacheFolders& folders_;
+  CacheFolders& folders_;
   std::string stamp_;
   std::vector<Entry> entries_;
   uint64_t totalBytes_ = 0;

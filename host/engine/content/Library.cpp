@@ -21,6 +21,23 @@ Library::Library(const Catalogue& catalogue, Database& database, const Notifier&
   MakeFolders(folders_.caches);
 }
 
+bool Library::HasCacheFile(const App& app) {
+  return folders_.files.MayExist(app.fileName) && PrimaryCache(app).Exists();
+}
+
+uint64_t Library::GetLoadedBytes(const App& app) {
+  return GetLoadedBytesOf(catalogue_.GetApp(app.primaryCache));
+}
+
+int Library::GetTotalMegabytes(const App& app) {
+  return Cache::Megabytes(GetTotalBytes(catalogue_.GetApp(app.primaryCache)));
+}
+
+uint64_t Library::GetReceivedBytes(const App& app) const {
+  const auto found = caches_.find(app.primaryCache);
+  return found == caches_.end() ? 0 : found->second.ReceivedBytes();
+}
+
 Cache& Library::PrimaryCache(const App& app) {
   return GetCache(app.primaryCache);
 }
@@ -58,9 +75,11 @@ void Library::RemoveDependency(const App& app, const EngineAppDependency& depend
 
 EngineUpdateStats Library::GetLoaded(const App& app) {
   EngineUpdateStats stats;
-  for (const Cache* cache : GetCaches(app)) {
-    stats.total += cache->TotalBytes();
-    stats.done += std::min(cache->LoadedBytes(), cache->TotalBytes());
+  for (const EngineAppDependency& dependency : GetDependencies(app)) {
+    const App& cache = catalogue_.GetApp(dependency.cacheId);
+    const uint64_t total = GetTotalBytes(cache);
+    stats.total += total;
+    stats.done += std::min(GetLoadedBytesOf(cache), total);
   }
   return stats;
 }
@@ -89,7 +108,7 @@ void Library::StopLoading(const App& app) {
 
 std::vector<int> Library::GetLoadingApps() const {
   std::vector<int> ids = database_.GetInts("SELECT app FROM loading_apps");
-  std::erase_if(ids, [this](int id) { return !catalogue_.Apps().contains(id); });
+  std::erase_if(ids, [this](int id) { return !catalogue_.FindApp(id); });
   return ids;
 }
 
@@ -104,7 +123,7 @@ void Library::ImportCache(const App& app, const fs::path& folder) {
 }
 
 void Library::DeleteCache(const App& app) {
-  for (const auto& [id, user] : catalogue_.Apps()) {
+  for (const App& user : catalogue_.Apps()) {
     const auto needed = GetDependencies(user);
     if (std::ranges::count(needed, app.primaryCache, &EngineAppDependency::cacheId) != 0) {
       StopLoading(user);
@@ -151,6 +170,17 @@ void Library::PrepareToRun(const App& app) {
 Cache& Library::GetCache(int id) {
   const App& app = catalogue_.GetApp(id);
   return caches_.try_emplace(id, app, folders_).first->second;
+}
+
+uint64_t Library::GetTotalBytes(const App& cache) {
+  if (const auto found = caches_.find(cache.id); found != caches_.end())
+    return found->second.TotalBytes();
+  if (cache.source == App::SourceFolder::kMissing) return Cache::TotalBytesWithoutFiles(cache);
+  return GetCache(cache.id).TotalBytes();
+}
+
+uint64_t Library::GetLoadedBytesOf(const App& cache) {
+  return folders_.files.MayExist(cache.fileName) ? GetCache(cache.id).LoadedBytes() : 0;
 }
 
 std::vector<Cache*> Library::GetCaches(const App& app) {

@@ -22,7 +22,18 @@ class Library {
 
   const std::filesystem::path& CacheFolder() const { return folders_.caches; }
   std::filesystem::path AppFolder(const App& app) const { return folders_.AppFolderOf(app); }
-  Cache& PrimaryCache(const App& app);
+  const std::string& AppFolder(const App& app, std::string& room) const {
+    return folders_.AppFolderOf(app, room);
+  }
+  // Lists the cache files again, which sees those that others have added or removed.
+  void ListCacheFiles() { folders_.files.List(); }
+
+  // These four concern the app's primary cache, and look at its files only when they must.
+  bool HasCacheFile(const App& app);
+  uint64_t GetLoadedBytes(const App& app);
+  int GetTotalMegabytes(const App& app);
+  // What its downloads have fetched during this run.
+  uint64_t GetReceivedBytes(const App& app) const;
 
   // The caches that the client has added, such as a language's, and then the required ones.
   std::vector<EngineAppDependency> GetDependencies(const App& app) const;
@@ -31,6 +42,7 @@ class Library {
 
   EngineUpdateStats GetLoaded(const App& app);
   bool IsComplete(const App& app);
+  // Of every app.
   uint64_t GetReceivedBytes() const;
 
   // An app goes on loading in later runs until it is stopped.
@@ -51,13 +63,18 @@ class Library {
   void PrepareToRun(const App& app);
 
  private:
+  Cache& PrimaryCache(const App& app);
   Cache& GetCache(int id);
   std::vector<Cache*> GetCaches(const App& app);
+  // Of the cache app's own files, without a cache where they are known to be none.
+  uint64_t GetTotalBytes(const App& cache);
+  uint64_t GetLoadedBytesOf(const App& cache);
   void Enqueue(const App& app, Downloader::Priority priority);
 
   const Catalogue& catalogue_;
   Database& database_;
-  const CacheFolders folders_;
+  CacheFolders folders_;
+  // Made when first needed, as each lists the files of its app.
   std::map<int, Cache> caches_;
   Downloader downloader_;
   // Each app's added caches, in the order of their ids.

@@ -8,11 +8,12 @@ using namespace engine;
 bool TovekGetAppStats(EngineAppStats* stats, EngineError* error) {
   return Immediate(error, [&](Service& service) {
     constexpr uint32_t kLabelSize = 16;
-    const auto& apps = service.catalogue.Apps();
+    const auto apps = service.catalogue.Apps();
     *stats = {.appCount = static_cast<uint32_t>(apps.size()),
-              .nameSize = GetBufferSize(apps, &App::name),
+              .nameSize = GetBufferSize(apps, &App::NameSize),
               .labelSize = kLabelSize,
-              .cacheFileNameSize = GetBufferSize(apps, &App::fileName)};
+              .cacheFileNameSize =
+                  GetBufferSize(apps, [](const App& app) { return app.fileName.size(); })};
   });
 }
 
@@ -26,11 +27,11 @@ namespace {
 // The numbers of an app that `TovekEnumerateApp` and `TovekVisitApps` both give.
 template <typename Record>
 void FillNumbers(Service& service, const App& app, Record& record) {
-  const Cache& cache = service.library.PrimaryCache(app);
   record.id = app.id;
   record.latestVersion = app.version;
-  record.installedVersion = cache.LoadedBytes() != 0 ? app.version : 0;
-  record.minimumCacheSizeMb = record.fullCacheSizeMb = app.IsCache() ? cache.TotalMegabytes() : 0;
+  record.installedVersion = service.library.GetLoadedBytes(app) != 0 ? app.version : 0;
+  record.minimumCacheSizeMb = record.fullCacheSizeMb =
+      app.IsCache() ? service.library.GetTotalMegabytes(app) : 0;
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error) {
     const App& entry = service.catalogue.GetApp(appId);
     FillNumbers(service, entry, *app);
     app->dependencyCount = static_cast<int32_t>(service.library.GetDependencies(entry).size());
-    WriteText(app->name, app->nameSize, entry.name);
+    WriteText(app->name, app->nameSize, entry.Name());
     WriteText(app->latestLabel, app->latestLabelSize, std::to_string(app->latestVersion));
     WriteText(app->installedLabel, app->installedLabelSize, std::to_string(app->installedVersion));
     WriteText(app->cacheFileName, app->cacheFileNameSize, entry.fileName);
@@ -50,23 +51,26 @@ bool TovekEnumerateApp(int32_t appId, EngineApp* app, EngineError* error) {
 bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor visit,
                     void* context, EngineError* error) {
   return Immediate(error, [&](Service& service) {
-    std::vector<std::string> values(keyCount);
+    // Room for the texts that an app does not hold as they are given, kept from app to app.
+    std::vector<std::string> rooms(keyCount);
     std::vector<const char*> valueTexts(keyCount);
-    for (const auto& [id, app] : service.catalogue.Apps()) {
+    const std::vector<App::InfoKey> infoKeys(keys, keys + keyCount);
+    std::string folder;
+    std::string name;
+    service.library.ListCacheFiles();
+    for (const App& app : service.catalogue.Apps()) {
       EngineAppSummary summary;
       FillNumbers(service, app, summary);
       summary.subscribed = service.store.Owns(app);
       const std::vector<EngineAppDependency> dependencies = service.library.GetDependencies(app);
       summary.dependencies = dependencies.data();
       summary.dependencyCount = static_cast<int32_t>(dependencies.size());
-      std::string folder = service.library.AppFolder(app).string();
-      if (folder.size() >= kEnginePathSize) folder.clear();
-      summary.folder = folder.c_str();
-      summary.name = app.name.c_str();
+      const std::string& path = service.library.AppFolder(app, folder);
+      summary.folder = path.size() < kEnginePathSize ? path.c_str() : "";
+      summary.name = app.Name(name).c_str();
       summary.cacheFileName = app.fileName.c_str();
       for (uint32_t i = 0; i < keyCount; ++i) {
-        values[i] = app.GetInfo(keys[i]);
-        valueTexts[i] = values[i].c_str();
+        valueTexts[i] = app.GetInfo(infoKeys[i], rooms[i]).data();
       }
       summary.values = valueTexts.data();
       visit(context, &summary);
@@ -121,7 +125,7 @@ bool TovekGetAppUpdateStats(int32_t appId, EngineUpdateKind kind, EngineUpdateSt
   return Immediate(error, [&](Service& service) {
     const App& app = service.catalogue.GetApp(appId);
     if (kind == EngineUpdateKind::kTransferred) {
-      *stats = {.total = service.library.PrimaryCache(app).ReceivedBytes()};
+      *stats = {.total = service.library.GetReceivedBytes(app)};
     } else {
       *stats = service.library.GetLoaded(app);
     }

@@ -49,8 +49,8 @@ int32_t TovekFindNext(EngineHandle search, EngineFindEntry* entry, EngineError* 
 
 EngineCallHandle TovekGetAppCacheSize(int32_t appId, int32_t* sizeMb, EngineError* error) {
   return ShortCall(error, [&](Service& service) {
-    const Cache& cache = service.library.PrimaryCache(service.catalogue.GetApp(appId));
-    *sizeMb = cache.Exists() ? cache.TotalMegabytes() : 0;
+    const App& app = service.catalogue.GetApp(appId);
+    *sizeMb = service.library.HasCacheFile(app) ? service.library.GetTotalMegabytes(app) : 0;
   });
 }
 

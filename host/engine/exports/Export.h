@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <type_traits>
@@ -86,21 +87,22 @@ auto At(const List& list, int32_t index) {
   return list[index];
 }
 
-// Writes the keys of a map.
-template <typename Map>
-void WriteIds(const Map& map, int32_t* ids, uint32_t capacity) {
-  Require(capacity >= map.size(), EngineCode::kBadArgument, "The buffer is too small.");
-  for (const auto& [id, value] : map) {
-    *ids++ = id;
+// Writes the ids of a list of records.
+template <typename Records>
+void WriteIds(const Records& records, int32_t* ids, uint32_t capacity) {
+  Require(capacity >= std::ranges::size(records), EngineCode::kBadArgument,
+          "The buffer is too small.");
+  for (const auto& record : records) {
+    *ids++ = record.id;
   }
 }
 
-// The buffer size that holds that text of every value of a map.
-template <typename Map, typename Member>
-uint32_t GetBufferSize(const Map& map, Member member) {
+// The buffer size that holds a text of every record, of the length that `size` tells.
+template <typename Records, typename Size>
+uint32_t GetBufferSize(const Records& records, const Size& size) {
   std::size_t longest = 0;
-  for (const auto& [id, value] : map) {
-    longest = std::max(longest, (value.*member).size());
+  for (const auto& record : records) {
+    longest = std::max(longest, std::invoke(size, record));
   }
   return static_cast<uint32_t>(longest + 1);
 }

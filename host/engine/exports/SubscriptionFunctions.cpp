@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "host/engine/exports/Export.h"
 
 using namespace engine;
@@ -6,7 +8,9 @@ bool TovekGetSubscriptionStats(EngineSubscriptionStats* stats, EngineError* erro
   return Immediate(error, [&](Service& service) {
     const auto& all = service.catalogue.Subscriptions();
     *stats = {.subscriptionCount = static_cast<uint32_t>(all.size()),
-              .nameSize = GetBufferSize(all, &Subscription::name)};
+              .nameSize = GetBufferSize(std::views::values(all), [](const Subscription& entry) {
+                return entry.name.size();
+              })};
     for (const auto& [id, subscription] : all) {
       stats->maxAppCount = std::max<uint32_t>(stats->maxAppCount, subscription.apps.size());
     }
@@ -14,8 +18,9 @@ bool TovekGetSubscriptionStats(EngineSubscriptionStats* stats, EngineError* erro
 }
 
 bool TovekGetSubscriptionIds(int32_t* ids, uint32_t count, EngineError* error) {
-  return Immediate(
-      error, [&](Service& service) { WriteIds(service.catalogue.Subscriptions(), ids, count); });
+  return Immediate(error, [&](Service& service) {
+    WriteIds(std::views::values(service.catalogue.Subscriptions()), ids, count);
+  });
 }
 
 bool TovekEnumerateSubscription(int32_t subscriptionId, EngineSubscription* subscription,

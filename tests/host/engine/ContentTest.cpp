@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <thread>
 
 #include "Interfaces/Text.h"
@@ -52,6 +53,37 @@ class ContentTest : public LocalEngineTest {
     int32_t size = -1;
     Call(TovekGetAppCacheSize, appId, &size);
     return size;
+  }
+
+  // The numbers of each app, as a refresh of the client sees them.
+  static std::map<int, EngineApp> Visit() {
+    std::map<int, EngineApp> seen;
+    const auto visit = [](void* context, const EngineAppSummary* app) {
+      (*static_cast<std::map<int, EngineApp>*>(context))[app->id] = {
+          .latestVersion = app->latestVersion,
+          .installedVersion = app->installedVersion,
+          .minimumCacheSizeMb = app->minimumCacheSizeMb,
+          .fullCacheSizeMb = app->fullCacheSizeMb};
+    };
+    EXPECT_EQ(Call(TovekVisitApps, static_cast<const char* const*>(nullptr), 0u, +visit, &seen),
+              kOk);
+    return seen;
+  }
+
+  static std::string Info(int appId, const char* key) {
+    std::array<char, 1024> text{};
+    uint32_t length = 0;
+    if (Call(TovekGetAppUserDefinedInfo, appId, key, text.data(), uint32_t{text.size()}, &length) !=
+        kOk)
+      return "(no app)";
+    return text.data();
+  }
+
+  static std::string NameOf(int appId) {
+    std::array<char, 256> name{};
+    EngineApp app{.name = name.data(), .nameSize = name.size()};
+    EXPECT_EQ(Call(TovekEnumerateApp, appId, &app), kOk) << appId;
+    return name.data();
   }
 };
 
@@ -314,6 +346,145 @@ TEST_F(ContentTest, AMountedAppCanBeSearched) {
   EXPECT_EQ(TovekFindFirst("*.*", EngineFindFilter::kAll, &entry, &error), 0);
 }
 
+TEST_F(ContentTest, EveryFormOfAnAppsFileReadsAsTheToolkitReadsIt) {
+  std::string many = R"("app" { "id" "609" )";
+  for (int key = 0; key < 200; ++key) {
+    many += text::Format(R"( "k%d" "%d%s" )", key, key, std::string(500, 'v').c_str());
+  }
+  many += R"( "genre" "Long" })";
+  const struct {
+    std::string file;
+    std::string text;
+    int id;
+    std::vector<std::pair<const char*, std::string>> keys;
+  } kCases[] = {
+      {"plain",
+       "// Who made it.\n\"app\"\n{\n\t\"id\"\t\"601\"\t// Its own.\n\t\"name\"\t"
+       "\"Plain\"\n\t\"genre\"\t\"Puzzle\"\n}\n",
+       601,
+       {{"genre", "Puzzle"}, {"NAME", "Plain"}}},
+      {"marked",
+       "\xEF\xBB\xBF\"app\" { \"id\" \"602\" \"genre\" \"Marked\" }",
+       602,
+       {{"genre", "Marked"}, {"name", ""}}},
+      {"escaped",
+       R"("app" { "id" "603" "genre" "Say \"hi\"\tnow" })",
+       603,
+       {{"genre", "Say \"hi\"\tnow"}}},
+      {"bare", "app { id 604 genre Bare }", 604, {{"genre", "Bare"}}},
+      {"twice",
+       R"("app" { "id" "605" "Genre" "first" "GENRE" "second" })",
+       605,
+       {{"genre", "second"}}},
+      {"nested",
+       R"("app" { "id" "606" "shipping" { "x" "1" } "a/b" "c" "genre" "Nested" })",
+       606,
+       {{"shipping", ""}, {"a", ""}, {"genre", "Nested"}}},
+      {"cut",
+       R"("app" { "id" "607" "genre" ")" + std::string(600, 'g') + R"(" })",
+       607,
+       {{"genre", std::string(511, 'g')}}},
+      {"stopped",
+       std::string(R"("app" { "id" "608" "genre" "Be)") + '\0' + R"(fore" })",
+       608,
+       {{"genre", "(no app)"}}},
+      {"many",
+       many,
+       609,
+       {{"k199", "199" + std::string(500, 'v')},
+        {"K0", "0" + std::string(500, 'v')},
+        {"genre", "Long"}}},
+      {"opened", R"("app" "{" "id" "610" "genre" "Quoted" })", 610, {{"genre", "Quoted"}}},
+      {"followed",
+       R"("app" { "id" "611" "genre" "Ends" } "genre" "After")",
+       611,
+       {{"genre", "Ends"}}},
+  };
+  for (const auto& form : kCases) {
+    WriteFile("Catalogue/Apps/" + form.file + ".qdf", form.text);
+  }
+  for (const auto& form : kCases) {
+    for (const auto& [key, value] : form.keys) {
+      EXPECT_EQ(Info(form.id, key), value) << form.file << " " << key;
+    }
+  }
+}
+
+TEST_F(ContentTest, ALaterCatalogueReplacesTheAppsOfItsIdsAndFileNames) {
+  // The free game's file name, for a game of another id; the mod host's id, for a cache.
+  WriteFile("Catalogue/Apps/lantern-tide.qdf",
+            R"("app" { "id" "600" "name" "Tide" "program" "x" })");
+  WriteFile("Catalogue/Apps/hollow-cache.qdf", R"("app" { "id" "70" "name" "Hollow Cache" })");
+  EngineUpdateStats stats;
+  for (const int gone : {sample::kFreeGame, sample::PrimaryCacheOf(sample::kFreeGame)}) {
+    EXPECT_EQ(Call(TovekGetAppUpdateStats, gone, EngineUpdateKind::kContent, &stats), kNotFound);
+  }
+  EXPECT_EQ(NameOf(600), "Tide");
+  EXPECT_EQ(NameOf(sample::PrimaryCacheOf(600)), "Tide Content");
+  EXPECT_EQ(Info(600, "gamedir"), "lantern-tide");
+  EXPECT_EQ(Info(600, "primarycache"), "30600");
+  EXPECT_EQ(NameOf(sample::kModHost), "Hollow Cache");
+  EXPECT_EQ(Info(sample::kModHost, "gamedir"), "");
+  EXPECT_EQ(NameOf(sample::PrimaryCacheOf(sample::kModHost)), "Ember Hollow Content");
+}
+
+TEST_F(ContentTest, ACacheFileRemovedOrAddedBehindTheEnginesBackIsSeenAtTheNextRefresh) {
+  engine_.LogIn();
+  engine_.Install(kOwnGame);
+  EXPECT_EQ(Call(TovekStopLoadingCache, kOwnGame), kOk);  // So that no log-in loads it again.
+  const std::string cache = ReadFile("Caches/own.tvc");
+  fs::remove("Caches/own.tvc");
+  engine_.Configure("Offline", 0);  // A run that has not seen the file.
+  engine_.LogIn();
+  EXPECT_EQ(Visit().at(kOwnGame).installedVersion, 0);
+  EXPECT_EQ(CacheSize(kOwnGame), 0);
+  EXPECT_EQ(Loaded(kOwnGame).done, 0u);
+
+  WriteFile("Caches/own.tvc", cache);
+  EXPECT_NE(Visit().at(kOwnGame).installedVersion, 0);
+  EXPECT_EQ(CacheSize(kOwnGame), 1);
+  EXPECT_TRUE(IsComplete(kOwnGame));
+
+  fs::remove("Caches/own.tvc");
+  EXPECT_EQ(Visit().at(kOwnGame).installedVersion, 0);
+  EXPECT_EQ(Loaded(kOwnGame).done, 0u);
+}
+
+TEST_F(ContentTest, ACachesSizeIsRightWhenFirstAsked) {
+  constexpr uint64_t kMegabyte = 1024 * 1024;
+  constexpr uint64_t kStamp = 32;
+  WriteFile("Catalogue/Apps/filled/data", std::string(5 * kMegabyte / 2, 'x'));
+  fs::create_directory_symlink(fs::absolute("Catalogue/Apps/filled"), "Catalogue/Apps/linked");
+  WriteFile("Catalogue/Apps/plain", "a file where its folder would be");
+  const struct {
+    std::string file, keys;
+    int id, megabytes;
+    uint64_t bytes;
+  } kCases[] = {
+      {"none", "", 701, 1, kStamp},
+      {"padded", R"("megabytes" "5")", 702, 5, 5 * kMegabyte},
+      {"filled", "", 703, 3, kStamp + 5 * kMegabyte / 2},
+      {"linked", "", 704, 3, kStamp + 5 * kMegabyte / 2},
+      {"plain", "", 705, 1, kStamp},
+  };
+  for (const auto& cache : kCases) {
+    WriteFile("Catalogue/Apps/" + cache.file + ".qdf",
+              text::Format(R"("app" { "id" "%d" %s })", cache.id, cache.keys.c_str()));
+  }
+  for (const auto& cache : kCases) {
+    std::array<char, 64> name{};
+    EngineApp app{.name = name.data(), .nameSize = name.size()};
+    EXPECT_EQ(Call(TovekEnumerateApp, cache.id, &app), kOk);
+    EXPECT_EQ(app.fullCacheSizeMb, cache.megabytes) << cache.file;
+    EXPECT_EQ(Loaded(cache.id).total, cache.bytes) << cache.file;
+  }
+  const auto seen = Visit();
+  for (const auto& cache : kCases) {
+    EXPECT_EQ(seen.at(cache.id).minimumCacheSizeMb, cache.megabytes) << cache.file;
+    EXPECT_EQ(seen.at(cache.id).fullCacheSizeMb, cache.megabytes) << cache.file;
+  }
+}
+
 // What the process holds on the heap.
 std::size_t HeldBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -345,7 +516,7 @@ std::size_t HeldForCatalogue() {
 TEST_F(ContentTest, TheEngineKeepsLittleForEachGameOfOnesOwn) {
   // A game with a few keys, which is a game and its primary cache to the engine.
   constexpr int kGames = 2'000;
-  constexpr double kMostBytesAGame = 2'048;
+  constexpr double kMostBytesAGame = 600;
   const std::size_t few = HeldForCatalogue();
   for (int id = 1'000; id < 1'000 + kGames; ++id) {
     WriteFile(text::Format("Catalogue/Apps/game-%d.qdf", id),
