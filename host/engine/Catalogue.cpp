@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "host/engine/CatalogueText.h"
 #include "host/engine/EngineFailure.h"
 #include "host/engine/Files.h"
 #include "host/os/files/OpenFolder.h"
+#include "host/os/system/Hardware.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 namespace engine {
@@ -31,6 +33,9 @@ constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kGameFolderKey = "gamedir";
 constexpr std::string_view kPrimaryCacheKey = "primarycache";
 constexpr std::string_view kCacheNameEnd = " Content";
+// The threads that read the files of a large folder of apps, and the files that make one worth it.
+constexpr std::size_t kMostReadingThreads = 6;
+constexpr std::size_t kLeastFilesAThread = 256;
 
 // A damaged file is left out as a whole, so that none of it is taken for what was meant.
 skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_view name) {
@@ -192,26 +197,44 @@ class Catalogue::Reading {
     bool replaced = false;
   };
 
-  void AddApp(const fs::path& folder, std::string_view fileName, std::string_view text,
-              App::SourceFolder source);
-  void Put(Entry entry);
+  // One file of a folder, read on any thread into the two entries that it has room for: its
+  // primary cache, if it is a game's, and its app.
+  struct File {
+    const os::OpenFolder::Entry* entry = nullptr;
+    App::SourceFolder source = App::SourceFolder::kMissing;
+    std::size_t place = 0;  // Of the two entries.
+    bool isGame = false;
+    std::optional<std::string> failure;  // Why it was skipped.
+  };
+
+  // What one thread needs, kept from file to file.
+  struct Room {
+    std::string text;
+    std::vector<TextKey> keys;
+  };
+
+  void ReadFiles(const os::OpenFolder& folder, const fs::path& path, std::span<File> files);
+  void ReadFile(const os::OpenFolder& folder, const fs::path& path, File& file, Room& room);
+  void AddApp(const File& file);
+  void Put(std::size_t place);
   // The entry that the later one of that file name replaces.
   void DropEarlier(int id, std::string_view fileName);
 
   Catalogue& catalogue_;
+  // Each folder's listing, which the file names below point into.
+  std::list<std::vector<os::OpenFolder::Entry>> listings_;
   std::vector<Entry> read_;
-  std::unordered_map<int, std::size_t> latest_;  // The entry of each id.
+  // The entry of each id, which is below twice the primary caches' base.
+  std::vector<std::size_t> latest_ = std::vector<std::size_t>(2 * kPrimaryCacheIdBase, kNone);
   // Which app each file name was last read for.
-  std::unordered_map<std::string, int> idsByFileName_;
-  std::string room_;
-  std::vector<TextKey> keys_;
+  std::unordered_map<std::string_view, int> idsByFileName_;
 };
 
 void Catalogue::Reading::AddApps(const fs::path& folder) {
   const fs::path& kept = catalogue_.appsFolders_.emplace_back(folder);
   const std::optional<os::OpenFolder> open = os::OpenFolder::Open(folder);
   if (!open) return;
-  const std::vector<os::OpenFolder::Entry> entries = open->List();
+  const std::vector<os::OpenFolder::Entry>& entries = listings_.emplace_back(open->List());
   // By their names, which sort far more cheaply than the entries.
   std::vector<const os::OpenFolder::Entry*> sorted;
   sorted.reserve(entries.size());
@@ -221,107 +244,146 @@ void Catalogue::Reading::AddApps(const fs::path& folder) {
   std::ranges::sort(sorted, {}, [](const os::OpenFolder::Entry* entry) -> std::string_view {
     return entry->name;
   });
+  std::vector<File> files;
   for (const os::OpenFolder::Entry* entry : sorted) {
     const std::string& name = entry->name;
     if (name.starts_with('.') || !name.ends_with(kAppExtension)) continue;
     const std::string_view fileName(name.data(), name.size() - kAppExtension.size());
-    const EngineError error = Attempt([&] {
-      const std::optional<std::string_view> text = open->ReadFile(name, entry->kind, room_);
-      if (!text) ThrowOsFailure("Cannot read", kept / name);
-      AddApp(kept, fileName, *text, FindSourceFolder(sorted, fileName));
-    });
-    if (error.Failed()) {
-      std::fprintf(stderr, "tovek: skipping %s: %s\n", (folder / name).c_str(), error.description);
+    files.push_back({.entry = entry,
+                     .source = FindSourceFolder(sorted, fileName),
+                     .place = read_.size() + 2 * files.size()});
+  }
+  read_.resize(read_.size() + 2 * files.size());
+  ReadFiles(*open, kept, files);
+  idsByFileName_.reserve(idsByFileName_.size() + files.size());
+  for (const File& file : files) {
+    if (file.failure) {
+      std::fprintf(stderr, "tovek: skipping %s: %s\n", (folder / file.entry->name).c_str(),
+                   file.failure->c_str());
+    } else {
+      AddApp(file);
     }
   }
 }
 
-void Catalogue::Reading::AddApp(const fs::path& folder, std::string_view fileName,
-                                std::string_view text, App::SourceFolder source) {
-  // The toolkit's reader, for what the plain form does not cover.
-  std::optional<KeyValues> tree;
-  if (!ReadPlainKeys(text, keys_)) {
-    tree.emplace("app");
-    Require(tree->LoadFromText(text), EngineCode::kBadArgument, kDamaged);
-    ListKeys(*tree, keys_);
+void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path& path,
+                                   std::span<File> files) {
+  // Most of the time goes to the system's opening of each file, so a few threads share them.
+  const std::size_t threads = std::min<std::size_t>(
+      {kMostReadingThreads, static_cast<std::size_t>(os::CountUsableProcessors()),
+       std::max<std::size_t>(files.size() / kLeastFilesAThread, 1)});
+  const auto readShare = [&](std::size_t share) {
+    Room room;
+    const std::size_t begin = share * files.size() / threads;
+    const std::size_t end = (share + 1) * files.size() / threads;
+    for (File& file : files.subspan(begin, end - begin)) {
+      ReadFile(folder, path, file, room);
+    }
+  };
+  std::vector<std::jthread> others;
+  for (std::size_t share = 1; share < threads; ++share) {
+    others.emplace_back(readShare, share);
   }
-  Entry entry{.app = {.id = GetInt(keys_, "id"),
-                      .version = GetInt(keys_, "version", 1),
-                      .source = source,
-                      .minimumBytes = GetAmount(keys_, "megabytes") * kMegabyte,
-                      .name = std::string(GetText(keys_, kNameKey, fileName)),
-                      .fileName = std::string(fileName),
-                      .appsFolder = &folder,
-                      .subscriptions = IdList(ParseIds(
-                          GetText(keys_, "subscriptions", std::to_string(kDefaultSubscription))))},
-              .caches = ParseIds(GetText(keys_, "caches"))};
-  App& app = entry.app;
-  Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
-          "its \"id\" is missing or too large");
-  const bool isGame = FindKey(keys_, "program") != nullptr;
-  const bool mayPreload = AnyoneMayPreload(keys_);
-  // A long name would be kept twice.
-  const auto named = std::ranges::find_if(keys_, [&](const TextKey& key) {
-    return text::EqualsNoCase(key.name, kNameKey) && key.value == app.name;
-  });
-  if (named != keys_.end()) {
-    app.namedInInfo = true;
-    keys_.erase(named);
-  }
-  app.info = AppInfo(keys_);
+  readShare(0);
+}
 
+void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& path, File& file,
+                                  Room& room) {
+  const EngineError error = Attempt([&] {
+    const std::string& name = file.entry->name;
+    const std::string_view fileName(name.data(), name.size() - kAppExtension.size());
+    const std::optional<std::string_view> text = folder.ReadFile(name, file.entry->kind, room.text);
+    if (!text) ThrowOsFailure("Cannot read", path / name);
+    std::vector<TextKey>& keys = room.keys;
+    // The toolkit's reader, for what the plain form does not cover.
+    std::optional<KeyValues> tree;
+    if (!ReadPlainKeys(*text, keys)) {
+      tree.emplace("app");
+      Require(tree->LoadFromText(*text), EngineCode::kBadArgument, kDamaged);
+      ListKeys(*tree, keys);
+    }
+    Entry& entry = read_[file.place + 1] =
+        Entry{.app = {.id = GetInt(keys, "id"),
+                      .version = GetInt(keys, "version", 1),
+                      .source = file.source,
+                      .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
+                      .name = std::string(GetText(keys, kNameKey, fileName)),
+                      .fileName = std::string(fileName),
+                      .appsFolder = &path,
+                      .subscriptions = IdList(ParseIds(
+                          GetText(keys, "subscriptions", std::to_string(kDefaultSubscription))))},
+              .caches = ParseIds(GetText(keys, "caches"))};
+    App& app = entry.app;
+    Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
+            "its \"id\" is missing or too large");
+    file.isGame = FindKey(keys, "program") != nullptr;
+    app.primaryCache = file.isGame ? kPrimaryCacheIdBase + app.id : app.id;
+    entry.caches.insert(entry.caches.begin(), app.primaryCache);
+    if (file.isGame) {
+      // Everything but the game's keys, which a cache has none of.
+      std::vector<int> subscriptions(app.subscriptions.begin(), app.subscriptions.end());
+      if (AnyoneMayPreload(keys)) subscriptions.push_back(kDefaultSubscription);
+      read_[file.place] = {.app = {.id = app.primaryCache,
+                                   .version = app.version,
+                                   .primaryCache = app.primaryCache,
+                                   .source = app.source,
+                                   .minimumBytes = app.minimumBytes,
+                                   .fileName = app.fileName,
+                                   .appsFolder = app.appsFolder,
+                                   .subscriptions = IdList(subscriptions)},
+                           .caches = {app.primaryCache},
+                           .game = file.place + 1};
+    }
+    // A long name would be kept twice.
+    const auto named = std::ranges::find_if(keys, [&](const TextKey& key) {
+      return text::EqualsNoCase(key.name, kNameKey) && key.value == app.name;
+    });
+    if (named != keys.end()) {
+      app.namedInInfo = true;
+      keys.erase(named);
+    }
+    app.info = AppInfo(keys);
+  });
+  if (error.Failed()) {
+    read_[file.place] = {};
+    read_[file.place + 1] = {};
+    file.failure = error.description;
+  }
+}
+
+void Catalogue::Reading::AddApp(const File& file) {
+  const App& app = read_[file.place + 1].app;
+  // The name in the listing, which lasts while the reading does.
+  const std::string_view fileName(file.entry->name.data(), app.fileName.size());
   // Two apps of one file name would share a cache file, so the later one replaces the other.
-  if (const auto earlier = idsByFileName_.find(app.fileName); earlier != idsByFileName_.end()) {
+  if (const auto [earlier, isNew] = idsByFileName_.try_emplace(fileName, app.id); !isNew) {
     DropEarlier(earlier->second, fileName);
     DropEarlier(kPrimaryCacheIdBase + earlier->second, fileName);
     earlier->second = app.id;
-  } else {
-    idsByFileName_.emplace(app.fileName, app.id);
   }
-
-  app.primaryCache = isGame ? kPrimaryCacheIdBase + app.id : app.id;
-  entry.caches.insert(entry.caches.begin(), app.primaryCache);
-  if (isGame) {
-    // Everything but the game's keys, which a cache has none of.
-    std::vector<int> subscriptions(app.subscriptions.begin(), app.subscriptions.end());
-    if (mayPreload) subscriptions.push_back(kDefaultSubscription);
-    Put({.app = {.id = app.primaryCache,
-                 .version = app.version,
-                 .primaryCache = app.primaryCache,
-                 .source = app.source,
-                 .minimumBytes = app.minimumBytes,
-                 .fileName = app.fileName,
-                 .appsFolder = app.appsFolder,
-                 .subscriptions = IdList(subscriptions)},
-         .caches = {app.primaryCache},
-         .game = read_.size() + 1});
-  }
-  Put(std::move(entry));
+  if (file.isGame) Put(file.place);
+  Put(file.place + 1);
 }
 
-void Catalogue::Reading::Put(Entry entry) {
-  const auto [place, isNew] = latest_.try_emplace(entry.app.id, read_.size());
-  if (!isNew) {
-    read_[place->second].replaced = true;
-    place->second = read_.size();
-  }
-  read_.push_back(std::move(entry));
+void Catalogue::Reading::Put(std::size_t place) {
+  std::size_t& latest = latest_[read_[place].app.id];
+  if (latest != kNone) read_[latest].replaced = true;
+  latest = place;
 }
 
 void Catalogue::Reading::DropEarlier(int id, std::string_view fileName) {
-  const auto found = latest_.find(id);
-  if (found == latest_.end() || read_[found->second].app.fileName != fileName) return;
-  read_[found->second].replaced = true;
-  latest_.erase(found);
+  std::size_t& latest = latest_[id];
+  if (latest == kNone || read_[latest].app.fileName != fileName) return;
+  read_[latest].replaced = true;
+  latest = kNone;
 }
 
 void Catalogue::Reading::Finish() {
+  // In the order of their ids.
   std::vector<std::size_t> kept;
-  kept.reserve(latest_.size());
-  for (const auto& [id, index] : latest_) {
-    kept.push_back(index);
+  for (const std::size_t index : latest_) {
+    if (index != kNone) kept.push_back(index);
   }
-  std::ranges::sort(kept, {}, [this](std::size_t index) { return read_[index].app.id; });
   std::vector<App>& apps = catalogue_.apps_;
   apps.reserve(kept.size());
   std::vector<std::size_t> places(read_.size(), kNone);
@@ -330,7 +392,7 @@ void Catalogue::Reading::Finish() {
     apps.push_back(std::move(read_[index].app));
   }
   for (std::size_t place = 0; place < apps.size(); ++place) {
-    const Entry& entry = read_[kept[place]];
+    Entry& entry = read_[kept[place]];
     if (entry.game != kNone) {
       const Entry& game = read_[entry.game];
       // A cache whose game another app has replaced keeps the game's name.
@@ -342,9 +404,8 @@ void Catalogue::Reading::Finish() {
         apps[place].game = &apps[places[entry.game]];
       }
     }
-    std::vector<int> caches = entry.caches;
-    std::erase_if(caches, [this](int cache) { return !catalogue_.IsCache(cache); });
-    apps[place].caches = IdList(caches);
+    std::erase_if(entry.caches, [this](int cache) { return !catalogue_.IsCache(cache); });
+    apps[place].caches = IdList(entry.caches);
   }
 }
 

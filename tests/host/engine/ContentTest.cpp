@@ -410,6 +410,35 @@ TEST_F(ContentTest, EveryFormOfAnAppsFileReadsAsTheToolkitReadsIt) {
   }
 }
 
+TEST_F(ContentTest, ManyFilesAreTakenInTheOrderOfTheirNames) {
+  // Enough for the reading to be shared out; two files of each id, and a damaged one now and then.
+  constexpr int kFiles = 2'000;
+  std::string skipped;
+  for (int file = 0; file < kFiles; ++file) {
+    const std::string name = text::Format("many-%04d", file);
+    if (file % 250 == 7) {
+      WriteFile("Catalogue/Apps/" + name + ".qdf", "\"app\" {");
+      skipped += "Catalogue/Apps/" + name + ".qdf: it is cut off or damaged\n";
+    } else {
+      WriteFile("Catalogue/Apps/" + name + ".qdf",
+                text::Format(R"("app" { "id" "%d" "order" "%d" })", 1'000 + file / 2, file));
+    }
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Info(1'000, "order"), "1");
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  std::string said;
+  for (const std::string_view line : text::Split(stderrText, '\n')) {
+    if (line.find("many-") != std::string_view::npos)
+      said += std::string(line.substr(line.find("Catalogue/Apps/"))) + "\n";
+  }
+  EXPECT_EQ(said, skipped);
+  for (int id = 1'000; id < 1'000 + kFiles / 2; ++id) {
+    const int later = 2 * (id - 1'000) + 1;
+    EXPECT_EQ(Info(id, "order"), std::to_string(later % 250 == 7 ? later - 1 : later)) << id;
+  }
+}
+
 TEST_F(ContentTest, ALaterCatalogueReplacesTheAppsOfItsIdsAndFileNames) {
   // The free game's file name, for a game of another id; the mod host's id, for a cache.
   WriteFile("Catalogue/Apps/lantern-tide.qdf",
