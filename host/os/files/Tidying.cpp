@@ -12,10 +12,14 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "host/os/files/FileDescriptor.h"
 #include "host/os/files/Folders.h"
+#include "host/os/system/Hardware.h"
 
 namespace os {
 
@@ -28,6 +32,9 @@ constexpr std::string_view kDraftSuffix = "XXXXXX";
 constexpr std::string_view kWindowSuffix = ".window";
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
+// The threads that tidy a large folder, and the entries that make one worth it.
+constexpr std::size_t kMostThreads = 6;
+constexpr std::size_t kLeastEntriesAThread = 512;
 
 std::optional<pid_t> ParseProcess(std::string_view digits) {
   pid_t process = 0;
@@ -97,29 +104,54 @@ bool IsDotOrDotDot(std::string_view name) {
   return name == "." || name == "..";
 }
 
-// Takes over the folder's descriptor.
-void TidyFolder(int descriptor) {
+void TidyFolder(int descriptor, bool mayShare);
+
+// One entry of the folder, which is open.
+void TidyEntry(int at, const char* name, bool mayShare) {
+  struct stat status {};
+  if (fstatat(at, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (S_ISLNK(status.st_mode)) return;  // Leads out of the data folder.
+  if (S_ISDIR(status.st_mode)) {
+    MakePrivate(at, name, status);
+    const int inner = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner >= 0) TidyFolder(inner, mayShare);
+  } else if (IsDeadDraft(name)) {
+    unlinkat(at, name, 0);
+  } else {
+    MakePrivate(at, name, status);
+  }
+}
+
+// Takes over the folder's descriptor. Most of the time goes to the system's look at each entry,
+// so the entries of a large folder are shared out among a few threads, unless this is one of them.
+void TidyFolder(int descriptor, bool mayShare) {
   DIR* const folder = fdopendir(descriptor);
   if (!folder) {
     close(descriptor);
     return;
   }
   const int at = dirfd(folder);
+  std::vector<std::string> names;
   while (const dirent* entry = readdir(folder)) {
-    const char* name = entry->d_name;
-    if (IsDotOrDotDot(name)) continue;
-    struct stat status {};
-    if (fstatat(at, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISLNK(status.st_mode)) continue;  // Leads out of the data folder.
-    if (S_ISDIR(status.st_mode)) {
-      MakePrivate(at, name, status);
-      const int inner = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (inner >= 0) TidyFolder(inner);
-    } else if (IsDeadDraft(name)) {
-      unlinkat(at, name, 0);
-    } else {
-      MakePrivate(at, name, status);
+    if (!IsDotOrDotDot(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  const std::size_t threads =
+      mayShare
+          ? std::min<std::size_t>({kMostThreads, static_cast<std::size_t>(CountUsableProcessors()),
+                                   std::max<std::size_t>(names.size() / kLeastEntriesAThread, 1)})
+          : 1;
+  const auto tidyShare = [&](std::size_t share) {
+    const std::size_t end = (share + 1) * names.size() / threads;
+    for (std::size_t i = share * names.size() / threads; i < end; ++i) {
+      TidyEntry(at, names[i].c_str(), mayShare && threads == 1);
     }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t share = 1; share < threads; ++share) {
+      others.emplace_back(tidyShare, share);
+    }
+    tidyShare(0);
   }
   closedir(folder);
 }
@@ -147,7 +179,7 @@ void TidyDataFolder() {
   if (lstat(data.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
     MakePrivate(AT_FDCWD, data.c_str(), status);
   const int folder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) TidyFolder(folder);
+  if (folder >= 0) TidyFolder(folder, true);
 }
 
 }  // namespace os

@@ -212,6 +212,31 @@ TEST(TidyingTest, WhatTheDeadLeftGoesAndTheDataFolderIsTheOwnersAlone) {
   EXPECT_EQ(PermissionsOf("/tmp") & fs::perms::others_all, fs::perms::others_all);
 }
 
+TEST(TidyingTest, ALargeFolderIsTidiedWholeAsItIsSharedOut) {
+  const fs::path many = os::DataFolder() / "Catalogue/Apps";
+  const std::string dead = std::to_string(EndedProcess());
+  constexpr int kFiles = 4'000;
+  for (int file = 0; file < kFiles; ++file) {
+    const fs::path name =
+        many / (file % 400 == 3 ? ".tovek-" + dead + "-a1B2c" + std::to_string(file / 400)
+                                : "game-" + std::to_string(file) + ".qdf");
+    ASSERT_TRUE(os::ReplaceFile(name, "", os::FileMode::kShared));
+  }
+  ASSERT_TRUE(os::ReplaceFile(many / "game-7/data/level", "", os::FileMode::kShared));
+  fs::permissions(many / "game-7", fs::perms(0755));
+  os::TidyDataFolder();
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(many)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".tovek-")) << entry.path();
+    EXPECT_EQ(PermissionsOf(entry) & fs::perms::all,
+              entry.is_directory() ? fs::perms::owner_all
+                                   : fs::perms::owner_read | fs::perms::owner_write)
+        << entry.path();
+    files += entry.is_regular_file();
+  }
+  EXPECT_EQ(files, kFiles - kFiles / 400 + 1);
+}
+
 TEST(FoldersTest, TheDesktopFollowsTheUsersSetting) {
   EXPECT_EQ(os::DesktopFolder(), std::nullopt);
   fs::create_directory(test::HomeFolder() / "Bureau");
