@@ -95,6 +95,12 @@ AppInfo::AppInfo(std::span<const TextKey> keys) {
   }
 }
 
+std::pair<std::string_view, std::string_view> AppInfo::At(std::size_t index) const {
+  const char* const block = block_.get();
+  const StoredKey key(block + ReadNumber<Offset>(block + (index + 1) * sizeof(Offset)));
+  return {key.name, key.value};
+}
+
 std::optional<std::string_view> AppInfo::Find(std::string_view name) const {
   const char* const block = block_.get();
   const auto at = [&](std::size_t index) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/engine/CatalogueText.h"
@@ -54,8 +55,18 @@ class AppInfo {
   // The text, which a NUL follows.
   std::optional<std::string_view> Find(std::string_view name) const;
   std::size_t size() const;
+  // Each key's name and text, which a NUL follows, in the order of the names.
+  template <typename Visit>
+  void ForEach(const Visit& visit) const {
+    for (std::size_t i = 0; i < size(); ++i) {
+      const auto [name, value] = At(i);
+      visit(name, value);
+    }
+  }
 
  private:
+  std::pair<std::string_view, std::string_view> At(std::size_t index) const;
+
   // The count, the offset of each key in the order of the names, then each key: the lengths of
   // its name and text, then each with a NUL after it.
   std::unique_ptr<char[]> block_;

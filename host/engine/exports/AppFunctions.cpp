@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "Interfaces/Text.h"
 #include "host/engine/exports/Export.h"
 
 using namespace engine;
@@ -55,6 +58,19 @@ bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor
     std::vector<std::string> rooms(keyCount);
     std::vector<const char*> valueTexts(keyCount);
     const std::vector<App::InfoKey> infoKeys(keys, keys + keyCount);
+    // An app has a few keys of its own and is asked for many, so each of its keys is matched
+    // with those asked for, by their names in lower case. Those that the engine may answer
+    // itself are asked for each app.
+    std::unordered_multimap<std::string, uint32_t> askedByName;
+    std::vector<uint32_t> engineKeys;
+    for (uint32_t i = 0; i < keyCount; ++i) {
+      if (infoKeys[i].kind == App::InfoKey::Kind::kOfFile) {
+        askedByName.emplace(text::ToLower(keys[i]), i);
+      } else {
+        engineKeys.push_back(i);
+      }
+    }
+    std::string lowerName;
     std::string folder;
     std::string name;
     service.library.ListCacheFiles();
@@ -69,7 +85,16 @@ bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor
       summary.folder = path.size() < kEnginePathSize ? path.c_str() : "";
       summary.name = app.Name(name).c_str();
       summary.cacheFileName = app.fileName.c_str();
-      for (uint32_t i = 0; i < keyCount; ++i) {
+      std::ranges::fill(valueTexts, "");
+      app.info.ForEach([&](std::string_view name, std::string_view value) {
+        lowerName.assign(name);
+        std::ranges::transform(lowerName, lowerName.begin(),
+                               [](char c) { return text::ToLower(c); });
+        for (auto [asked, end] = askedByName.equal_range(lowerName); asked != end; ++asked) {
+          valueTexts[asked->second] = value.data();
+        }
+      });
+      for (const uint32_t i : engineKeys) {
         valueTexts[i] = app.GetInfo(infoKeys[i], rooms[i]).data();
       }
       summary.values = valueTexts.data();

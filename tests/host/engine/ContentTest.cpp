@@ -136,10 +136,11 @@ TEST_F(ContentTest, OneVisitShowsWhatEachAppIsAskedFor) {
     std::vector<int> ids;
     EngineApp app;
     std::string name, folder, program, missing;
+    std::vector<std::string> alsoAsked;
     bool subscribed = false;
     std::vector<EngineAppDependency> dependencies;
   } seen;
-  const char* const keys[] = {"program", "missing"};
+  const char* const keys[] = {"program", "missing", "PROGRAM", "gamedir", "Name"};
   const auto visit = [](void* context, const EngineAppSummary* app) {
     Seen& seen = *static_cast<Seen*>(context);
     seen.ids.push_back(app->id);
@@ -149,10 +150,11 @@ TEST_F(ContentTest, OneVisitShowsWhatEachAppIsAskedFor) {
     seen.folder = app->folder;
     seen.program = app->values[0];
     seen.missing = app->values[1];
+    seen.alsoAsked.assign(app->values + 2, app->values + 5);
     seen.subscribed = app->subscribed;
     seen.dependencies.assign(app->dependencies, app->dependencies + app->dependencyCount);
   };
-  EXPECT_EQ(Call(TovekVisitApps, keys, 2u, +visit, &seen), kOk);
+  EXPECT_EQ(Call(TovekVisitApps, keys, 5u, +visit, &seen), kOk);
 
   EngineAppStats stats;
   EXPECT_EQ(Call(TovekGetAppStats, &stats), kOk);
@@ -174,6 +176,7 @@ TEST_F(ContentTest, OneVisitShowsWhatEachAppIsAskedFor) {
   EXPECT_NE(app.installedVersion, 0);
   EXPECT_EQ(seen.program, "run");
   EXPECT_EQ(seen.missing, "");
+  EXPECT_THAT(seen.alsoAsked, testing::ElementsAre("run", "own", "My Own"));
   EXPECT_TRUE(seen.subscribed);
   char folder[kEnginePathSize];
   EXPECT_EQ(Call(TovekGetAppDir, kOwnGame, folder), kOk);
