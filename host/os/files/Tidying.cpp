@@ -33,7 +33,7 @@ constexpr std::string_view kWindowSuffix = ".window";
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 // The threads that tidy a large folder, and the entries that make one worth it.
-constexpr std::size_t kMostThreads = 6;
+constexpr std::size_t kMostThreads = 3;
 constexpr std::size_t kLeastEntriesAThread = 512;
 
 std::optional<pid_t> ParseProcess(std::string_view digits) {
