@@ -45,8 +45,13 @@ std::optional<OpenFolder> OpenFolder::Open(const std::filesystem::path& folder) 
 std::vector<OpenFolder::Entry> OpenFolder::List() const {
   std::vector<Entry> entries;
   // The listing reads through a descriptor of its own, which it closes, from the folder's start.
-  DIR* const folder = fdopendir(openat(descriptor_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder) return entries;
+  const int descriptor = openat(descriptor_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return entries;
+  DIR* const folder = fdopendir(descriptor);
+  if (!folder) {
+    close(descriptor);
+    return entries;
+  }
   while (const dirent* entry = readdir(folder)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <tuple>
 
 #include "host/os/files/DamagedFile.h"
 #include "host/os/files/Files.h"
 #include "host/os/files/Folders.h"
 #include "host/os/files/OpenFile.h"
+#include "host/os/files/OpenFolder.h"
 #include "host/os/files/Paths.h"
 #include "host/os/files/SubFolders.h"
 #include "host/os/files/Tidying.h"
@@ -161,6 +163,36 @@ TEST(FilesTest, ADamagedFileThatCannotBeSetAsideSaysWhy) {
 TEST(FilesTest, DiskSpaceIsThatOfTheNearestFolderThatExists) {
   EXPECT_GT(os::GetDiskSpace(".").totalBytes, 0u);
   EXPECT_EQ(os::GetDiskSpace("not\\there\\yet").totalBytes, os::GetDiskSpace(".").totalBytes);
+}
+
+TEST(OpenFolderTest, ListsEachEntryWithItsKindAndReadsWholeFilesIntoOneRoom) {
+  using Kind = os::OpenFolder::Kind;
+  const std::string large(200'000, 'x');
+  test::WriteFile("folder/large", large);
+  test::WriteFile("folder/small", "small");
+  fs::create_directory("folder/inner");
+  fs::create_symlink("small", "folder/link");
+  EXPECT_FALSE(os::OpenFolder::Open("missing"));
+  EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
+  const std::optional<os::OpenFolder> folder = os::OpenFolder::Open("folder");
+  ASSERT_TRUE(folder);
+
+  std::vector<std::pair<std::string, Kind>> listed;
+  for (const os::OpenFolder::Entry& entry : folder->List()) {
+    listed.emplace_back(entry.name, entry.kind);
+  }
+  EXPECT_THAT(listed, testing::UnorderedElementsAre(
+                          std::pair{"large", Kind::kFile}, std::pair{"small", Kind::kFile},
+                          std::pair{"inner", Kind::kFolder}, std::pair{"link", Kind::kUnknown}));
+  std::string room;
+  for (const auto& [name, kind, content] : {std::tuple{"large", Kind::kFile, large},
+                                            {"small", Kind::kFile, "small"},
+                                            {"link", Kind::kUnknown, "small"},
+                                            {"large", Kind::kUnknown, large}}) {
+    EXPECT_EQ(folder->ReadFile(name, kind, room), content) << name;
+  }
+  EXPECT_EQ(folder->ReadFile("missing", Kind::kFile, room), std::nullopt);
+  EXPECT_EQ(os::GetLastError(), os::kErrorFileNotFound);
 }
 
 pid_t EndedProcess() {
