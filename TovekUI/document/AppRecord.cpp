@@ -45,7 +45,10 @@ bool CAppRecord::Enumerate() {
     return false;
   }
 
-  name_ = name.GetText();
+  if (name_ != name.GetData()) {
+    name_ = name.GetText();
+    GetTovekDoc().ForgetAppNames();
+  }
   cacheFileName_ = IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "";
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;

@@ -111,14 +111,24 @@ class CGameInfo {
   std::string GetVersionPageURL() const;
   std::optional<std::string> GetInstallPageURL() const;
 
-  // Makes the game use the caches of the user's language.
+  // Makes the game use the caches of the user's language, and reads its record and dependencies
+  // from the engine again.
   void RefreshDependencies();
-  // Swaps in the language cache of that game, and of the games it depends on.
-  void ApplyLanguageDependencies(int appId, std::string_view language);
+  // Makes an owned game use the caches of that language, asking the engine about its dependencies
+  // only when what the document holds shows that they may change, and reading them again only
+  // when they have. Nothing when the game is not owned or the engine cannot say, else whether
+  // they changed.
+  std::optional<bool> RefreshLanguageDependencies(std::string_view language);
+  // Swaps in the language cache of that game, and of the games it depends on. True when a
+  // dependency was added or removed.
+  bool ApplyLanguageDependencies(int appId, std::string_view language);
 
  private:
   void ReadDependencies();
-  void UseLanguageCacheOf(const CGameInfo& game, std::string_view language);
+  // `known` when the document's dependencies are those of the engine, so that they may show that
+  // nothing is to change.
+  bool UseLanguageCacheOf(const CGameInfo& game, std::string_view language, bool known);
+  bool MayChangeLanguageCaches(const CGameInfo& game, const CAppRecord* wanted) const;
   bool IsSharedWithAnotherGame(int cacheId) const;
 
   int appId_ = 0;

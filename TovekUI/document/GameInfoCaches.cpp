@@ -19,13 +19,6 @@ CAppRecord& GetCache(int dependency) {
   return *GetTovekDoc().FindAppRecord(dependency);
 }
 
-const CAppRecord* FindAppByName(std::string_view name) {
-  for (const CAppRecord& app : GetTovekDoc().GetAppRecords()) {
-    if (text::EqualsNoCase(app.GetName(), name)) return &app;
-  }
-  return nullptr;
-}
-
 // A failure is reported.
 std::optional<EngineAppDependency> ReadDependency(int appId, int index) {
   EngineAppDependency dependency;
@@ -136,25 +129,50 @@ bool CGameInfo::IsContentComplete() const {
 }
 
 void CGameInfo::RefreshDependencies() {
-  if (!GetAppRecord().RefreshSubscription() || !IsSubscribed()) return;
-  ApplyLanguageDependencies(appId_, GetLanguage());
+  const std::optional<bool> changed = RefreshLanguageDependencies(GetLanguage());
+  if (!changed || *changed) return;  // Not owned, or read again already.
   GetAppRecord().Refresh();
   ReadDependencies();
-  GetTovekDoc().NoteGamesChanged();
 }
 
-void CGameInfo::ApplyLanguageDependencies(int appId, std::string_view language) {
+std::optional<bool> CGameInfo::RefreshLanguageDependencies(std::string_view language) {
+  if (!GetAppRecord().RefreshSubscription() || !IsSubscribed()) return std::nullopt;
+  const bool changed = ApplyLanguageDependencies(appId_, language);
+  if (changed) {
+    GetAppRecord().Refresh();
+    ReadDependencies();
+  }
+  GetTovekDoc().NoteGamesChanged();
+  return changed;
+}
+
+bool CGameInfo::ApplyLanguageDependencies(int appId, std::string_view language) {
   std::set<int> visited;
+  bool changed = false;
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
   while (game && visited.insert(game->appId_).second) {
-    UseLanguageCacheOf(*game, language);
+    changed = UseLanguageCacheOf(*game, language, /*known=*/!changed) || changed;
     const int next = game->dependantOnAppId_;
     game = next != 0 ? GetTovekDoc().FindGame(next) : nullptr;
   }
+  return changed;
 }
 
-void CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view language) {
-  const CAppRecord* wanted = FindAppByName(game.GetName() + ' ' + std::string(language));
+bool CGameInfo::MayChangeLanguageCaches(const CGameInfo& game, const CAppRecord* wanted) const {
+  if (wanted && wanted->IsSubscribed() && !UsesCache(wanted->GetAppId())) return true;
+  return std::ranges::any_of(dependencies_, [&](int cacheId) {
+    const CAppRecord* cache = GetTovekDoc().FindAppRecord(cacheId);
+    return cache && cacheId != primaryCacheId_ && (!wanted || cacheId != wanted->GetAppId()) &&
+           text::StartsWithNoCase(cache->GetName(), game.GetName());
+  });
+}
+
+bool CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view language, bool known) {
+  std::string name = game.GetName();
+  name += ' ';
+  name += language;
+  const CAppRecord* wanted = GetTovekDoc().FindAppRecordByName(name);
+  if (known && !MayChangeLanguageCaches(game, wanted)) return false;
   const auto isOfAnotherLanguage = [&](const EngineAppDependency& dependency) {
     const CAppRecord* cache = GetTovekDoc().FindAppRecord(dependency.cacheId);
     return cache && dependency.cacheId != primaryCacheId_ && !dependency.isRequired &&
@@ -163,6 +181,7 @@ void CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view langu
 
   CAppRecord& app = GetAppRecord();
   bool present = false;
+  bool changed = false;
   for (int i = 0; i < app.GetDependencyCount(); ++i) {
     const std::optional<EngineAppDependency> dependency = ReadDependency(appId_, i);
     if (!dependency) continue;
@@ -174,6 +193,7 @@ void CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view langu
       TovekRemoveAppDependency(appId_, i, &error);
       ReportEngineError(error);
       app.Refresh();
+      changed = true;
       if (app.GetDependencyCount() < countBefore) --i;  // The next one has moved up.
     }
   }
@@ -184,5 +204,7 @@ void CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view langu
     TovekInsertAppDependency(appId_, 0, &dependency, &error);
     ReportEngineError(error);
     app.Refresh();
+    changed = true;
   }
+  return changed;
 }

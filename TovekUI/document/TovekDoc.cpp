@@ -17,6 +17,16 @@
 
 namespace {
 
+// FNV-1a of the text with A to Z folded, as `text::EqualsNoCase` compares.
+std::uint32_t HashNoCase(std::string_view name) {
+  constexpr std::uint32_t kOffset = 2166136261u;
+  constexpr std::uint32_t kPrime = 16777619u;
+  std::uint32_t hash = kOffset;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(text::ToLower(c))) * kPrime;
+  return hash;
+}
+
 // Answers whether the reporter lets the failure pass.
 bool ReportAppDataFailure(const char* function, const EngineError& error) {
   if (ReportEngineError(error)) return true;
@@ -86,8 +96,11 @@ bool CTovekDoc::RefreshAppData() {
   games_.clear();
   apps_.clear();
   appIndex_.clear();
+  gameIndex_.clear();
   folderIndex_.clear();
   foldersIndexed_ = false;
+  nameIndex_.clear();
+  namesIndexed_ = false;
 
   EngineAppStats stats;
   EngineError error;
@@ -124,6 +137,10 @@ void CTovekDoc::FillGames() {
     game.KeepKnownDependencies();
   std::ranges::stable_sort(games_, {}, &CGameInfo::GetOrder);
   games_.shrink_to_fit();
+  gameIndex_.reserve(games_.size());
+  for (int place = 0; place < GetGameCount(); ++place)
+    gameIndex_.emplace_back(games_[place].GetAppId(), place);
+  std::ranges::sort(gameIndex_);
 }
 
 CGameInfo* CTovekDoc::FindGameHoldingPath(const std::filesystem::path& path) {
@@ -159,13 +176,14 @@ CGameInfo* CTovekDoc::GetGame(int index) {
 }
 
 CGameInfo* CTovekDoc::FindGame(int appId) {
-  const auto game = std::ranges::find(games_, appId, &CGameInfo::GetAppId);
-  return game == games_.end() ? nullptr : &*game;
+  const int index = FindGameIndex(appId);
+  return index < GetGameCount() && games_[index].GetAppId() == appId ? &games_[index] : nullptr;
 }
 
 int CTovekDoc::FindGameIndex(int appId) const {
-  const auto game = std::ranges::find(games_, appId, &CGameInfo::GetAppId);
-  return game == games_.end() ? 0 : static_cast<int>(game - games_.begin());
+  // The first in list order of the games of that id.
+  const auto entry = std::ranges::lower_bound(gameIndex_, appId, {}, &std::pair<int, int>::first);
+  return entry == gameIndex_.end() || entry->first != appId ? 0 : entry->second;
 }
 
 int CTovekDoc::FindGameByDir(std::string_view gameDir, bool newerEngine) const {
@@ -192,6 +210,25 @@ const std::pair<int, int>* CTovekDoc::FindAppPlace(int appId) const {
   const auto after = std::ranges::upper_bound(appIndex_, appId, {}, &std::pair<int, int>::first);
   return after == appIndex_.begin() || std::prev(after)->first != appId ? nullptr
                                                                         : &*std::prev(after);
+}
+
+const CAppRecord* CTovekDoc::FindAppRecordByName(std::string_view name) const {
+  if (!namesIndexed_) IndexNames();
+  const auto places = std::ranges::equal_range(nameIndex_, HashNoCase(name), {},
+                                               &std::pair<std::uint32_t, int>::first);
+  for (const auto& [hash, place] : places) {
+    if (text::EqualsNoCase(apps_[place].GetName(), name)) return &apps_[place];
+  }
+  return nullptr;
+}
+
+void CTovekDoc::IndexNames() const {
+  nameIndex_.clear();
+  nameIndex_.reserve(apps_.size());
+  for (int place = 0; place < GetAppRecordCount(); ++place)
+    nameIndex_.emplace_back(HashNoCase(apps_[place].GetName()), place);
+  std::ranges::sort(nameIndex_);
+  namesIndexed_ = true;
 }
 
 int CTovekDoc::GetSubscriptionId(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -102,6 +103,10 @@ class CTovekDoc {
   CAppRecord* GetAppRecord(int index);
   CAppRecord* FindAppRecord(int appId);
   bool IsKnownApp(int appId) const { return FindAppPlace(appId) != nullptr; }
+  // The first record in the engine's order with that name, without regard to case; null for none.
+  const CAppRecord* FindAppRecordByName(std::string_view name) const;
+  // To be called when a record's name has changed.
+  void ForgetAppNames() { namesIndexed_ = false; }
 
   // Subscriptions, in the engine's order.
   std::span<const CSubscriptionInfo> GetSubscriptions() const { return subscriptions_; }
@@ -146,6 +151,7 @@ class CTovekDoc {
   static void AddApp(void* refresh, const EngineAppSummary* app);
   void FillGames();
   void IndexFolders();
+  void IndexNames() const;
   int GetCachesHash() const;
   // The entry of `appIndex_` for that id; null for an unknown one.
   const std::pair<int, int>* FindAppPlace(int appId) const;
@@ -166,6 +172,12 @@ class CTovekDoc {
   // games would take a megabyte as a tree. Should the engine list an id twice, its later record
   // stands.
   std::vector<std::pair<int, int>> appIndex_;
+  // Each game's app id with its place in `games_`, in order.
+  std::vector<std::pair<int, int>> gameIndex_;
+  // The hash of each record's name without regard to case, with the record's place, in order. It is
+  // made at the first search by name after a refresh.
+  mutable std::vector<std::pair<std::uint32_t, int>> nameIndex_;
+  mutable bool namesIndexed_ = false;
   // The hash of each game's folder, made canonical, with the game's place in `games_`, in order.
   // It is made at the first search for a path after a refresh.
   std::vector<std::pair<std::size_t, int>> folderIndex_;

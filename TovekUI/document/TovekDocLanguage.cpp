@@ -31,8 +31,9 @@ int CTovekDoc::GetCachesHash() const {
 }
 
 void CTovekDoc::SaveLanguageState() {
+  const std::string language = GetLanguage();
   for (CGameInfo& game : games_)
-    game.RefreshDependencies();
+    game.RefreshLanguageDependencies(language);
   ClientValue(kPreviousLanguage).SetString(MirrorLetters(text::ToLower(GetLanguage())));
   ClientValue(kKnownCachesHash).SetInt(GetCachesHash());
 }

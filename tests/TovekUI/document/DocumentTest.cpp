@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "Interfaces/InterfaceRegistration.h"
+#include "Interfaces/Text.h"
 #include "Interfaces/module/IAppInformation.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/processes/Environment.h"
@@ -211,6 +213,51 @@ TEST_F(DocumentTest, LanguageCachesFollowTheLanguage) {
   document.SaveStateIfChanged();
   EXPECT_THAT(Game(kFreeGame).GetDependencies(), Not(Contains(kFrenchPack)));
   EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kSharedSounds));
+}
+
+// The engine is asked about the dependencies of the games whose language caches change, and of no
+// other game, however many there are.
+TEST_F(DocumentTest, ALanguageSaveReadsOnlyTheGamesWhoseCachesChange) {
+  constexpr int kPack = 600;
+  for (int i = 0; i < 40; ++i)
+    AddGame(kOwnGame + i, "Own " + std::to_string(i));
+  // Of two packs whose names differ only in case, the first in the engine's order is the one.
+  WriteFile("Catalogue/Apps/own-3-french.qdf",
+            text::Format(R"("app" { "id" "%d" "name" "OWN 3 French" "megabytes" "1" })", kPack));
+  WriteFile(
+      "Catalogue/Apps/own-3-french-too.qdf",
+      text::Format(R"("app" { "id" "%d" "name" "own 3 french" "megabytes" "1" })", kPack + 1));
+  LogIn();
+  const auto gamesAskedAbout = [this] {
+    std::set<int> games;
+    for (const EngineFunction function :
+         {EngineFunction(TovekEnumerateApp), EngineFunction(TovekEnumerateAppDependency)}) {
+      for (const std::string& call : engine.Calls(function))
+        games.insert(text::ParseInt(call));
+    }
+    return games;
+  };
+
+  ClientValue("Language").SetString("French");
+  engine.ForgetCalls();
+  document.CheckLanguageState();
+  EXPECT_THAT(Game(kOwnGame + 3).GetDependencies(), Contains(kPack));
+  EXPECT_THAT(Game(kOwnGame + 3).GetDependencies(), Not(Contains(kPack + 1)));
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kFrenchPack));
+  EXPECT_THAT(gamesAskedAbout(), ElementsAre(kFreeGame, kOwnGame + 3));
+
+  ClientValue("Language").SetString("German");
+  engine.ForgetCalls();
+  document.CheckLanguageState();
+  EXPECT_THAT(Game(kOwnGame + 3).GetDependencies(), Not(Contains(kPack)));
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Not(Contains(kFrenchPack)));
+  EXPECT_THAT(Game(kFreeGame).GetDependencies(), Contains(kSharedSounds));
+  EXPECT_THAT(gamesAskedAbout(), ElementsAre(kFreeGame, kOwnGame + 3));
+
+  // One game alone is read again whatever changed, as the game's properties ask for it.
+  engine.ForgetCalls();
+  Game(kOwnGame + 7).RefreshDependencies();
+  EXPECT_THAT(gamesAskedAbout(), ElementsAre(kOwnGame + 7));
 }
 
 TEST_F(DocumentTest, NewsIsUnseenOnlyWhenItsVersionChanges) {
