@@ -99,7 +99,9 @@ class CGameInfo {
   bool StartLoadingCache();
   float GetUpdateProgress() const;  // From 0 to 100.
   bool IsFullyDownloaded() const;   // By that progress alone.
-  bool IsContentComplete() const;
+  // Whether the subscription is asked for again, or taken as the document last read it.
+  enum SubscriptionCheck { kSubscriptionAskedAgain, kSubscriptionAsRead };
+  bool IsContentComplete(SubscriptionCheck check = kSubscriptionAskedAgain) const;
   int GetDownloadRate() const { return downloadRate_; }
   void SetDownloadRate(int bytesPerSecond) { downloadRate_ = bytesPerSecond; }
 

@@ -120,10 +120,12 @@ bool CGameInfo::IsFullyDownloaded() const {
   return GetUpdateProgress() >= kCompletePercent;
 }
 
-bool CGameInfo::IsContentComplete() const {
+bool CGameInfo::IsContentComplete(SubscriptionCheck check) const {
   if (!IsVisible()) return false;
   if (GetTovekDoc().IsOfflineAFS()) return true;
-  if (IsSubscriptionPending()) return false;
+  const bool pending = check == kSubscriptionAsRead ? GetAppRecord().WasSubscriptionPending()
+                                                    : IsSubscriptionPending();
+  if (pending) return false;
   const auto stats = GetAppRecord().GetUpdateStats(EngineUpdateKind::kContent);
   return stats && stats->total != 0 && stats->done == stats->total;
 }

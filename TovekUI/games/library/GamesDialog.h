@@ -58,7 +58,10 @@ class CGamesDialog : public skarl2::Frame {
   struct ShownGame {
     int itemId;  // `SectionedListPanel::kNoItem` for a game that has no row.
     bool ready;
+    bool available = false;  // As the row says: the game has a local cache.
   };
+  // The order of my games, by what the rows were made of.
+  bool GoesBefore(int itemA, int itemB) const;
   bool ShowsGame(const ShownGame& shown, const CGameInfo& game) const;
   bool ShowsDocument() const;
   std::vector<Mod> ReadMods() const;
@@ -102,6 +105,9 @@ class CGamesDialog : public skarl2::Frame {
   // What the last read showed: each game's row in the document's order, the mods, and the
   // document's counts when the rows were last found to be in step.
   std::vector<ShownGame> shownGames_;
+  // The place in `shownGames_` of each game's row, by item id.
+  static constexpr int kNoPlace = -1;
+  std::vector<int> placeOfItem_;
   std::vector<Mod> shownMods_;
   int readRefreshCount_ = -1;
   int readChangeCount_ = -1;

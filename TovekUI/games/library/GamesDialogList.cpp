@@ -18,19 +18,14 @@ enum Section { kComingSoon, kJustReleased, kMyGames, kMyMedia, kTools, kThirdPar
 constexpr int kImageColumnWide = 20;
 constexpr int kNameColumnWide = 300;
 
-bool GoesBeforeInMyGames(SectionedListPanel& list, int itemA, int itemB) {
-  const auto rank = [&list](int itemId) {
-    const KeyValues& row = *list.GetItemData(itemId);
-    return std::pair(!row.GetBool("available"), row.GetInt("appindex"));
-  };
-  return rank(itemA) < rank(itemB);
-}
-
-// Whether nothing is left to download for what the user can do with the game now.
+// Whether nothing is left to download for what the user can do with the game now. What the
+// document holds is looked at before the engine is asked, and the subscription is the one that the
+// refresh read.
 bool LooksReady(const CGameInfo& game) {
-  return (!GetTovekDoc().IsOffline() && game.HasLocalCache()) || game.IsContentComplete() ||
-         (game.IsJustReleased() && !game.IsSubscribed()) ||
-         (game.IsPreRelease() && !game.CanPreload());
+  return (game.IsJustReleased() && !game.IsSubscribed()) ||
+         (game.IsPreRelease() && !game.CanPreload()) ||
+         (!GetTovekDoc().IsOffline() && game.HasLocalCache()) ||
+         game.IsContentComplete(CGameInfo::kSubscriptionAsRead);
 }
 
 std::optional<Section> FindSection(const CGameInfo& game) {
@@ -58,7 +53,8 @@ void CGamesDialog::AddSections() {
   add(kComingSoon, "ComingSoon", Localize("#TovekUI_GamesDialog_ComingSoon"));
   add(kJustReleased, "JustReleased", Localize("#TovekUI_GamesDialog_JustReleased"));
   add(kMyMedia, "MyMedia", Localize("#TovekUI_GamesDialog_MyMedia"));
-  add(kMyGames, "MyGames", myGames, GoesBeforeInMyGames);
+  add(kMyGames, "MyGames", myGames,
+      [this](SectionedListPanel&, int itemA, int itemB) { return GoesBefore(itemA, itemB); });
   add(kThirdPartyGames, "ThirdPartyGames", Localize("#TovekUI_GamesDialog_ThirdParty"));
   add(kTools, "Tools", Localize("#TovekUI_GamesDialog_Tools"));
 }
@@ -73,6 +69,7 @@ void CGamesDialog::ReadGamesList() {
   readChangeCount_ = document.GetGamesChangeCount();
   shownGames_.clear();
   shownGames_.reserve(document.GetGames().size());
+  placeOfItem_.clear();
   int index = 0;
   for (const CGameInfo& game : document.GetGames())
     AddGameRow(game, index++);
@@ -115,13 +112,28 @@ void CGamesDialog::AddGameRow(const CGameInfo& game, int index) {
   if (!section) return;
 
   const bool ready = LooksReady(game);
+  const bool available = game.HasLocalCache();
   KeyValues row("data");
   SetKeys(row, "GameName", game.GetName(), "TovekApp", true, "AppID", game.GetAppId());
   SetKeys(row, "GameImage", GetImageIndex(game, ready));
-  SetKeys(row, "appindex", index, "available", game.HasLocalCache());
+  SetKeys(row, "appindex", index, "available", available);
   const int itemId = list_->AddItem(*section, row);
-  shownGames_.back() = {.itemId = itemId, .ready = ready};
+  shownGames_.back() = {.itemId = itemId, .ready = ready, .available = available};
+  if (itemId >= std::ssize(placeOfItem_)) placeOfItem_.resize(itemId + 1, kNoPlace);
+  placeOfItem_[itemId] = index;
   if (!ready) list_->SetItemFgColor(itemId, notReadyColor_);
+}
+
+bool CGamesDialog::GoesBefore(int itemA, int itemB) const {
+  // Owned games with a local cache first, each group in the document's order; the rows say the
+  // same, and this is only quicker than asking them.
+  const auto rank = [this](int itemId) {
+    const int place = itemId < std::ssize(placeOfItem_) ? placeOfItem_[itemId] : kNoPlace;
+    if (place != kNoPlace) return std::pair(!shownGames_[place].available, place);
+    const KeyValues& row = *list_->GetItemData(itemId);
+    return std::pair(!row.GetBool("available"), row.GetInt("appindex"));
+  };
+  return rank(itemA) < rank(itemB);
 }
 
 std::vector<Mod> CGamesDialog::ReadMods() const {

@@ -273,6 +273,21 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
   EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), 0) << "nothing changed";
 }
 
+// The subscriptions are those that the refresh read, and a game whose state alone makes it look
+// ready is not asked about at all.
+TEST_F(LibraryOpeningTest, AReadAsksTheEngineOnlyWhatTheDocumentCannotTell) {
+  Library();
+  engine.ForgetCalls();
+  Library().ReadGamesList();
+  EXPECT_EQ(engine.CallCount(TovekIsAppSubscribed), 0);
+  std::vector<int> asked;
+  for (const std::string& call : engine.Calls(TovekGetAppUpdateStats))
+    asked.push_back(text::ParseInt(call));
+  EXPECT_THAT(asked, testing::Contains(kFreeGame));
+  EXPECT_THAT(asked, testing::Not(testing::Contains(kJustReleasedGame)));
+  EXPECT_THAT(asked, testing::Not(testing::Contains(kComingSoonGame)));
+}
+
 // A reopening leaves the rows be while they show what the document and the engine hold.
 TEST_F(GamesDialogTest, AReopeningWithoutAChangeKeepsTheRows) {
   const int item = ItemOf("Lantern Tide");
