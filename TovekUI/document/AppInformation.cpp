@@ -11,7 +11,7 @@ class CTovekAppInformation : public IAppInformation {
   AppInformationEntry GetGameInformation(int index) const override {
     const CGameInfo* game = GetTovekDoc().GetGame(index);
     if (!game) return {};
-    return {.serverBrowserName = game->GetServerBrowserName(),
+    return {.serverBrowserName = std::string(game->GetServerBrowserName()),
             .gameDir = game->GetGameDir(),
             .hasServers = game->HasServers(),
             .newerEngine = game->UsesNewerEngine(),

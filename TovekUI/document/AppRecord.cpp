@@ -7,10 +7,9 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SafeNames.h"
 
-void CAppRecord::Fill(const EngineAppSummary& app, const EngineAppStats& sizes) {
+void CAppRecord::Fill(const EngineAppSummary& app) {
   *this = {};
   appId_ = app.id;
-  bufferSizes_ = sizes;
   name_ = app.name;
   cacheFileName_ = IsSafeName(app.cacheFileName) ? app.cacheFileName : "";
   latestVersion_ = app.latestVersion;
@@ -27,10 +26,11 @@ void CAppRecord::Refresh() {
 }
 
 bool CAppRecord::Enumerate() {
-  EngineTextBuffer name(bufferSizes_.nameSize);
-  EngineTextBuffer latestLabel(bufferSizes_.labelSize);
-  EngineTextBuffer installedLabel(bufferSizes_.labelSize);
-  EngineTextBuffer cacheFileName(bufferSizes_.cacheFileNameSize);
+  const EngineAppStats& sizes = GetTovekDoc().GetAppBufferSizes();
+  EngineTextBuffer name(sizes.nameSize);
+  EngineTextBuffer latestLabel(sizes.labelSize);
+  EngineTextBuffer installedLabel(sizes.labelSize);
+  EngineTextBuffer cacheFileName(sizes.cacheFileNameSize);
   EngineApp app{.name = name.GetData(),
                 .nameSize = name.GetSize(),
                 .latestLabel = latestLabel.GetData(),
@@ -45,8 +45,13 @@ bool CAppRecord::Enumerate() {
     return false;
   }
 
-  if (name_ != name.GetData()) {
-    name_ = name.GetText();
+  if (const std::string_view fresh = name.GetData(); !IsNamed(fresh)) {
+    for (CAppRecord& other : GetTovekDoc().GetAppRecords()) {
+      if (other.namedAfter_ != kNamedAlone && GetTovekDoc().GetAppRecord(other.namedAfter_) == this)
+        other.NameAlone();
+    }
+    name_ = fresh;
+    namedAfter_ = kNamedAlone;
     GetTovekDoc().ForgetAppNames();
   }
   cacheFileName_ = IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "";
@@ -56,6 +61,38 @@ bool CAppRecord::Enumerate() {
   fullCacheSize_ = app.fullCacheSizeMb;
   dependencyCount_ = app.dependencyCount;
   return true;
+}
+
+std::string CAppRecord::GetName() const {
+  const auto [head, tail] = GetNameParts();
+  std::string name;
+  name.reserve(head.size() + tail.size());
+  return name.append(head).append(tail);
+}
+
+std::array<std::string_view, 2> CAppRecord::GetNameParts() const {
+  const CAppRecord* head = GetTovekDoc().GetAppRecord(namedAfter_);
+  if (namedAfter_ == kNamedAlone || !head) return {name_, {}};
+  return {head->name_, name_};
+}
+
+bool CAppRecord::IsNamed(std::string_view name) const {
+  const auto [head, tail] = GetNameParts();
+  return name.size() == head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail);
+}
+
+void CAppRecord::NameAlone() {
+  name_ = GetName();
+  namedAfter_ = kNamedAlone;
+}
+
+void CAppRecord::NameAfter(const CAppRecord& record, int place) {
+  if (namedAfter_ != kNamedAlone || record.namedAfter_ != kNamedAlone || &record == this ||
+      !name_.starts_with(record.name_))
+    return;
+  name_.erase(0, record.name_.size());
+  name_.shrink_to_fit();
+  namedAfter_ = place;
 }
 
 bool CAppRecord::RefreshSubscription() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +12,19 @@
 // what the account has of it. Sizes are in megabytes.
 class CAppRecord {
  public:
-  // The sizes are those of the buffers that a later `Refresh` reads into.
-  void Fill(const EngineAppSummary& app, const EngineAppStats& sizes);
+  void Fill(const EngineAppSummary& app);
   void Refresh();
   // Asks the engine again whether the account has the app. Reports any failure.
   bool RefreshSubscription();
 
   int GetAppId() const { return appId_; }
-  const std::string& GetName() const { return name_; }
+  std::string GetName() const;
+  // The name in two pieces that follow each other, so that none is copied.
+  std::array<std::string_view, 2> GetNameParts() const;
+  // Keeps of the name only what follows the name of the record at that place in the document,
+  // when it begins with it: a game's primary cache is mostly named after the game. That record's
+  // name must be kept whole.
+  void NameAfter(const CAppRecord& record, int place);
   bool IsSubscribed() const { return subscribed_; }
   bool WasSubscriptionPending() const { return pending_; }
   int GetDependencyCount() const { return dependencyCount_; }
@@ -45,12 +51,18 @@ class CAppRecord {
   int GetUserDefinedInt(std::string_view key, int fallback = 0) const;
 
  private:
-  bool Enumerate();
+  friend class CGameInfo;  // Lends out the name of a game's record, which is always whole.
 
-  EngineAppStats bufferSizes_;
-  int appId_ = 0;
-  std::string name_;
+  bool Enumerate();
+  bool IsNamed(std::string_view name) const;
+  void NameAlone();
+
+  static constexpr int kNamedAlone = -1;
+
+  std::string name_;  // Whole, or what follows the name of the record at `namedAfter_`.
   std::string cacheFileName_;
+  int appId_ = 0;
+  int namedAfter_ = kNamedAlone;
   int latestVersion_ = 0;
   int installedVersion_ = 0;
   int minimumCacheSize_ = 0;

@@ -23,7 +23,7 @@ std::shared_ptr<ImageList> LoadGameImages() {
   auto images = std::make_shared<ImageList>();
   for (const CGameInfo& game : GetTovekDoc().GetGames()) {
     for (const bool ready : {true, false}) {
-      const std::string& path = game.GetIcon(ready);
+      const std::string_view path = game.GetIcon(ready);
       const int index = GetImageIndex(game, ready);
       if (path.empty() || index == 0) continue;
       images->SetImageAtIndex(index, GetSchemeManager()->GetImage(path));

@@ -83,12 +83,16 @@ void CGameInfo::Fill(const EngineAppSummary& app) {
     dependencies_.push_back(dependency.cacheId);
   appDir_ = app.folder;
   gameDir_ = app.values[kGameDir];
-  developer_ = app.values[kDeveloper];
-  homepage_ = app.values[kHomepage];
-  manualUrl_ = app.values[kManualUrl];
-  serverBrowserName_ = app.values[kServerBrowserName];
-  icon_ = app.values[kIcon];
-  dimIcon_ = app.values[kDimIcon];
+  // In the order of `Text`.
+  constexpr Key kTextKeys[] = {kDeveloper,         kHomepage, kManualUrl,
+                               kServerBrowserName, kIcon,     kDimIcon};
+  static_assert(std::size(kTextKeys) == kTextCount);
+  texts_.clear();
+  for (std::size_t text = 0; text < kTextCount; ++text) {
+    texts_ += app.values[kTextKeys[text]];
+    textEnds_[text] = static_cast<std::uint32_t>(texts_.size());
+  }
+  texts_.shrink_to_fit();
   visibleOnlyWhenSubscribed_ = ReadInt(app, kVisibleOnlyWhenSubscribed, 1) != 0;
   hasServers_ = ReadInt(app, kNoServers, 1) == 0;
   newerEngine_ = ReadInt(app, kNewerEngine) != 0;
@@ -97,7 +101,11 @@ void CGameInfo::Fill(const EngineAppSummary& app) {
   order_ = ReadInt(app, kOrder, kDefaultOrder);
   updateNewsVersion_ = ReadInt(app, kUpdateNewsVersionKey);
   state_ = ParseState(app.values[kState]);
-  fileName_.reset();
+}
+
+std::string_view CGameInfo::GetText(Text text) const {
+  const std::uint32_t begin = text == 0 ? 0 : textEnds_[text - 1];
+  return std::string_view(texts_).substr(begin, textEnds_[text] - begin);
 }
 
 void CGameInfo::KeepKnownDependencies() {
@@ -110,12 +118,11 @@ CAppRecord& CGameInfo::GetAppRecord() const {
 }
 
 const std::string& CGameInfo::GetName() const {
-  return GetAppRecord().GetName();
+  return GetAppRecord().name_;  // The document names no game's record after another.
 }
 
-const std::string& CGameInfo::GetFileName() const {
-  if (!fileName_) fileName_ = MakeSafeName(GetName());
-  return *fileName_;
+std::string CGameInfo::GetFileName() const {
+  return MakeSafeName(GetName());
 }
 
 const std::string& CGameInfo::GetAppDir() const {

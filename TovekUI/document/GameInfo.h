@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,19 +53,19 @@ class CGameInfo {
   int GetAppId() const { return appId_; }
   const std::string& GetName() const;
   // The name without the characters that a file name cannot have.
-  const std::string& GetFileName() const;
+  std::string GetFileName() const;
   const std::string& GetGameDir() const { return gameDir_; }
-  const std::string& GetDeveloper() const { return developer_; }
-  const std::string& GetHomepage() const { return homepage_; }
-  const std::string& GetManualURL() const { return manualUrl_; }
-  const std::string& GetServerBrowserName() const { return serverBrowserName_; }
+  std::string_view GetDeveloper() const { return GetText(kDeveloperText); }
+  std::string_view GetHomepage() const { return GetText(kHomepageText); }
+  std::string_view GetManualURL() const { return GetText(kManualText); }
+  std::string_view GetServerBrowserName() const { return GetText(kServerBrowserNameText); }
   int GetOrder() const { return order_; }
   int GetDependantOnAppId() const { return dependantOnAppId_; }
   // The folder that the game runs in, in its true case; empty when the engine cannot tell.
   const std::string& GetAppDir() const;
   CAppRecord& GetAppRecord() const;
   // The image of the game in the library, as it is ready to play or not; empty for none.
-  const std::string& GetIcon(bool ready) const { return ready ? icon_ : dimIcon_; }
+  std::string_view GetIcon(bool ready) const { return GetText(ready ? kIconText : kDimIconText); }
 
   // Release state and ownership.
   GameState GetState() const { return state_; }
@@ -126,6 +127,18 @@ class CGameInfo {
   bool ApplyLanguageDependencies(int appId, std::string_view language);
 
  private:
+  // The texts that are kept one after the other in `texts_`.
+  enum Text {
+    kDeveloperText,
+    kHomepageText,
+    kManualText,
+    kServerBrowserNameText,
+    kIconText,
+    kDimIconText,
+    kTextCount
+  };
+  std::string_view GetText(Text text) const;
+
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that
   // nothing is to change.
@@ -146,11 +159,7 @@ class CGameInfo {
   bool newerEngine_ = false;
   mutable std::string appDir_;
   std::string gameDir_;
-  std::string developer_;
-  std::string homepage_;
-  std::string manualUrl_;
-  std::string serverBrowserName_;
-  mutable std::optional<std::string> fileName_;  // Made when it is first asked for.
-  std::string icon_;
-  std::string dimIcon_;
+  // A library holds many thousands of games, most of which have few of these texts.
+  std::string texts_;
+  std::array<std::uint32_t, kTextCount> textEnds_ = {};
 };

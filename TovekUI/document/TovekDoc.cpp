@@ -17,14 +17,25 @@
 
 namespace {
 
-// FNV-1a of the text with A to Z folded, as `text::EqualsNoCase` compares.
-std::uint32_t HashNoCase(std::string_view name) {
+// FNV-1a of the pieces of a text one after the other, with A to Z folded as `text::EqualsNoCase`
+// compares.
+std::uint32_t HashNoCase(std::span<const std::string_view> pieces) {
   constexpr std::uint32_t kOffset = 2166136261u;
   constexpr std::uint32_t kPrime = 16777619u;
   std::uint32_t hash = kOffset;
-  for (const char c : name)
-    hash = (hash ^ static_cast<unsigned char>(text::ToLower(c))) * kPrime;
+  for (const std::string_view piece : pieces) {
+    for (const char c : piece)
+      hash = (hash ^ static_cast<unsigned char>(text::ToLower(c))) * kPrime;
+  }
   return hash;
+}
+
+bool EqualsNoCase(std::span<const std::string_view> pieces, std::string_view name) {
+  for (const std::string_view piece : pieces) {
+    if (!text::StartsWithNoCase(name, piece)) return false;
+    name.remove_prefix(piece.size());
+  }
+  return name.empty();
 }
 
 // Answers whether the reporter lets the failure pass.
@@ -81,15 +92,6 @@ bool CTovekDoc::RefreshSubscriptions() {
   return RefreshAppData();
 }
 
-namespace {
-
-struct Refresh {
-  CTovekDoc& document;
-  const EngineAppStats& sizes;
-};
-
-}  // namespace
-
 bool CTovekDoc::RefreshAppData() {
   ++gamesRefreshCount_;
   NoteGamesChanged();
@@ -102,17 +104,17 @@ bool CTovekDoc::RefreshAppData() {
   nameIndex_.clear();
   namesIndexed_ = false;
 
-  EngineAppStats stats;
+  appBufferSizes_ = {};
   EngineError error;
-  if (!TovekGetAppStats(&stats, &error)) return ReportAppDataFailure("TovekGetAppStats", error);
-  if (stats.appCount == 0) return true;
+  if (!TovekGetAppStats(&appBufferSizes_, &error))
+    return ReportAppDataFailure("TovekGetAppStats", error);
+  if (appBufferSizes_.appCount == 0) return true;
 
   // A library may hold many thousands of games, so neither list keeps room to spare.
-  apps_.reserve(stats.appCount);
-  appIndex_.reserve(stats.appCount);
-  Refresh refresh{*this, stats};
-  if (!TovekVisitApps(CGameInfo::kKeys.data(), CGameInfo::kKeys.size(), &CTovekDoc::AddApp,
-                      &refresh, &error)) {
+  apps_.reserve(appBufferSizes_.appCount);
+  appIndex_.reserve(appBufferSizes_.appCount);
+  if (!TovekVisitApps(CGameInfo::kKeys.data(), CGameInfo::kKeys.size(), &CTovekDoc::AddApp, this,
+                      &error)) {
     games_.clear();
     apps_.clear();
     appIndex_.clear();
@@ -122,13 +124,23 @@ bool CTovekDoc::RefreshAppData() {
   appIndex_.shrink_to_fit();
   apps_.shrink_to_fit();
   FillGames();
+  NameCachesAfterGames();
   return true;
 }
 
-void CTovekDoc::AddApp(void* refresh, const EngineAppSummary* app) {
-  auto& [document, sizes] = *static_cast<Refresh*>(refresh);
+void CTovekDoc::NameCachesAfterGames() {
+  for (const CGameInfo& game : games_) {
+    const std::pair<int, int>* cache = FindAppPlace(game.GetPrimaryCacheId());
+    const std::pair<int, int>* own = FindAppPlace(game.GetAppId());
+    if (cache && own && !FindGame(cache->first))
+      apps_[cache->second].NameAfter(apps_[own->second], own->second);
+  }
+}
+
+void CTovekDoc::AddApp(void* documentToFill, const EngineAppSummary* app) {
+  CTovekDoc& document = *static_cast<CTovekDoc*>(documentToFill);
   document.appIndex_.emplace_back(app->id, document.GetAppRecordCount());
-  document.apps_.emplace_back().Fill(*app, sizes);
+  document.apps_.emplace_back().Fill(*app);
   if (CGameInfo::IsGame(*app)) document.games_.emplace_back().Fill(*app);
 }
 
@@ -214,10 +226,11 @@ const std::pair<int, int>* CTovekDoc::FindAppPlace(int appId) const {
 
 const CAppRecord* CTovekDoc::FindAppRecordByName(std::string_view name) const {
   if (!namesIndexed_) IndexNames();
-  const auto places = std::ranges::equal_range(nameIndex_, HashNoCase(name), {},
+  const std::string_view whole[] = {name};
+  const auto places = std::ranges::equal_range(nameIndex_, HashNoCase(whole), {},
                                                &std::pair<std::uint32_t, int>::first);
   for (const auto& [hash, place] : places) {
-    if (text::EqualsNoCase(apps_[place].GetName(), name)) return &apps_[place];
+    if (EqualsNoCase(apps_[place].GetNameParts(), name)) return &apps_[place];
   }
   return nullptr;
 }
@@ -226,7 +239,7 @@ void CTovekDoc::IndexNames() const {
   nameIndex_.clear();
   nameIndex_.reserve(apps_.size());
   for (int place = 0; place < GetAppRecordCount(); ++place)
-    nameIndex_.emplace_back(HashNoCase(apps_[place].GetName()), place);
+    nameIndex_.emplace_back(HashNoCase(apps_[place].GetNameParts()), place);
   std::ranges::sort(nameIndex_);
   namesIndexed_ = true;
 }

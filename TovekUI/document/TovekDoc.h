@@ -98,6 +98,8 @@ class CTovekDoc {
   CGameInfo* FindGameHoldingPath(const std::filesystem::path& path);
 
   // App records, in the engine's order.
+  // The sizes of the buffers that hold any record's texts, as the last refresh read them.
+  const EngineAppStats& GetAppBufferSizes() const { return appBufferSizes_; }
   std::span<CAppRecord> GetAppRecords() { return apps_; }
   int GetAppRecordCount() const { return static_cast<int>(apps_.size()); }
   CAppRecord* GetAppRecord(int index);
@@ -148,8 +150,10 @@ class CTovekDoc {
   void SaveLanguageState();
 
  private:
-  static void AddApp(void* refresh, const EngineAppSummary* app);
+  static void AddApp(void* document, const EngineAppSummary* app);
   void FillGames();
+  // Lets a game's primary cache keep only the end of its name, when it begins with the game's.
+  void NameCachesAfterGames();
   void IndexFolders();
   void IndexNames() const;
   int GetCachesHash() const;
@@ -168,6 +172,7 @@ class CTovekDoc {
   int gamesChangeCount_ = 0;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
+  EngineAppStats appBufferSizes_;
   // Each app id with its place in `apps_`, in the order of the ids: a library of many thousands of
   // games would take a megabyte as a tree. Should the engine list an id twice, its later record
   // stands.

@@ -11,7 +11,7 @@ namespace {
 
 // The icon made for shortcuts of that name, or else the game's image in the library.
 std::string FindIcon(const CGameInfo& game, const std::string& name) {
-  const std::string image = game.GetIcon(/*ready=*/true);
+  const std::string image(game.GetIcon(/*ready=*/true));
   for (const std::string& file : {"Tovek/Games/" + name + ".ico", image + ".svg", image + ".png"}) {
     if (const auto path = skarl2::GetFileSystem()->GetLocalPath(file)) return *path;
   }

@@ -163,8 +163,8 @@ std::string CataloguePages::OfferRow(const CSubscriptionInfo& offer) const {
 
 std::string CataloguePages::Facts(const CGameInfo& game) const {
   std::string facts;
-  const auto add = [&](std::string_view part, const std::string& value) {
-    if (!value.empty()) facts += parts_.Fill(part, {{"value", value}});
+  const auto add = [&](std::string_view part, std::string_view value) {
+    if (!value.empty()) facts += parts_.Fill(part, {{"value", std::string(value)}});
   };
   add("fact-developer", game.GetDeveloper());
   add("fact-size", FormatMegabytes(game.GetPrimaryCacheFullSize()));

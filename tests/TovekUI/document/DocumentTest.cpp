@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "Interfaces/InterfaceRegistration.h"
@@ -8,6 +11,10 @@
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/processes/Environment.h"
 #include "tests/support/client/ClientTest.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace test {
 namespace {
@@ -24,6 +31,16 @@ class DocumentTest : public LoggedOutClientTest {
  protected:
   CTovekDoc& document = GetTovekDoc();
 };
+
+// The bytes that the heap has handed out and not yet been given back.
+std::size_t AllocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 TEST_F(DocumentTest, ALogInFillsGamesInTheirOrderWithDefaults) {
   AddGame(kOwnGame, "A: Tool", R"("state" "ESTATETOOL" "order" "1")");
@@ -258,6 +275,49 @@ TEST_F(DocumentTest, ALanguageSaveReadsOnlyTheGamesWhoseCachesChange) {
   engine.ForgetCalls();
   Game(kOwnGame + 7).RefreshDependencies();
   EXPECT_THAT(gamesAskedAbout(), ElementsAre(kOwnGame + 7));
+}
+
+// Most of a large library are games of one's own with long names, each of them a game and its
+// primary cache to the engine.
+TEST_F(DocumentTest, TheDocumentKeepsLittleForEachGameOfOnesOwn) {
+  constexpr int kGames = 2'000;
+  constexpr int kFirstId = 1'000;
+  constexpr std::size_t kMostBytesAGame = 1'000;
+  for (int id = kFirstId; id < kFirstId + kGames; ++id) {
+    std::string name = std::to_string(id);
+    while (name.size() < 330)
+      name += " Λίμνη 등대 Туман Harbour";
+    AddGame(id, name, R"("icon2" "Catalogue/Icons/lantern-tide-dim")");
+  }
+  LogIn();
+  ASSERT_GT(document.GetGameCount(), kGames);
+  const std::size_t held = AllocatedBytes();
+  std::destroy_at(&document);
+  std::construct_at(&document);
+  EXPECT_LT((held - AllocatedBytes()) / kGames, kMostBytesAGame);
+}
+
+// A primary cache may keep only the end of its name, and still gives it whole when its game is
+// renamed.
+TEST_F(DocumentTest, ACacheNamedAfterItsGameKeepsItsWholeName) {
+  LogIn();
+  const CAppRecord& cache = *document.FindAppRecord(PrimaryCacheOf(kFreeGame));
+  const std::string name = cache.GetName();
+  ASSERT_TRUE(name.starts_with("Lantern Tide")) << name;
+  ASSERT_GT(name.size(), std::string_view("Lantern Tide").size());
+  EXPECT_EQ(document.FindAppRecordByName(text::ToLower(name)), &cache);
+  EXPECT_EQ(document.FindAppRecordByName("Lantern Tide"), &Game(kFreeGame).GetAppRecord());
+
+  engine.Replace(TovekEnumerateApp, [](int32_t appId, EngineApp* app, EngineError* error) {
+    const bool found = TovekEnumerateApp(appId, app, error);
+    if (appId == kFreeGame) std::strcpy(app->name, "Lantern");
+    return found;
+  });
+  Game(kFreeGame).GetAppRecord().Refresh();
+  EXPECT_EQ(Game(kFreeGame).GetName(), "Lantern");
+  EXPECT_EQ(cache.GetName(), name);
+  EXPECT_EQ(document.FindAppRecordByName(name), &cache);
+  EXPECT_EQ(document.FindAppRecordByName("lantern"), &Game(kFreeGame).GetAppRecord());
 }
 
 TEST_F(DocumentTest, NewsIsUnseenOnlyWhenItsVersionChanges) {
