@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -10,11 +8,8 @@
 #include "Interfaces/module/IAppInformation.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "host/os/processes/Environment.h"
+#include "tests/support/AllocatedBytes.h"
 #include "tests/support/client/ClientTest.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace test {
 namespace {
@@ -31,16 +26,6 @@ class DocumentTest : public LoggedOutClientTest {
  protected:
   CTovekDoc& document = GetTovekDoc();
 };
-
-// The bytes that the heap has handed out and not yet been given back.
-std::size_t AllocatedBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 TEST_F(DocumentTest, ALogInFillsGamesInTheirOrderWithDefaults) {
   AddGame(kOwnGame, "A: Tool", R"("state" "ESTATETOOL" "order" "1")");

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -7,11 +5,7 @@
 
 #include "Interfaces/Text.h"
 #include "tests/host/engine/LocalEngineTest.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer's allocator, which keeps its own count.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "tests/support/AllocatedBytes.h"
 
 namespace test {
 namespace {
@@ -517,22 +511,12 @@ TEST_F(ContentTest, ACachesSizeIsRightWhenFirstAsked) {
   }
 }
 
-// What the process holds on the heap.
-std::size_t HeldBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-#endif
-}
-
 // What a fresh engine holds once it has read the catalogue and told the client of every app, as
 // the client asks at its start.
 std::size_t HeldForCatalogue() {
   EngineError error;
   TovekShutdownEngine(&error);
-  const std::size_t before = HeldBytes();
+  const std::size_t before = AllocatedBytes();
   EngineAppStats stats;
   EXPECT_TRUE(TovekGetAppStats(&stats, &error));
   std::vector<int32_t> ids(stats.appCount);
@@ -542,7 +526,7 @@ std::size_t HeldForCatalogue() {
     EngineApp app{.name = name.data(), .nameSize = name.size()};
     EXPECT_TRUE(TovekEnumerateApp(id, &app, &error)) << id;
   }
-  return HeldBytes() - before;
+  return AllocatedBytes() - before;
 }
 
 TEST_F(ContentTest, TheEngineKeepsLittleForEachGameOfOnesOwn) {
