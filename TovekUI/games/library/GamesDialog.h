@@ -53,7 +53,17 @@ class CGamesDialog : public skarl2::Frame {
 
  private:
   void AddSections();
-  void AddGameRow(const CGameInfo& game, int index);
+  // How a game's row looks: its section, and whether the game looks ready.
+  struct GameLook {
+    int section;  // `kNoSection` for a game that has no row.
+    bool ready;
+  };
+  static constexpr int kNoSection = -1;
+  std::vector<GameLook> LookAtGames() const;
+  // Reads the list with the looks of the games, unless they are missing.
+  void ReadGamesList(std::vector<GameLook> looks);
+  // `row` is any row, which this one overwrites.
+  void AddGameRow(const CGameInfo& game, int index, const GameLook& look, skarl2::KeyValues& row);
   void AddModRows();
   struct ShownGame {
     int itemId;  // `SectionedListPanel::kNoItem` for a game that has no row.
@@ -62,8 +72,9 @@ class CGamesDialog : public skarl2::Frame {
   };
   // The order of my games, by what the rows were made of.
   bool GoesBefore(int itemA, int itemB) const;
-  bool ShowsGame(const ShownGame& shown, const CGameInfo& game) const;
-  bool ShowsDocument() const;
+  bool ShowsGame(const ShownGame& shown, const CGameInfo& game, const GameLook& look) const;
+  // Given a look of each game after the same refresh as the rows.
+  bool ShowsDocument(const std::vector<GameLook>& looks) const;
   std::vector<Mod> ReadMods() const;
 
   void AddOwnedGameItems(const CGameInfo& game, int itemId);

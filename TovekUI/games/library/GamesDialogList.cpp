@@ -60,68 +60,89 @@ void CGamesDialog::AddSections() {
 }
 
 void CGamesDialog::ReadGamesList() {
+  ReadGamesList({});
+}
+
+void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   if (!schemeApplied_) return;      // Its application reads the list.
   contextMenu_->SetVisible(false);  // Its commands name a row that is about to go.
   list_->DeleteAllItems();
   list_->SetImageList(LoadGameImages());
   CTovekDoc& document = GetTovekDoc();
+  const std::span<CGameInfo> games = document.GetGames();
+  if (looks.size() != games.size()) looks = LookAtGames();
   readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
   shownGames_.clear();
-  shownGames_.reserve(document.GetGames().size());
+  shownGames_.reserve(games.size());
   placeOfItem_.clear();
-  int index = 0;
-  for (const CGameInfo& game : document.GetGames())
-    AddGameRow(game, index++);
+  KeyValues row("data");  // Each game's row is made in it, as the list keeps a copy.
+  for (std::size_t place = 0; place < games.size(); ++place)
+    AddGameRow(games[place], static_cast<int>(place), looks[place], row);
   AddModRows();
 }
 
 void CGamesDialog::UpdateGamesList() {
   if (!schemeApplied_) return;
-  const int changeCount = GetTovekDoc().GetGamesChangeCount();
-  if (changeCount != readChangeCount_ && !ShowsDocument()) return ReadGamesList();
+  CTovekDoc& document = GetTovekDoc();
+  const int changeCount = document.GetGamesChangeCount();
+  // Each game is looked at once, whether the rows are found in step or read anew.
+  std::vector<GameLook> looks;
+  if (changeCount != readChangeCount_) {
+    if (readRefreshCount_ != document.GetGamesRefreshCount() ||
+        shownGames_.size() != document.GetGames().size())
+      return ReadGamesList();
+    looks = LookAtGames();
+    if (!ShowsDocument(looks)) return ReadGamesList(std::move(looks));
+  }
   readChangeCount_ = changeCount;
-  if (ReadMods() != shownMods_) ReadGamesList();
+  if (ReadMods() != shownMods_) ReadGamesList(std::move(looks));
 }
 
-bool CGamesDialog::ShowsDocument() const {
-  CTovekDoc& document = GetTovekDoc();
-  const std::span<CGameInfo> games = document.GetGames();
-  if (readRefreshCount_ != document.GetGamesRefreshCount() || shownGames_.size() != games.size())
-    return false;
+std::vector<CGamesDialog::GameLook> CGamesDialog::LookAtGames() const {
+  std::vector<GameLook> looks;
+  looks.reserve(GetTovekDoc().GetGames().size());
+  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
+    const std::optional<Section> section = FindSection(game);
+    looks.push_back({.section = section ? static_cast<int>(*section) : kNoSection,
+                     .ready = section && LooksReady(game)});
+  }
+  return looks;
+}
+
+bool CGamesDialog::ShowsDocument(const std::vector<GameLook>& looks) const {
+  const std::span<CGameInfo> games = GetTovekDoc().GetGames();
   for (std::size_t place = 0; place < games.size(); ++place) {
-    if (!ShowsGame(shownGames_[place], games[place])) return false;
+    if (!ShowsGame(shownGames_[place], games[place], looks[place])) return false;
   }
   return true;
 }
 
-bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game) const {
-  const std::optional<Section> section = FindSection(game);
+bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game,
+                             const GameLook& look) const {
   const bool hasRow = shown.itemId != SectionedListPanel::kNoItem;
-  if (!hasRow || !section) return !hasRow && !section;
+  if (!hasRow || look.section == kNoSection) return !hasRow && look.section == kNoSection;
   const KeyValues* row = list_->GetItemData(shown.itemId);
   return row && row->GetInt("AppID") == game.GetAppId() &&
-         list_->GetItemSection(shown.itemId) == *section && shown.ready == LooksReady(game) &&
+         list_->GetItemSection(shown.itemId) == look.section && shown.ready == look.ready &&
          row->GetBool("available") == game.HasLocalCache() &&
          row->GetString("GameName") == game.GetName();
 }
 
-void CGamesDialog::AddGameRow(const CGameInfo& game, int index) {
+void CGamesDialog::AddGameRow(const CGameInfo& game, int index, const GameLook& look,
+                              KeyValues& row) {
   shownGames_.push_back({.itemId = SectionedListPanel::kNoItem, .ready = false});
-  const std::optional<Section> section = FindSection(game);
-  if (!section) return;
+  if (look.section == kNoSection) return;
 
-  const bool ready = LooksReady(game);
   const bool available = game.HasLocalCache();
-  KeyValues row("data");
   SetKeys(row, "GameName", game.GetName(), "TovekApp", true, "AppID", game.GetAppId());
-  SetKeys(row, "GameImage", GetImageIndex(game, ready));
+  SetKeys(row, "GameImage", GetImageIndex(game, look.ready));
   SetKeys(row, "appindex", index, "available", available);
-  const int itemId = list_->AddItem(*section, row);
-  shownGames_.back() = {.itemId = itemId, .ready = ready, .available = available};
+  const int itemId = list_->AddItem(look.section, row);
+  shownGames_.back() = {.itemId = itemId, .ready = look.ready, .available = available};
   if (itemId >= std::ssize(placeOfItem_)) placeOfItem_.resize(itemId + 1, kNoPlace);
   placeOfItem_[itemId] = index;
-  if (!ready) list_->SetItemFgColor(itemId, notReadyColor_);
+  if (!look.ready) list_->SetItemFgColor(itemId, notReadyColor_);
 }
 
 bool CGamesDialog::GoesBefore(int itemA, int itemB) const {

@@ -271,6 +271,14 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
   };
   EXPECT_EQ(countReads(openAfterRefresh), reading);
   EXPECT_EQ(countReads([] { GetGamesUIModule().Activate(); }), 0) << "nothing changed";
+  // Each game is looked at once, though the rows are first found in step and then read anew.
+  const auto openAfterAChangeAndAMod = [] {
+    GetTovekDoc().NoteGamesChanged();
+    WriteFile(fs::path(GetTovekDoc().FindGame(kModHost)->GetAppDir()) / "nightshift/liblist.gam",
+              "game \"Night Shift\"");
+    GetGamesUIModule().Activate();
+  };
+  EXPECT_EQ(countReads(openAfterAChangeAndAMod), reading);
 }
 
 // The subscriptions are those that the refresh read, and a game whose state alone makes it look
