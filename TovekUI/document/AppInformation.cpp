@@ -12,7 +12,7 @@ class CTovekAppInformation : public IAppInformation {
     const CGameInfo* game = GetTovekDoc().GetGame(index);
     if (!game) return {};
     return {.serverBrowserName = std::string(game->GetServerBrowserName()),
-            .gameDir = game->GetGameDir(),
+            .gameDir = std::string(game->GetGameDir()),
             .hasServers = game->HasServers(),
             .newerEngine = game->UsesNewerEngine(),
             .appId = game->GetAppId(),

@@ -82,10 +82,9 @@ void CGameInfo::Fill(const EngineAppSummary& app) {
   for (const EngineAppDependency& dependency : std::span(app.dependencies, app.dependencyCount))
     dependencies_.push_back(dependency.cacheId);
   appDir_ = app.folder;
-  gameDir_ = app.values[kGameDir];
   // In the order of `Text`.
-  constexpr Key kTextKeys[] = {kDeveloper,         kHomepage, kManualUrl,
-                               kServerBrowserName, kIcon,     kDimIcon};
+  constexpr Key kTextKeys[] = {kGameDir,           kDeveloper, kHomepage, kManualUrl,
+                               kServerBrowserName, kIcon,      kDimIcon};
   static_assert(std::size(kTextKeys) == kTextCount);
   texts_.clear();
   for (std::size_t text = 0; text < kTextCount; ++text) {

@@ -54,7 +54,7 @@ class CGameInfo {
   const std::string& GetName() const;
   // The name without the characters that a file name cannot have.
   std::string GetFileName() const;
-  const std::string& GetGameDir() const { return gameDir_; }
+  std::string_view GetGameDir() const { return GetText(kGameDirText); }
   std::string_view GetDeveloper() const { return GetText(kDeveloperText); }
   std::string_view GetHomepage() const { return GetText(kHomepageText); }
   std::string_view GetManualURL() const { return GetText(kManualText); }
@@ -129,6 +129,7 @@ class CGameInfo {
  private:
   // The texts that are kept one after the other in `texts_`.
   enum Text {
+    kGameDirText,
     kDeveloperText,
     kHomepageText,
     kManualText,
@@ -147,7 +148,6 @@ class CGameInfo {
   bool IsSharedWithAnotherGame(int cacheId) const;
 
   int appId_ = 0;
-  std::vector<int> dependencies_;  // Only apps that the document knows.
   int primaryCacheId_ = kNoCache;
   int dependantOnAppId_ = 0;
   int order_ = 0;
@@ -157,8 +157,8 @@ class CGameInfo {
   bool visibleOnlyWhenSubscribed_ = false;
   bool hasServers_ = false;
   bool newerEngine_ = false;
+  std::vector<int> dependencies_;  // Only apps that the document knows.
   mutable std::string appDir_;
-  std::string gameDir_;
   // A library holds many thousands of games, most of which have few of these texts.
   std::string texts_;
   std::array<std::uint32_t, kTextCount> textEnds_ = {};

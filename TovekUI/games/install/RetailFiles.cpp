@@ -67,7 +67,7 @@ void PlanCopyJobs(CAcquisitionSession& session) {
     const CGameInfo* game = GetTovekDoc().FindGame(appId);
     if (!game || !IsSafeName(game->GetGameDir())) continue;
     for (const auto& [kind, name] : kCustomContent) {
-      const std::string place = game->GetGameDir() + '/' + name;
+      const std::string place = std::string(game->GetGameDir()) + '/' + name;
       const fs::path origin = os::ResolvePath(place, session.GetRetailFolder());
       if (!Exists(origin)) continue;
       session.AddCopyJob({.kind = kind, .origin = origin, .appId = appId, .destination = place});

@@ -126,7 +126,7 @@ TEST_F(GamesDialogTest, ModsAreFoldersWithADescription) {
   AddMod("a", "gamex \"No\"\r\nGAME  \"Titled\" // \"x\"\r\ngame \"Second\"");
   AddMod("b", "game \"unclosed");
   AddMod(".hidden", "game \"Hidden\"");
-  AddMod(Game(kFreeGame).GetGameDir(), "game \"A listed game\"");
+  AddMod(std::string(Game(kFreeGame).GetGameDir()), "game \"A listed game\"");
   WriteFile(fs::path(Game(kModHost).GetAppDir()) / "c/readme.txt", "");
   Refresh();
   EXPECT_THAT(Rows(kMods), ElementsAre("Titled", "b"));
