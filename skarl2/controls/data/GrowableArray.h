@@ -103,7 +103,7 @@ class GrowableArray {
 
   int MoveNewElementsTo(int index, int count) {
     count_ += count;
-    std::rotate(begin() + index, end() - count, end());
+    if (index != count_ - count) std::rotate(begin() + index, end() - count, end());
     return index;
   }
 

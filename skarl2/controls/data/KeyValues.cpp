@@ -10,6 +10,7 @@
 
 #include "Interfaces/Text.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"
+#include "skarl2/controls/data/KeyValuesValue.h"
 
 namespace skarl2 {
 namespace {
@@ -161,15 +162,12 @@ KeyValuesPtr KeyValues::RemoveSubKey(const KeyValues* child) {
   return nullptr;
 }
 
-int KeyValues::GetInt(std::string_view key, int fallback) const {
-  const KeyValues* node = FindKey(key);
-  if (!node) return fallback;
-  const Value& value = node->value_;
-  switch (node->GetDataType()) {
+int ValueAsInt(const KeyValuesValue& value) {
+  switch (static_cast<KeyValuesType>(value.index())) {
     case KeyValuesType::kNone:
       break;
     case KeyValuesType::kString:
-      return text::ParseInt(std::get<std::string>(value));
+      return text::ParseInt(std::get<std::string_view>(value));
     case KeyValuesType::kInt:
       return std::get<int>(value);
     case KeyValuesType::kFloat:
@@ -177,11 +175,87 @@ int KeyValues::GetInt(std::string_view key, int fallback) const {
     case KeyValuesType::kPointer:
       return static_cast<int>(reinterpret_cast<std::intptr_t>(std::get<void*>(value)));
     case KeyValuesType::kWideString:
-      return text::ParseInt(node->PeekString());
+      return text::ParseInt(text::ToNarrow(std::get<std::u16string_view>(value)));
     case KeyValuesType::kColor:
       return std::bit_cast<int>(std::get<Color>(value));
   }
   return 0;
+}
+
+float ValueAsFloat(const KeyValuesValue& value) {
+  switch (static_cast<KeyValuesType>(value.index())) {
+    case KeyValuesType::kString:
+      return static_cast<float>(text::ParseDouble(std::get<std::string_view>(value)));
+    case KeyValuesType::kInt:
+      return static_cast<float>(std::get<int>(value));
+    case KeyValuesType::kFloat:
+      return std::get<float>(value);
+    default:
+      return 0;
+  }
+}
+
+void* ValueAsPtr(const KeyValuesValue& value) {
+  void* const* pointer = std::get_if<void*>(&value);
+  return pointer ? *pointer : nullptr;
+}
+
+Color ValueAsColor(const KeyValuesValue& value) {
+  switch (static_cast<KeyValuesType>(value.index())) {
+    case KeyValuesType::kString:  // Missing ones are 0.
+      return ReadColorNumbers(std::get<std::string_view>(value)).color;
+    case KeyValuesType::kInt:
+    case KeyValuesType::kFloat:
+      return {.r = LowByte(ValueAsInt(value))};
+    case KeyValuesType::kColor:
+      return std::get<Color>(value);
+    default:
+      return {};
+  }
+}
+
+std::optional<std::string> ValueAsString(const KeyValuesValue& value) {
+  switch (static_cast<KeyValuesType>(value.index())) {
+    case KeyValuesType::kString:
+      return std::string(std::get<std::string_view>(value));
+    case KeyValuesType::kInt:
+      return std::to_string(std::get<int>(value));
+    case KeyValuesType::kFloat:
+      return FormatFloat(std::get<float>(value));
+    case KeyValuesType::kPointer:
+      return std::to_string(reinterpret_cast<std::intptr_t>(std::get<void*>(value)));
+    case KeyValuesType::kWideString:
+      return text::ToNarrow(std::get<std::u16string_view>(value));
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::u16string> ValueAsWString(const KeyValuesValue& value) {
+  if (const auto* wide = std::get_if<std::u16string_view>(&value)) return std::u16string(*wide);
+  std::optional<std::string> narrow = ValueAsString(value);
+  if (!narrow) return std::nullopt;
+  return text::ToWide(*narrow);
+}
+
+KeyValuesValue KeyValues::GetValue() const {
+  return std::visit(
+      [](const auto& value) -> KeyValuesValue {
+        using Type = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Type, std::string>) {
+          return std::string_view(value);
+        } else if constexpr (std::is_same_v<Type, std::u16string>) {
+          return std::u16string_view(value);
+        } else {
+          return value;
+        }
+      },
+      value_);
+}
+
+int KeyValues::GetInt(std::string_view key, int fallback) const {
+  const KeyValues* node = FindKey(key);
+  return node ? ValueAsInt(node->GetValue()) : fallback;
 }
 
 bool KeyValues::GetBool(std::string_view key, bool fallback) const {
@@ -190,40 +264,17 @@ bool KeyValues::GetBool(std::string_view key, bool fallback) const {
 
 float KeyValues::GetFloat(std::string_view key, float fallback) const {
   const KeyValues* node = FindKey(key);
-  if (!node) return fallback;
-  switch (node->GetDataType()) {
-    case KeyValuesType::kString:
-      return static_cast<float>(text::ParseDouble(std::get<std::string>(node->value_)));
-    case KeyValuesType::kInt:
-      return static_cast<float>(std::get<int>(node->value_));
-    case KeyValuesType::kFloat:
-      return std::get<float>(node->value_);
-    default:
-      return 0;
-  }
+  return node ? ValueAsFloat(node->GetValue()) : fallback;
 }
 
 void* KeyValues::GetPtr(std::string_view key, void* fallback) const {
   const KeyValues* node = FindKey(key);
-  if (!node) return fallback;
-  void* const* pointer = std::get_if<void*>(&node->value_);
-  return pointer ? *pointer : nullptr;
+  return node ? ValueAsPtr(node->GetValue()) : fallback;
 }
 
 Color KeyValues::GetColor(std::string_view key) const {
   const KeyValues* node = FindKey(key);
-  if (!node) return {};
-  switch (node->GetDataType()) {
-    case KeyValuesType::kString:
-      return ReadColorNumbers(std::get<std::string>(node->value_)).color;  // Missing ones are 0.
-    case KeyValuesType::kInt:
-    case KeyValuesType::kFloat:
-      return {.r = LowByte(node->GetInt())};
-    case KeyValuesType::kColor:
-      return std::get<Color>(node->value_);
-    default:
-      return {};
-  }
+  return node ? ValueAsColor(node->GetValue()) : Color();
 }
 
 std::string KeyValues::GetString(std::string_view key, std::string_view fallback) const {
@@ -243,29 +294,14 @@ std::u16string KeyValues::GetWString(std::string_view key, std::u16string_view f
 
 std::string KeyValues::PeekString(std::string_view key, std::string_view fallback) const {
   const KeyValues* node = FindKey(key);
-  if (!node) return std::string(fallback);
-  const Value& value = node->value_;
-  switch (node->GetDataType()) {
-    case KeyValuesType::kString:
-      return std::get<std::string>(value);
-    case KeyValuesType::kInt:
-      return std::to_string(std::get<int>(value));
-    case KeyValuesType::kFloat:
-      return FormatFloat(std::get<float>(value));
-    case KeyValuesType::kPointer:
-      return std::to_string(reinterpret_cast<std::intptr_t>(std::get<void*>(value)));
-    case KeyValuesType::kWideString:
-      return text::ToNarrow(std::get<std::u16string>(value));
-    default:
-      return std::string(fallback);
-  }
+  std::optional<std::string> text = node ? ValueAsString(node->GetValue()) : std::nullopt;
+  return text ? std::move(*text) : std::string(fallback);
 }
 
 std::u16string KeyValues::PeekWString(std::string_view key, std::u16string_view fallback) const {
   const KeyValues* node = FindKey(key);
-  if (!node || !HasText(node->GetDataType())) return std::u16string(fallback);
-  if (const auto* wide = std::get_if<std::u16string>(&node->value_)) return *wide;
-  return text::ToWide(node->PeekString());
+  std::optional<std::u16string> text = node ? ValueAsWString(node->GetValue()) : std::nullopt;
+  return text ? std::move(*text) : std::u16string(fallback);
 }
 
 std::optional<std::string_view> KeyValues::ViewString(std::string_view key) const {

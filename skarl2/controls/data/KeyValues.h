@@ -12,6 +12,7 @@
 
 #include "Interfaces/runtime/Color.h"
 #include "Interfaces/runtime/IKeyValuesSystem.h"
+#include "skarl2/controls/data/KeyValuesValue.h"
 
 namespace skarl2 {
 
@@ -151,6 +152,8 @@ class KeyValues {
   bool SaveToFile(IFileSystem& files, std::string_view name, std::string_view pathId = {}) const;
 
  private:
+  friend class CompactKeyValues;
+
   // In the order of KeyValuesType.
   using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color>;
 
@@ -161,6 +164,7 @@ class KeyValues {
   const KeyValues* FindChild(std::string_view name) const;
 
   void SetValue(std::string_view key, Value value);
+  KeyValuesValue GetValue() const;
 
   const KeyName* name_;
   mutable Value value_;

@@ -5,17 +5,10 @@
 
 #include "skarl2/controls/data/KeyValues.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"
+#include "tests/skarl2/controls/data/ChildNames.h"
 
 namespace skarl2 {
 namespace {
-
-std::string ChildNames(const KeyValues& node) {
-  std::string names;
-  for (const KeyValues& child : node.SubKeys()) {
-    names += child.GetName() + ";";
-  }
-  return names;
-}
 
 TEST(KeyValuesTest, PathsIgnoreCaseButNodesKeepTheirSpelling) {
   KeyValues other("SECTION");
