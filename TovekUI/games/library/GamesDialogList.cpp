@@ -122,11 +122,11 @@ bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game,
                              const GameLook& look) const {
   const bool hasRow = shown.itemId != SectionedListPanel::kNoItem;
   if (!hasRow || look.section == kNoSection) return !hasRow && look.section == kNoSection;
-  const KeyValues* row = list_->GetItemData(shown.itemId);
+  const CompactKeyValues* row = list_->GetItemRecord(shown.itemId);
   return row && row->GetInt("AppID") == game.GetAppId() &&
          list_->GetItemSection(shown.itemId) == look.section && shown.ready == look.ready &&
          row->GetBool("available") == game.HasLocalCache() &&
-         row->GetString("GameName") == game.GetName();
+         row->ViewString("GameName") == game.GetName();
 }
 
 void CGamesDialog::AddGameRow(const CGameInfo& game, int index, const GameLook& look,
@@ -151,7 +151,7 @@ bool CGamesDialog::GoesBefore(int itemA, int itemB) const {
   const auto rank = [this](int itemId) {
     const int place = itemId < std::ssize(placeOfItem_) ? placeOfItem_[itemId] : kNoPlace;
     if (place != kNoPlace) return std::pair(!shownGames_[place].available, place);
-    const KeyValues& row = *list_->GetItemData(itemId);
+    const CompactKeyValues& row = *list_->GetItemRecord(itemId);
     return std::pair(!row.GetBool("available"), row.GetInt("appindex"));
   };
   return rank(itemA) < rank(itemB);

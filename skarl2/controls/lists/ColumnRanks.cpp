@@ -77,10 +77,10 @@ struct CellValue {
 // The cells of one column as they compare, their texts in lower case and all in one buffer.
 class ColumnCells {
  public:
-  ColumnCells(ListPanelItems items, std::string_view key) {
+  ColumnCells(ListPanelItems items, std::string_view key) : key_(key) {
     cells_.reserve(items.size());
     for (int id = 0; id < std::ssize(items); ++id) {
-      if (items[id]) Read(items[id]->data->FindKey(key), id);
+      if (items[id]) Read(items[id]->data, id);
     }
   }
 
@@ -90,7 +90,7 @@ class ColumnCells {
     for (const Cell& cell : cells_) {
       const std::string_view text = std::string_view(texts_).substr(cell.offset, cell.size);
       // A number counts only in a comparison with an int.
-      const int number = hasInts_ && cell.data ? cell.data->GetInt() : 0;
+      const int number = hasInts_ ? cell.data->GetInt(key_) : 0;
       values.push_back({{text, number, cell.isInt}, cell.id});
     }
     return values;
@@ -98,28 +98,30 @@ class ColumnCells {
 
  private:
   struct Cell {
-    const KeyValues* data;
+    const CompactKeyValues* data;
     std::size_t offset;
     std::size_t size;
     bool isInt;
     int id;
   };
 
-  void Read(const KeyValues* data, int id) {
+  void Read(const CompactKeyValues& data, int id) {
+    const std::optional<KeyValuesValue> value = data.FindValue(key_);
     const std::size_t offset = texts_.size();
-    if (const auto text = data ? data->ViewString() : std::nullopt) {
+    if (const auto* text = value ? std::get_if<std::string_view>(&*value) : nullptr) {
       texts_ += *text;
-    } else if (data) {
-      texts_ += data->PeekString();
+    } else if (value) {
+      texts_ += ValueAsString(*value).value_or(std::string());
     }
     std::ranges::transform(texts_.begin() + static_cast<std::ptrdiff_t>(offset), texts_.end(),
                            texts_.begin() + static_cast<std::ptrdiff_t>(offset),
                            [](char c) { return text::ToLower(c); });
-    const bool isInt = data && data->GetDataType() == KeyValuesType::kInt;
+    const bool isInt = value && std::holds_alternative<int>(*value);
     hasInts_ = hasInts_ || isInt;
-    cells_.push_back({data, offset, texts_.size() - offset, isInt, id});
+    cells_.push_back({&data, offset, texts_.size() - offset, isInt, id});
   }
 
+  std::string_view key_;
   std::string texts_;
   std::vector<Cell> cells_;
   bool hasInts_ = false;
@@ -140,7 +142,7 @@ std::vector<int> RankByValue(ListPanelItems items, std::string_view key) {
 std::vector<int> RankByPointer(ListPanelItems items, std::string_view key) {
   static char missing;
   const auto address = [&](const ListPanelItem& item) {
-    return reinterpret_cast<std::uintptr_t>(item.data->GetPtr(key, &missing));
+    return reinterpret_cast<std::uintptr_t>(item.data.GetPtr(key, &missing));
   };
   return Rank(items, address, std::less());
 }

@@ -96,7 +96,7 @@ void CItemButton::ApplySchemeSettings(IScheme& scheme) {
 
 void CItemButton::PerformLayout() {
   const auto columns = list_.GetColumnsBySection(sectionId_);
-  const KeyValues* data = list_.GetItemData(itemId_);
+  const CompactKeyValues* data = list_.GetItemRecord(itemId_);
   if (!data || columns.empty()) {
     constexpr std::u16string_view kUnset = u"< unset >";
     if (GetWideText() != kUnset) SetText(kUnset);
@@ -112,7 +112,8 @@ void CItemButton::PerformLayout() {
   Label::PerformLayout();
 }
 
-int CItemButton::UpdateCell(int index, const SectionedListColumn& column, const KeyValues& data) {
+int CItemButton::UpdateCell(int index, const SectionedListColumn& column,
+                            const CompactKeyValues& data) {
   if (index == std::ssize(texts_)) {
     texts_.push_back(column.flags & kColumnImage ? nullptr : std::make_unique<TextImage>());
     SetImageAtIndex(index, nullptr, 0);

@@ -43,7 +43,7 @@ class CItemButton : public Label {
 
  private:
   // Fills a cell from the data and answers its width.
-  int UpdateCell(int index, const SectionedListColumn& column, const KeyValues& data);
+  int UpdateCell(int index, const SectionedListColumn& column, const CompactKeyValues& data);
   void PlaceCell(int index, int flags, int x, int width, int contentWidth);
   Color GetTextColor(int flags) const;
   void PostItemSignal(KeyValuesPtr message);

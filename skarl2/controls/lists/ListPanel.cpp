@@ -52,7 +52,7 @@ void ListPanel::ResetVerticalScrollBar() {
 }
 
 int ListPanel::AddItem(const KeyValues& data, int userData, bool scrollToItem, bool sortLater) {
-  const int itemId = rows_.AddToTail({{data.MakeCopy(), userData}});
+  const int itemId = rows_.AddToTail({{CompactKeyValues(data), userData}});
   shownRows_.push_back(itemId);
   needsSort_ = needsSort_ || sortLater;
   ApplyItemChanges(itemId);
@@ -95,7 +95,7 @@ void ListPanel::SetItemVisible(int itemId, bool visible) {
 }
 
 KeyValues* ListPanel::GetItem(int itemId) const {
-  return IsValidItemID(itemId) ? rows_[itemId].item.data.get() : nullptr;
+  return IsValidItemID(itemId) ? &rows_[itemId].item.data.GetTree() : nullptr;
 }
 
 const ListPanelItem* ListPanel::GetItemData(int itemId) const {
@@ -121,7 +121,7 @@ int ListPanel::GetItemIDFromRow(int row) const {
 
 int ListPanel::GetItem(std::string_view dataName) const {
   int itemId = rows_.Head();
-  while (itemId != kNoItem && !text::EqualsNoCase(GetItem(itemId)->GetName(), dataName)) {
+  while (itemId != kNoItem && !text::EqualsNoCase(rows_[itemId].item.data.GetName(), dataName)) {
     itemId = rows_.Next(itemId);
   }
   return itemId;
@@ -227,13 +227,13 @@ void ListPanel::ForgetRanks() {
 std::u16string ListPanel::GetCellText(int itemId, int column) const {
   if (!IsValidItemID(itemId) || !IsColumn(column)) return {};
   const std::string_view key = columns_[column].header->GetName();
-  return key.empty() ? std::u16string() : GetItem(itemId)->PeekWString(key);
+  return key.empty() ? std::u16string() : rows_[itemId].item.data.PeekWString(key);
 }
 
 IImage* ListPanel::GetCellImage(int itemId, int column) const {
   if (!IsValidItemID(itemId) || !IsColumn(column)) return nullptr;
   const std::string_view key = columns_[column].header->GetName();
-  return key.empty() ? nullptr : FindListImage(images_.get(), GetItem(itemId)->GetInt(key));
+  return key.empty() ? nullptr : FindListImage(images_.get(), rows_[itemId].item.data.GetInt(key));
 }
 
 float ListPanel::GetRowsPerPage() const {

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "skarl2/controls/data/KeyValues.h"
+#include "skarl2/controls/data/CompactKeyValues.h"
 
 namespace skarl2 {
 
 // What a ListPanel keeps for its owner in one row.
 struct ListPanelItem {
-  KeyValuesPtr data;  // One key for each column, named after it.
+  CompactKeyValues data;  // One key for each column, named after it.
   int userData = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skarl2/controls/core/Panel.h"
+#include "skarl2/controls/data/CompactKeyValues.h"
 #include "skarl2/controls/data/LinkedList.h"
 
 namespace skarl2 {
@@ -83,8 +84,14 @@ class SectionedListPanel : public Panel {
   void SetItemFgColor(int itemId, Color color);
   // Shows changes made through `GetItemData`.
   void InvalidateItem(int itemId);
+  // An item's data for reading, which a sort function should use: its tree is made only when
+  // `GetItemData` asks for it, and kept from then on.
+  const CompactKeyValues* GetItemRecord(int itemId) const {
+    return IsItemIDValid(itemId) && items_[itemId].data ? &*items_[itemId].data : nullptr;
+  }
   KeyValues* GetItemData(int itemId) const {
-    return IsItemIDValid(itemId) ? items_[itemId].data.get() : nullptr;
+    const CompactKeyValues* data = GetItemRecord(itemId);
+    return data ? &data->GetTree() : nullptr;
   }
   int GetItemSection(int itemId) const {
     return IsItemIDValid(itemId) ? items_[itemId].sectionId : kNoSection;
@@ -147,7 +154,7 @@ class SectionedListPanel : public Panel {
   // An item is a record; only the items in sight, the selected one and the one being edited are
   // shown by buttons, taken from a pool that is as large as the list is tall.
   struct SectionedListItem {
-    KeyValuesPtr data;
+    std::optional<CompactKeyValues> data;
     int sectionId = kNoSection;
     int row = kNoRow;  // Its place in `sortedItems_`, as last rebuilt.
     Color fgColor;

@@ -87,6 +87,26 @@ TEST_F(ListPanelTest, HeadersSortWithThePreviousColumnBreakingTies) {
   EXPECT_EQ(Names(), "dcBa");
 }
 
+TEST_F(ListPanelTest, PaintingAndSortingReadRowsWithoutMakingTrees) {
+  const int wide = list_.AddItem(*MakeKeyValues("row", "name", u"\u0416b", "size", 1.5f));
+  AddRow("B", "x");
+  AddRow("a", 3);
+  Click(list_, "size");
+  Click(list_, "name");
+  EXPECT_EQ(Names(), "aB\u0416b");
+  EXPECT_THAT(ShownText(list_), HasSubstr("1.500000"));
+  for (int row = 0; row < list_.GetItemCount(); ++row) {
+    EXPECT_FALSE(list_.GetItemData(list_.GetItemIDFromRow(row))->data.HasTree()) << row;
+  }
+  EXPECT_EQ(list_.GetItem("ROW"), 0);
+
+  list_.GetItem(wide)->SetString("name", "0");
+  list_.ApplyItemChanges(wide);
+  list_.SortList();
+  EXPECT_EQ(Names(), "0aB");
+  EXPECT_TRUE(list_.GetItemData(wide)->data.HasTree());
+}
+
 TEST_F(ListPanelTest, PaintingAndSortingLeaveWideTextWhole) {
   const std::u16string name(300, u'\u0416');
   const int item = list_.AddItem(*MakeKeyValues("row", "name", name));
@@ -132,9 +152,13 @@ TEST_F(ListPanelTest, TextsSortByEveryByteWithoutRegardToCase) {
       "0123456789ABCDEFb",
       "0123456789abcdef\xC3\xA9",
       "1",
+      "@",  // The neighbours of the capitals stay as they are.
+      "[",
+      "Z",
+      "z{",
   };
   std::vector<int> items(std::size(kAscending));
-  for (const int i : {4, 0, 7, 2, 5, 1, 6, 3}) {
+  for (const int i : {4, 10, 0, 7, 9, 2, 11, 5, 1, 8, 6, 3}) {
     items[i] = list_.AddItem(*MakeKeyValues("row", "name", kAscending[i]));
   }
   list_.SetSortColumn(0);

@@ -90,6 +90,36 @@ TEST_F(SectionedListTest, SortKeysGiveTheOrderOfTheSortFunction) {
   EXPECT_FALSE(list_.SetSectionSortKey(99, {}));
 }
 
+// Items are read from their compact records; a tree is made for whoever asks for one, and what
+// is changed in it shows.
+TEST_F(SectionedListTest, ShowingAndSortingItemsMakesNoTrees) {
+  constexpr int kByRecord = 5;
+  list_.AddSection(kByRecord, "byRecord", [](SectionedListPanel& list, int a, int b) {
+    return list.GetItemRecord(a)->GetInt("rank") < list.GetItemRecord(b)->GetInt("rank");
+  });
+  list_.AddColumnToSection(kByRecord, "name", "Ranked", 0, 120);
+  std::vector<int> items;
+  for (const int rank : {3, 1, 2}) {
+    items.push_back(list_.AddItem(
+        kByRecord, *MakeKeyValues("item", "name", "rank" + std::to_string(rank), "rank", rank)));
+  }
+  EXPECT_EQ(Shown(), "Ranked rank1 rank2 rank3");
+  for (const int item : items) {
+    EXPECT_FALSE(list_.GetItemRecord(item)->HasTree()) << item;
+  }
+  EXPECT_EQ(list_.GetItemRecord(99), nullptr);
+
+  KeyValues* data = list_.GetItemData(items[1]);
+  data->SetString("name", "renamed");
+  list_.InvalidateItem(items[1]);
+  EXPECT_EQ(Shown(), "Ranked renamed rank2 rank3");
+  EXPECT_EQ(list_.GetItemData(items[1]), data);
+  EXPECT_EQ(list_.GetItemRecord(items[1])->PeekString("name"), "renamed");
+  list_.ModifyItem(items[1], kByRecord, *MakeKeyValues("item", "name", "last", "rank", 4));
+  EXPECT_FALSE(list_.GetItemRecord(items[1])->HasTree());
+  EXPECT_EQ(Shown(), "Ranked rank2 rank3 last");
+}
+
 TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
   list_.SetSelectedItem(list_.AddItem(kSorted, *MakeKeyValues("item", "name", "a", "state", "x")));
   Settle();
