@@ -1,27 +1,40 @@
 #include "skarl2/controls/data/CompactKeyValues.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
 
-#include "Interfaces/Text.h"
-
 namespace skarl2 {
 
 // The block holds the header, then a cell for each key in order, then the wide texts and last the
-// narrow ones, which the cells' values view.
+// narrow ones.
 struct CompactKeyValues::Header {
   const KeyName* name;
   std::size_t count;
 };
 
 struct CompactKeyValues::Cell {
+  struct Text {
+    std::uint32_t at;  // From the start of the block.
+    std::uint32_t units;
+  };
+
   const KeyName* name;
-  KeyValuesValue value;
+  union {
+    int number;
+    float real;
+    void* pointer;
+    Color color;
+    Text text;
+  };
+  KeyValuesType type;
 };
 
 namespace {
+
+// A block's offsets are 32 bits.
+constexpr std::size_t kMaxBlockBytes = UINT32_MAX;
 
 bool IsFlat(const KeyValues& record) {
   if (record.GetDataType() != KeyValuesType::kNone) return false;
@@ -34,10 +47,6 @@ bool IsFlat(const KeyValues& record) {
 }  // namespace
 
 CompactKeyValues::CompactKeyValues(const KeyValues& record) {
-  if (!IsFlat(record)) {
-    tree_ = record.MakeCopy();
-    return;
-  }
   std::size_t count = 0;
   std::size_t wideUnits = 0;
   std::size_t narrowBytes = 0;
@@ -49,28 +58,75 @@ CompactKeyValues::CompactKeyValues(const KeyValues& record) {
   const std::size_t cellsAt = sizeof(Header);
   const std::size_t wideAt = cellsAt + count * sizeof(Cell);
   const std::size_t narrowAt = wideAt + wideUnits * sizeof(char16_t);
+  if (!IsFlat(record) || narrowAt + narrowBytes > kMaxBlockBytes) {
+    tree_ = record.MakeCopy();
+    return;
+  }
   static_assert(alignof(Cell) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
-                sizeof(Header) % alignof(Cell) == 0);
+                sizeof(Header) % alignof(Cell) == 0 && sizeof(Cell) == 3 * sizeof(void*));
   block_ = std::make_unique_for_overwrite<std::byte[]>(narrowAt + narrowBytes);
 
   std::byte* const block = block_.get();
   new (block) Header{record.name_, count};
   auto* cell = reinterpret_cast<Cell*>(block + cellsAt);
-  auto* wide = reinterpret_cast<char16_t*>(block + wideAt);
-  auto* narrow = reinterpret_cast<char*>(block + narrowAt);
+  std::size_t wide = wideAt;
+  std::size_t narrow = narrowAt;
+  const auto text = [](std::size_t& at, std::size_t units, std::size_t unitSize) {
+    const Cell::Text placed{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(units)};
+    at += units * unitSize;
+    return placed;
+  };
   for (const KeyValues& key : record.SubKeys()) {
-    KeyValuesValue value = key.GetValue();
-    if (const auto* text = std::get_if<std::u16string_view>(&value)) {
-      const std::u16string_view copy(wide, text->size());
-      wide += text->copy(wide, text->size());
-      value = copy;
-    } else if (const auto* text = std::get_if<std::string_view>(&value)) {
-      const std::string_view copy(narrow, text->size());
-      narrow += text->copy(narrow, text->size());
-      value = copy;
-    }
-    new (cell++) Cell{key.name_, value};
+    Cell& made = *new (cell++) Cell{
+        .name = key.name_, .number = 0, .type = static_cast<KeyValuesType>(key.value_.index())};
+    std::visit(
+        [&](const auto& value) {
+          using Held = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<Held, std::string>) {
+            made.text = text(narrow, value.size(), 1);
+            value.copy(reinterpret_cast<char*>(block + made.text.at), value.size());
+          } else if constexpr (std::is_same_v<Held, std::u16string>) {
+            made.text = text(wide, value.size(), sizeof(char16_t));
+            value.copy(reinterpret_cast<char16_t*>(block + made.text.at), value.size());
+          } else if constexpr (std::is_same_v<Held, int>) {
+            made.number = value;
+          } else if constexpr (std::is_same_v<Held, float>) {
+            made.real = value;
+          } else if constexpr (std::is_same_v<Held, void*>) {
+            made.pointer = value;
+          } else if constexpr (std::is_same_v<Held, Color>) {
+            made.color = value;
+          }
+        },
+        key.value_);
   }
+}
+
+std::span<const CompactKeyValues::Cell> CompactKeyValues::GetCells() const {
+  const auto* cells = std::launder(reinterpret_cast<const Cell*>(block_.get() + sizeof(Header)));
+  return {cells, GetHeader().count};
+}
+
+KeyValuesValue CompactKeyValues::GetValue(const Cell& cell) const {
+  const std::byte* const block = block_.get();
+  switch (cell.type) {
+    case KeyValuesType::kNone:
+      break;
+    case KeyValuesType::kString:
+      return std::string_view(reinterpret_cast<const char*>(block + cell.text.at), cell.text.units);
+    case KeyValuesType::kInt:
+      return cell.number;
+    case KeyValuesType::kFloat:
+      return cell.real;
+    case KeyValuesType::kPointer:
+      return cell.pointer;
+    case KeyValuesType::kWideString:
+      return std::u16string_view(reinterpret_cast<const char16_t*>(block + cell.text.at),
+                                 cell.text.units);
+    case KeyValuesType::kColor:
+      return cell.color;
+  }
+  return {};
 }
 
 CompactKeyValues::~CompactKeyValues() = default;
@@ -88,10 +144,8 @@ std::optional<KeyValuesValue> CompactKeyValues::FindValue(std::string_view key) 
     const KeyValues* node = GetTree().FindKey(key);
     return node ? std::optional(node->GetValue()) : std::nullopt;
   }
-  const std::size_t count = GetHeader().count;
-  const auto* cells = std::launder(reinterpret_cast<const Cell*>(block_.get() + sizeof(Header)));
-  for (std::size_t i = 0; i < count; ++i) {
-    if (text::EqualsNoCase(cells[i].name->spelling, key)) return cells[i].value;
+  for (const Cell& cell : GetCells()) {
+    if (IsSameKeyName(cell.name->spelling, key)) return GetValue(cell);
   }
   return std::nullopt;
 }
@@ -136,11 +190,9 @@ KeyValuesType CompactKeyValues::GetDataType(std::string_view key) const {
 
 KeyValues& CompactKeyValues::GetTree() const {
   if (tree_) return *tree_;
-  const Header& header = GetHeader();
-  tree_.reset(new KeyValues(header.name));
-  const auto* cells = std::launder(reinterpret_cast<const Cell*>(block_.get() + sizeof(Header)));
+  tree_.reset(new KeyValues(GetHeader().name));
   KeyValuesPtr* link = &tree_->firstChild_;
-  for (std::size_t i = 0; i < header.count; ++i) {
+  for (const Cell& cell : GetCells()) {
     KeyValues::Value value = std::visit(
         [](const auto& held) -> KeyValues::Value {
           using Held = std::decay_t<decltype(held)>;
@@ -152,8 +204,8 @@ KeyValues& CompactKeyValues::GetTree() const {
             return held;
           }
         },
-        cells[i].value);
-    link->reset(new KeyValues(cells[i].name, value));
+        GetValue(cell));
+    link->reset(new KeyValues(cell.name, value));
     tree_->lastChild_ = link->get();
     link = &tree_->lastChild_->next_;
   }

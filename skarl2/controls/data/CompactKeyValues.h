@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ class CompactKeyValues {
   struct Cell;
 
   const Header& GetHeader() const;
+  std::span<const Cell> GetCells() const;
+  KeyValuesValue GetValue(const Cell& cell) const;
 
   mutable std::unique_ptr<std::byte[]> block_;  // Until the tree is made.
   mutable KeyValuesPtr tree_;

@@ -111,7 +111,7 @@ const KeyValues* KeyValues::FindKey(std::string_view key) const {
 // name's symbol would, without asking the process's table of names.
 const KeyValues* KeyValues::FindChild(std::string_view name) const {
   for (const KeyValues& child : SubKeys()) {
-    if (text::EqualsNoCase(child.GetName(), name)) return &child;
+    if (IsSameKeyName(child.GetName(), name)) return &child;
   }
   return nullptr;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "Interfaces/Text.h"
 #include "Interfaces/runtime/Color.h"
 
 namespace skarl2 {
@@ -21,5 +23,12 @@ Color ValueAsColor(const KeyValuesValue& value);
 // Nothing for no value and for a colour.
 std::optional<std::string> ValueAsString(const KeyValuesValue& value);
 std::optional<std::u16string> ValueAsWString(const KeyValuesValue& value);
+
+// Whether a lookup takes two key names as one: text::EqualsNoCase, inline where lookups are made.
+inline bool IsSameKeyName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return x == y || text::ToLower(x) == text::ToLower(y);
+         });
+}
 
 }  // namespace skarl2
