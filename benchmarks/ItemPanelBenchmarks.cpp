@@ -16,11 +16,11 @@ constexpr int kColumnWidth = 300;
 constexpr int kMenuRows = 20;
 
 bool ByName(SectionedListPanel& list, int a, int b) {
-  return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
+  return list.GetItemRecord(a)->PeekString("name") < list.GetItemRecord(b)->PeekString("name");
 }
 
-std::string NameOf(const KeyValues& data) {
-  return data.GetString("name");
+std::string NameOf(const CompactKeyValues& data) {
+  return data.PeekString("name");
 }
 
 void FillAndPaint(SectionedListPanel& list, const std::vector<std::string>& names,

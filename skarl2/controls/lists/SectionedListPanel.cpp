@@ -273,7 +273,7 @@ void SectionedListPanel::SortByKey(const SectionSortKeyFunc& key, std::vector<in
   std::vector<std::pair<std::string, int>> keyed;
   keyed.reserve(itemIds.size());
   for (const int itemId : itemIds)
-    keyed.emplace_back(items_[itemId].data ? key(**items_[itemId].data) : std::string(), itemId);
+    keyed.emplace_back(items_[itemId].data ? key(*items_[itemId].data) : std::string(), itemId);
   std::ranges::stable_sort(keyed, std::less(), &std::pair<std::string, int>::first);
   std::ranges::transform(keyed, itemIds.begin(), &std::pair<std::string, int>::second);
 }

@@ -22,7 +22,8 @@ class SectionedListPanel;
 // True when item a goes before item b.
 using SectionSortFunc = std::function<bool(SectionedListPanel& list, int itemA, int itemB)>;
 // What an item's data is ordered by.
-using SectionSortKeyFunc = std::function<std::string(const KeyValues& data)>;
+// Reads the row as it is kept, without making a tree of it.
+using SectionSortKeyFunc = std::function<std::string(const CompactKeyValues& data)>;
 
 struct SectionedListColumn {
   std::string name;  // The key of the column's value in an item's data.

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 bool ByName(SectionedListPanel& list, int a, int b) {
-  return list.GetItemData(a)->GetString("name") < list.GetItemData(b)->GetString("name");
+  return list.GetItemRecord(a)->PeekString("name") < list.GetItemRecord(b)->PeekString("name");
 }
 
 class SectionedListTest : public ListTest<SectionedListPanel> {
@@ -83,7 +83,7 @@ TEST_F(SectionedListTest, SortKeysGiveTheOrderOfTheSortFunction) {
   const std::vector<int> bySortFunction = rows();
   ASSERT_THAT(bySortFunction, ElementsAre(3, 1, 5, 0, 2, 6, 4));
   EXPECT_TRUE(list_.SetSectionSortKey(
-      kSorted, [](const KeyValues& data) { return data.GetString("name"); }));
+      kSorted, [](const CompactKeyValues& data) { return data.PeekString("name"); }));
   EXPECT_EQ(rows(), bySortFunction);
   list_.ModifyItem(4, kSorted, *MakeKeyValues("item", "name", "0"));
   EXPECT_EQ(Shown(), "Mine 0 a b b m m m");
@@ -103,6 +103,9 @@ TEST_F(SectionedListTest, ShowingAndSortingItemsMakesNoTrees) {
     items.push_back(list_.AddItem(
         kByRecord, *MakeKeyValues("item", "name", "rank" + std::to_string(rank), "rank", rank)));
   }
+  EXPECT_EQ(Shown(), "Ranked rank1 rank2 rank3");
+  ASSERT_TRUE(list_.SetSectionSortKey(
+      kByRecord, [](const CompactKeyValues& data) { return std::to_string(data.GetInt("rank")); }));
   EXPECT_EQ(Shown(), "Ranked rank1 rank2 rank3");
   for (const int item : items) {
     EXPECT_FALSE(list_.GetItemRecord(item)->HasTree()) << item;
