@@ -211,6 +211,7 @@ bool SqliteDatabase::Run(std::string_view sql, std::span<const SqliteValue> valu
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     if (read) read(SqliteRow(statement));
   }
+  steps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
   return result == SQLITE_DONE || Fail(result);
 }
 

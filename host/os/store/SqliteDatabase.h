@@ -85,6 +85,8 @@ class SqliteDatabase {
   // Moves on whenever this connection changes a row or undoes a change, so that what was read
   // while it stands still is still true.
   std::uint64_t GetGeneration() const;
+  // The steps that its statements have taken, which grow with the rows they look at.
+  std::uint64_t GetStepsTaken() const { return steps_; }
 
  private:
   struct Closer {
@@ -109,6 +111,7 @@ class SqliteDatabase {
   // Declared after the connection, so that they go first.
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Finalizer>, std::less<>> statements_;
   std::uint64_t rollbacks_ = 0;
+  std::uint64_t steps_ = 0;
 };
 
 // Whether another process has kept the file from being changed for the patience above. Any other

@@ -40,6 +40,26 @@ TEST(RegistryTest, OneReadGivesAValueOfEverySubKey) {
   EXPECT_THAT(GetValueOfSubKeys("Nothing", "Seen"), IsEmpty());
 }
 
+TEST(RegistryTest, AValueOfEverySubKeyCostsWhatItGivesWhateverElseTheSubKeysHold) {
+  for (int subKey = 0; subKey < 50; ++subKey)
+    SetInteger("Many\\" + std::to_string(subKey) + "\\Seen", subKey);
+  const auto stepsOfRead = [] {
+    const std::uint64_t before = GetStepsTaken();
+    EXPECT_EQ(GetValueOfSubKeys("many", "seen").size(), 50u);
+    return GetStepsTaken() - before;
+  };
+  const std::uint64_t alone = stepsOfRead();
+  WriteTogether([] {
+    for (int subKey = 0; subKey < 50; ++subKey) {
+      for (int other = 0; other < 20; ++other) {
+        SetInteger("Many\\" + std::to_string(subKey) + "\\Other" + std::to_string(other), 1);
+        SetInteger("Many\\" + std::to_string(subKey) + "\\Deeper\\Other", 1);
+      }
+    }
+  });
+  EXPECT_LT(stepsOfRead(), alone * 3 / 2);
+}
+
 TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
   SetString("Root\\Apps\\1\\Deep\\Name", "a");
   SetString("Root\\Apps\\10\\Name", "b");
