@@ -57,7 +57,9 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().database.IsOpen() && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    Shared().database.Open(Shared().file, kSchema, "your settings");
+    // It holds values of each game, so that reading all of it at each start would cost more as the
+    // library grows.
+    Shared().database.Open(Shared().file, kSchema, "your settings", SqliteCheck::kPagesAsRead);
   }
 
   // The first `columns` columns of each row, one row after another; none on failure.

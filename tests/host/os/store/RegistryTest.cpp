@@ -127,6 +127,45 @@ TEST(RegistryTest, ADamagedStoreIsSetAside) {
   EXPECT_EQ(test::ReadFile("registry.db.damaged"), damage);
 }
 
+// Each read meets damage deep in a store that another process has written, so that none of its
+// pages is in this one's memory: the first on its own, the second within changes written together.
+TEST(RegistryTest, DamageDeepInAStoreIsSetAsideWhenAReadMeetsIt) {
+  const std::function<std::size_t()> reads[] = {
+      [] { return GetValueOfSubKeys("Many", "Seen").size(); },
+      [] {
+        std::size_t seen = 0;
+        WriteTogether([&seen] {
+          seen = GetValueOfSubKeys("Many", "Seen").size();
+          SetString("Root\\Written", "within");
+        });
+        return seen;
+      }};
+  for (const auto& read : reads) {
+    if (fork() == 0) {
+      SetString("Aaa\\Kept", "sound");
+      WriteTogether([] {
+        for (int subKey = 0; subKey < 2000; ++subKey)
+          SetString("Many\\" + std::to_string(subKey) + "\\Seen", std::string(200, 'v'));
+      });
+      _exit(0);
+    }
+    wait(nullptr);
+    std::string bytes = test::ReadFile("registry.db");
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() * 2 / 3), bytes.end(), 'x');
+    test::WriteFile("registry.db", bytes);
+
+    // The opening has not read the whole file.
+    EXPECT_EQ(GetString("Aaa\\Kept"), "sound");
+    EXPECT_EQ(read(), 0u);
+    EXPECT_TRUE(test::ReadFile("registry.db.damaged") == bytes);
+    EXPECT_EQ(GetString("Aaa\\Kept"), std::nullopt);
+    EXPECT_EQ(GetString("Root\\Written"), std::nullopt);
+    EXPECT_TRUE(SetString("Root\\Name", "value"));
+    EXPECT_EQ(GetString("Root\\Name"), "value");
+    std::filesystem::remove(test::DataFolder() / "registry.db.damaged");
+  }
+}
+
 TEST(RegistryTest, TheDesktopLearnsOfAProtocol) {
   test::WriteFile(os::ConfigHome() / "mimeapps.list", "[Default Applications]\ntext/plain=a\n");
   for (int start = 0; start < 2; ++start)
