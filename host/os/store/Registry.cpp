@@ -28,7 +28,7 @@ constexpr char kSchema[] = R"(
     name TEXT NOT NULL COLLATE NOCASE,
     data NOT NULL,
     PRIMARY KEY (key, name));
-  CREATE INDEX IF NOT EXISTS named ON entries (name, key);
+  CREATE INDEX IF NOT EXISTS named ON entries (name, key, data);
 )";
 
 using Values = std::vector<Value>;
