@@ -62,9 +62,9 @@ bool IdList::operator==(const IdList& other) const {
   return std::ranges::equal(*this, other);
 }
 
-AppInfo::AppInfo(std::span<const TextKey> keys) {
+AppInfo::AppInfo(std::span<const TextKey> keys, std::vector<const TextKey*>& sorted) {
   if (keys.empty()) return;
-  std::vector<const TextKey*> sorted;
+  sorted.clear();
   sorted.reserve(keys.size());
   for (const TextKey& key : keys) {
     sorted.push_back(&key);

@@ -50,7 +50,8 @@ class AppInfo {
   AppInfo() = default;
   // A later key of a name takes the place of an earlier one. No name or text is longer than a
   // token of the toolkit's reader.
-  explicit AppInfo(std::span<const TextKey> keys);
+  // `room` is for sorting the keys, which a reader of many apps keeps from one to the next.
+  AppInfo(std::span<const TextKey> keys, std::vector<const TextKey*>& room);
 
   // The text, which a NUL follows.
   std::optional<std::string_view> Find(std::string_view name) const;

@@ -53,12 +53,25 @@ skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_v
   return merged;
 }
 
+// After those that `ids` holds.
+void ParseIds(std::string_view list, std::vector<int>& ids) {
+  for (std::size_t begin = 0; begin < list.size();) {
+    const std::size_t end = std::min(list.find(' ', begin), list.size());
+    if (end > begin) ids.push_back(text::ParseInt(list.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+}
+
 std::vector<int> ParseIds(std::string_view list) {
   std::vector<int> ids;
-  for (const std::string_view word : text::Split(list, ' ')) {
-    if (!word.empty()) ids.push_back(text::ParseInt(word));
-  }
+  ParseIds(list, ids);
   return ids;
+}
+
+IdList ReadIds(std::string_view list, std::vector<int>& room) {
+  room.clear();
+  ParseIds(list, room);
+  return IdList(room);
 }
 
 int GetAmount(const KeyValues& keys, std::string_view key) {
@@ -192,7 +205,7 @@ class Catalogue::Reading {
 
   struct Entry {
     App app;
-    std::vector<int> caches;   // Some may be no caches of the catalogue.
+    IdList caches;             // Some may be no caches of the catalogue.
     std::size_t game = kNone;  // Of a primary cache, the entry of its game.
     bool replaced = false;
   };
@@ -208,9 +221,13 @@ class Catalogue::Reading {
   };
 
   // What one thread needs, kept from file to file.
+  // Allocations that it would otherwise make and let go of for each file keep the others
+  // waiting, as the threads share the heap.
   struct Room {
     std::string text;
     std::vector<TextKey> keys;
+    std::vector<int> ids;
+    std::vector<const TextKey*> sorted;
   };
 
   void ReadFiles(const os::OpenFolder& folder, const fs::path& path, std::span<File> files);
@@ -310,18 +327,24 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                       .name = std::string(GetText(keys, kNameKey, fileName)),
                       .fileName = std::string(fileName),
                       .appsFolder = &path,
-                      .subscriptions = IdList(ParseIds(
-                          GetText(keys, "subscriptions", std::to_string(kDefaultSubscription))))},
-              .caches = ParseIds(GetText(keys, "caches"))};
+                      .subscriptions = ReadIds(
+                          GetText(keys, "subscriptions", std::to_string(kDefaultSubscription)),
+                          room.ids)}};
     App& app = entry.app;
+    // Its primary cache goes first.
+    std::vector<int>& caches = room.ids;
+    caches.assign(1, 0);
+    ParseIds(GetText(keys, "caches"), caches);
     Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
             "its \"id\" is missing or too large");
     file.isGame = FindKey(keys, "program") != nullptr;
     app.primaryCache = file.isGame ? kPrimaryCacheIdBase + app.id : app.id;
-    entry.caches.insert(entry.caches.begin(), app.primaryCache);
+    caches.front() = app.primaryCache;
+    entry.caches = IdList(caches);
     if (file.isGame) {
       // Everything but the game's keys, which a cache has none of.
-      std::vector<int> subscriptions(app.subscriptions.begin(), app.subscriptions.end());
+      std::vector<int>& subscriptions = room.ids;
+      subscriptions.assign(app.subscriptions.begin(), app.subscriptions.end());
       if (AnyoneMayPreload(keys)) subscriptions.push_back(kDefaultSubscription);
       read_[file.place] = {.app = {.id = app.primaryCache,
                                    .version = app.version,
@@ -331,7 +354,7 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                                    .fileName = app.fileName,
                                    .appsFolder = app.appsFolder,
                                    .subscriptions = IdList(subscriptions)},
-                           .caches = {app.primaryCache},
+                           .caches = IdList(std::span(&app.primaryCache, 1)),
                            .game = file.place + 1};
     }
     // A long name would be kept twice.
@@ -342,7 +365,7 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
       app.namedInInfo = true;
       keys.erase(named);
     }
-    app.info = AppInfo(keys);
+    app.info = AppInfo(keys, room.sorted);
   });
   if (error.Failed()) {
     read_[file.place] = {};
@@ -404,8 +427,14 @@ void Catalogue::Reading::Finish() {
         apps[place].game = &apps[places[entry.game]];
       }
     }
-    std::erase_if(entry.caches, [this](int cache) { return !catalogue_.IsCache(cache); });
-    apps[place].caches = IdList(entry.caches);
+    const auto isCache = [this](int cache) { return catalogue_.IsCache(cache); };
+    if (std::ranges::all_of(entry.caches, isCache)) {
+      apps[place].caches = std::move(entry.caches);
+    } else {
+      std::vector<int> caches;
+      std::ranges::copy_if(entry.caches, std::back_inserter(caches), isCache);
+      apps[place].caches = IdList(caches);
+    }
   }
 }
 
