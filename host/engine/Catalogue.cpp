@@ -218,6 +218,11 @@ class Catalogue::Reading {
     std::size_t place = 0;  // Of the two entries.
     bool isGame = false;
     std::optional<std::string> failure;  // Why it was skipped.
+    // Where its app's name and then its keys lie in the kept bytes of the thread that read it.
+    const std::string* kept = nullptr;
+    std::size_t keptAt = 0;
+    std::size_t nameSize = 0;
+    std::size_t infoSize = 0;
   };
 
   // What one thread needs, kept from file to file.
@@ -228,11 +233,16 @@ class Catalogue::Reading {
     std::vector<TextKey> keys;
     std::vector<int> ids;
     std::vector<const TextKey*> sorted;
+    // The name and keys of each app that it read, which the thread of the reading makes into the
+    // app's own when the others have ended.
+    std::string kept;
   };
 
   void ReadFiles(const os::OpenFolder& folder, const fs::path& path, std::span<File> files);
   void ReadFile(const os::OpenFolder& folder, const fs::path& path, File& file, Room& room);
   void AddApp(const File& file);
+  // Each thread's, until the apps that they read are added.
+  std::vector<Room> rooms_;
   void Put(std::size_t place);
   // The entry that the later one of that file name replaces.
   void DropEarlier(int id, std::string_view fileName);
@@ -281,6 +291,7 @@ void Catalogue::Reading::AddApps(const fs::path& folder) {
       AddApp(file);
     }
   }
+  rooms_.clear();
 }
 
 void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path& path,
@@ -289,8 +300,9 @@ void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path&
   const std::size_t threads = std::min<std::size_t>(
       {kMostReadingThreads, static_cast<std::size_t>(os::CountUsableProcessors()),
        std::max<std::size_t>(files.size() / kLeastFilesAThread, 1)});
+  rooms_.assign(threads, {});
   const auto readShare = [&](std::size_t share) {
-    Room room;
+    Room& room = rooms_[share];
     const std::size_t begin = share * files.size() / threads;
     const std::size_t end = (share + 1) * files.size() / threads;
     for (File& file : files.subspan(begin, end - begin)) {
@@ -324,13 +336,13 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                       .version = GetInt(keys, "version", 1),
                       .source = file.source,
                       .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
-                      .name = std::string(GetText(keys, kNameKey, fileName)),
                       .fileName = std::string(fileName),
                       .appsFolder = &path,
                       .subscriptions = ReadIds(
                           GetText(keys, "subscriptions", std::to_string(kDefaultSubscription)),
                           room.ids)}};
     App& app = entry.app;
+    const std::string_view appName = GetText(keys, kNameKey, fileName);
     // Its primary cache goes first.
     std::vector<int>& caches = room.ids;
     caches.assign(1, 0);
@@ -359,13 +371,18 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
     }
     // A long name would be kept twice.
     const auto named = std::ranges::find_if(keys, [&](const TextKey& key) {
-      return text::EqualsNoCase(key.name, kNameKey) && key.value == app.name;
+      return text::EqualsNoCase(key.name, kNameKey) && key.value == appName;
     });
     if (named != keys.end()) {
       app.namedInInfo = true;
       keys.erase(named);
     }
-    app.info = AppInfo(keys, room.sorted);
+    file.kept = &room.kept;
+    file.keptAt = room.kept.size();
+    file.nameSize = appName.size();
+    room.kept.append(appName);
+    AppInfo::Write(keys, room.sorted, room.kept);
+    file.infoSize = room.kept.size() - file.keptAt - file.nameSize;
   });
   if (error.Failed()) {
     read_[file.place] = {};
@@ -375,7 +392,11 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
 }
 
 void Catalogue::Reading::AddApp(const File& file) {
-  const App& app = read_[file.place + 1].app;
+  App& app = read_[file.place + 1].app;
+  const std::string_view kept =
+      std::string_view(*file.kept).substr(file.keptAt, file.nameSize + file.infoSize);
+  app.name = std::string(kept.substr(0, file.nameSize));
+  app.info = AppInfo(kept.substr(file.nameSize));
   // The name in the listing, which lasts while the reading does.
   const std::string_view fileName(file.entry->name.data(), app.fileName.size());
   // Two apps of one file name would share a cache file, so the later one replaces the other.

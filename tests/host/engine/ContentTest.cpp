@@ -566,12 +566,14 @@ TEST_F(ContentTest, TheEngineKeepsLittleForEachGameOfOnesOwn) {
 
 #ifdef __SANITIZE_ADDRESS__
 std::atomic<std::size_t> allocations{0};
+thread_local bool isCounted = true;
 
-// The allocations of all threads so far.
-std::size_t CountAllocations() {
+// The allocations so far of all threads but the test's own.
+std::size_t CountAllocationsOfOtherThreads() {
+  isCounted = false;
   [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(
       [](const volatile void*, std::size_t) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
+        if (isCounted) allocations.fetch_add(1, std::memory_order_relaxed);
       },
       [](const volatile void*) {});
   return allocations.load();
@@ -581,14 +583,14 @@ std::size_t CountAllocations() {
 // allocate for a moment and let go of again keeps them waiting on one another.
 TEST_F(ContentTest, ReadingAnAppAllocatesLittleBeyondWhatItKeeps) {
   constexpr int kGames = 2'000;
-  constexpr double kMostAllocationsAGame = 10;
+  constexpr double kMostAllocationsAGame = 1;
   const auto allocationsToRead = [] {
     EngineError error;
     TovekShutdownEngine(&error);
-    const std::size_t before = CountAllocations();
+    const std::size_t before = CountAllocationsOfOtherThreads();
     EngineAppStats stats;
     EXPECT_TRUE(TovekGetAppStats(&stats, &error));
-    return CountAllocations() - before;
+    return CountAllocationsOfOtherThreads() - before;
   };
   const std::size_t few = allocationsToRead();
   for (int id = 1'000; id < 1'000 + kGames; ++id) {
