@@ -62,9 +62,10 @@ bool IdList::operator==(const IdList& other) const {
   return std::ranges::equal(*this, other);
 }
 
-AppInfo::AppInfo(std::span<const TextKey> keys) {
+void AppInfo::Write(std::span<const TextKey> keys, std::vector<const TextKey*>& sorted,
+                    std::string& out) {
   if (keys.empty()) return;
-  std::vector<const TextKey*> sorted;
+  sorted.clear();
   sorted.reserve(keys.size());
   for (const TextKey& key : keys) {
     sorted.push_back(&key);
@@ -81,11 +82,13 @@ AppInfo::AppInfo(std::span<const TextKey> keys) {
     textBytes += 2 * sizeof(Length) + key->name.size() + key->value.size() + 2;
   }
   const std::size_t header = (sorted.size() + 1) * sizeof(Offset);
-  block_ = std::make_unique_for_overwrite<char[]>(header + textBytes);
-  WriteNumber(block_.get(), static_cast<Offset>(sorted.size()));
-  char* next = block_.get() + header;
+  const std::size_t start = out.size();
+  out.resize(start + header + textBytes);
+  char* const block = out.data() + start;
+  WriteNumber(block, static_cast<Offset>(sorted.size()));
+  char* next = block + header;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
-    WriteNumber(block_.get() + (i + 1) * sizeof(Offset), static_cast<Offset>(next - block_.get()));
+    WriteNumber(block + (i + 1) * sizeof(Offset), static_cast<Offset>(next - block));
     next = WriteNumber(next, static_cast<Length>(sorted[i]->name.size()));
     next = WriteNumber(next, static_cast<Length>(sorted[i]->value.size()));
     for (const std::string_view part : {sorted[i]->name, sorted[i]->value}) {
@@ -93,6 +96,12 @@ AppInfo::AppInfo(std::span<const TextKey> keys) {
       *next++ = '\0';
     }
   }
+}
+
+AppInfo::AppInfo(std::string_view written) {
+  if (written.empty()) return;
+  block_ = std::make_unique_for_overwrite<char[]>(written.size());
+  std::ranges::copy(written, block_.get());
 }
 
 std::pair<std::string_view, std::string_view> AppInfo::At(std::size_t index) const {

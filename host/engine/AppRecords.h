@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,7 +51,12 @@ class AppInfo {
   AppInfo() = default;
   // A later key of a name takes the place of an earlier one. No name or text is longer than a
   // token of the toolkit's reader.
-  explicit AppInfo(std::span<const TextKey> keys);
+  // What the keys make, after what `out` holds; `room` is for sorting the keys, which a reader of
+  // many apps keeps from one to the next. None for no keys.
+  static void Write(std::span<const TextKey> keys, std::vector<const TextKey*>& room,
+                    std::string& out);
+  // Of what Write made.
+  explicit AppInfo(std::string_view written);
 
   // The text, which a NUL follows.
   std::optional<std::string_view> Find(std::string_view name) const;

@@ -53,12 +53,25 @@ skarl2::KeyValuesPtr ReadMerged(std::span<const fs::path> folders, std::string_v
   return merged;
 }
 
+// After those that `ids` holds.
+void ParseIds(std::string_view list, std::vector<int>& ids) {
+  for (std::size_t begin = 0; begin < list.size();) {
+    const std::size_t end = std::min(list.find(' ', begin), list.size());
+    if (end > begin) ids.push_back(text::ParseInt(list.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+}
+
 std::vector<int> ParseIds(std::string_view list) {
   std::vector<int> ids;
-  for (const std::string_view word : text::Split(list, ' ')) {
-    if (!word.empty()) ids.push_back(text::ParseInt(word));
-  }
+  ParseIds(list, ids);
   return ids;
+}
+
+IdList ReadIds(std::string_view list, std::vector<int>& room) {
+  room.clear();
+  ParseIds(list, room);
+  return IdList(room);
 }
 
 int GetAmount(const KeyValues& keys, std::string_view key) {
@@ -192,7 +205,7 @@ class Catalogue::Reading {
 
   struct Entry {
     App app;
-    std::vector<int> caches;   // Some may be no caches of the catalogue.
+    IdList caches;             // Some may be no caches of the catalogue.
     std::size_t game = kNone;  // Of a primary cache, the entry of its game.
     bool replaced = false;
   };
@@ -205,17 +218,31 @@ class Catalogue::Reading {
     std::size_t place = 0;  // Of the two entries.
     bool isGame = false;
     std::optional<std::string> failure;  // Why it was skipped.
+    // Where its app's name and then its keys lie in the kept bytes of the thread that read it.
+    const std::string* kept = nullptr;
+    std::size_t keptAt = 0;
+    std::size_t nameSize = 0;
+    std::size_t infoSize = 0;
   };
 
   // What one thread needs, kept from file to file.
+  // Allocations that it would otherwise make and let go of for each file keep the others
+  // waiting, as the threads share the heap.
   struct Room {
     std::string text;
     std::vector<TextKey> keys;
+    std::vector<int> ids;
+    std::vector<const TextKey*> sorted;
+    // The name and keys of each app that it read, which the thread of the reading makes into the
+    // app's own when the others have ended.
+    std::string kept;
   };
 
   void ReadFiles(const os::OpenFolder& folder, const fs::path& path, std::span<File> files);
   void ReadFile(const os::OpenFolder& folder, const fs::path& path, File& file, Room& room);
   void AddApp(const File& file);
+  // Each thread's, until the apps that they read are added.
+  std::vector<Room> rooms_;
   void Put(std::size_t place);
   // The entry that the later one of that file name replaces.
   void DropEarlier(int id, std::string_view fileName);
@@ -264,6 +291,7 @@ void Catalogue::Reading::AddApps(const fs::path& folder) {
       AddApp(file);
     }
   }
+  rooms_.clear();
 }
 
 void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path& path,
@@ -272,8 +300,9 @@ void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path&
   const std::size_t threads = std::min<std::size_t>(
       {kMostReadingThreads, static_cast<std::size_t>(os::CountUsableProcessors()),
        std::max<std::size_t>(files.size() / kLeastFilesAThread, 1)});
+  rooms_.assign(threads, {});
   const auto readShare = [&](std::size_t share) {
-    Room room;
+    Room& room = rooms_[share];
     const std::size_t begin = share * files.size() / threads;
     const std::size_t end = (share + 1) * files.size() / threads;
     for (File& file : files.subspan(begin, end - begin)) {
@@ -307,21 +336,27 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                       .version = GetInt(keys, "version", 1),
                       .source = file.source,
                       .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
-                      .name = std::string(GetText(keys, kNameKey, fileName)),
                       .fileName = std::string(fileName),
                       .appsFolder = &path,
-                      .subscriptions = IdList(ParseIds(
-                          GetText(keys, "subscriptions", std::to_string(kDefaultSubscription))))},
-              .caches = ParseIds(GetText(keys, "caches"))};
+                      .subscriptions = ReadIds(
+                          GetText(keys, "subscriptions", std::to_string(kDefaultSubscription)),
+                          room.ids)}};
     App& app = entry.app;
+    const std::string_view appName = GetText(keys, kNameKey, fileName);
+    // Its primary cache goes first.
+    std::vector<int>& caches = room.ids;
+    caches.assign(1, 0);
+    ParseIds(GetText(keys, "caches"), caches);
     Require(app.id > 0 && app.id < kPrimaryCacheIdBase, EngineCode::kBadArgument,
             "its \"id\" is missing or too large");
     file.isGame = FindKey(keys, "program") != nullptr;
     app.primaryCache = file.isGame ? kPrimaryCacheIdBase + app.id : app.id;
-    entry.caches.insert(entry.caches.begin(), app.primaryCache);
+    caches.front() = app.primaryCache;
+    entry.caches = IdList(caches);
     if (file.isGame) {
       // Everything but the game's keys, which a cache has none of.
-      std::vector<int> subscriptions(app.subscriptions.begin(), app.subscriptions.end());
+      std::vector<int>& subscriptions = room.ids;
+      subscriptions.assign(app.subscriptions.begin(), app.subscriptions.end());
       if (AnyoneMayPreload(keys)) subscriptions.push_back(kDefaultSubscription);
       read_[file.place] = {.app = {.id = app.primaryCache,
                                    .version = app.version,
@@ -331,18 +366,23 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                                    .fileName = app.fileName,
                                    .appsFolder = app.appsFolder,
                                    .subscriptions = IdList(subscriptions)},
-                           .caches = {app.primaryCache},
+                           .caches = IdList(std::span(&app.primaryCache, 1)),
                            .game = file.place + 1};
     }
     // A long name would be kept twice.
     const auto named = std::ranges::find_if(keys, [&](const TextKey& key) {
-      return text::EqualsNoCase(key.name, kNameKey) && key.value == app.name;
+      return text::EqualsNoCase(key.name, kNameKey) && key.value == appName;
     });
     if (named != keys.end()) {
       app.namedInInfo = true;
       keys.erase(named);
     }
-    app.info = AppInfo(keys);
+    file.kept = &room.kept;
+    file.keptAt = room.kept.size();
+    file.nameSize = appName.size();
+    room.kept.append(appName);
+    AppInfo::Write(keys, room.sorted, room.kept);
+    file.infoSize = room.kept.size() - file.keptAt - file.nameSize;
   });
   if (error.Failed()) {
     read_[file.place] = {};
@@ -352,7 +392,11 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
 }
 
 void Catalogue::Reading::AddApp(const File& file) {
-  const App& app = read_[file.place + 1].app;
+  App& app = read_[file.place + 1].app;
+  const std::string_view kept =
+      std::string_view(*file.kept).substr(file.keptAt, file.nameSize + file.infoSize);
+  app.name = std::string(kept.substr(0, file.nameSize));
+  app.info = AppInfo(kept.substr(file.nameSize));
   // The name in the listing, which lasts while the reading does.
   const std::string_view fileName(file.entry->name.data(), app.fileName.size());
   // Two apps of one file name would share a cache file, so the later one replaces the other.
@@ -404,8 +448,14 @@ void Catalogue::Reading::Finish() {
         apps[place].game = &apps[places[entry.game]];
       }
     }
-    std::erase_if(entry.caches, [this](int cache) { return !catalogue_.IsCache(cache); });
-    apps[place].caches = IdList(entry.caches);
+    const auto isCache = [this](int cache) { return catalogue_.IsCache(cache); };
+    if (std::ranges::all_of(entry.caches, isCache)) {
+      apps[place].caches = std::move(entry.caches);
+    } else {
+      std::vector<int> caches;
+      std::ranges::copy_if(entry.caches, std::back_inserter(caches), isCache);
+      apps[place].caches = IdList(caches);
+    }
   }
 }
 

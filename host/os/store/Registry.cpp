@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string_view>
 
 #include "Interfaces/Text.h"
@@ -27,6 +28,7 @@ constexpr char kSchema[] = R"(
     name TEXT NOT NULL COLLATE NOCASE,
     data NOT NULL,
     PRIMARY KEY (key, name));
+  CREATE INDEX IF NOT EXISTS named ON entries (name, key, data);
 )";
 
 using Values = std::vector<Value>;
@@ -55,7 +57,9 @@ class Store {
     const std::filesystem::path file = DataHome() / "tovek/registry.db";
     if (Shared().database.IsOpen() && Shared().file == file) return;
     Shared().file = DataFolder() / file.filename();
-    Shared().database.Open(Shared().file, kSchema, "your settings");
+    // It holds values of each game, so that reading all of it at each start would cost more as the
+    // library grows.
+    Shared().database.Open(Shared().file, kSchema, "your settings", SqliteCheck::kPagesAsRead);
   }
 
   // The first `columns` columns of each row, one row after another; none on failure.
@@ -79,6 +83,13 @@ class Store {
     if (rows) SetLastError(kErrorFileNotFound);
     return std::nullopt;
   }
+
+  bool Read(const char* sql, std::span<const SqliteValue> parameters,
+            const SqliteDatabase::RowReader& read) {
+    return Shared().database.Run(sql, parameters, read);
+  }
+
+  std::uint64_t GetStepsTaken() const { return Shared().database.GetStepsTaken(); }
 
   bool Transact(const std::function<bool()>& changes) {
     return Shared().database.Transact(changes);
@@ -174,16 +185,20 @@ std::vector<std::string> GetValueNames(std::string_view key) {
 
 std::vector<std::pair<std::string, Value>> GetValueOfSubKeys(std::string_view key,
                                                              std::string_view name) {
-  // The subkeys' paths follow one another in the entries' own index, between "key\" and "key]".
-  const std::optional<Values> cells = Store().Run(
-      "SELECT substr(key, length(?1) + 2) AS subkey, data FROM entries "
-      "WHERE key > ?1 || '\\' AND key < ?1 || ']' AND name = ?2 AND instr(subkey, '\\') = 0 "
-      "ORDER BY subkey COLLATE NOCASE",
-      {Normalize(key), std::string(name)}, /*columns=*/2);
+  const std::string path = Normalize(key);
   std::vector<std::pair<std::string, Value>> values;
-  for (std::size_t cell = 0; cells && cell + 1 < cells->size(); cell += 2) {
-    if (const auto* subKey = std::get_if<std::string>(&(*cells)[cell]))
-      values.emplace_back(*subKey, (*cells)[cell + 1]);
+  const auto read = [&values, prefix = path.size() + 1](const SqliteRow& row) {
+    values.emplace_back(std::string(row.GetBytes(0).substr(prefix)), ReadColumn(row, 1));
+  };
+  // The values of one name follow one another in order of key in the index of names, and the
+  // subkeys' paths among them lie between "key\" and "key]": what is read is what is given.
+  const SqliteValue parameters[] = {std::string_view(path), name};
+  Store store;
+  if (!store.Read("SELECT key, data FROM entries INDEXED BY named "
+                  "WHERE name = ?2 AND key > ?1 || '\\' AND key < ?1 || ']' "
+                  "AND instr(substr(key, length(?1) + 2), '\\') = 0 ORDER BY key",
+                  parameters, read)) {
+    values.clear();
   }
   return values;
 }
@@ -233,6 +248,10 @@ bool SetString(std::string_view path, std::string_view value) {
 bool SetInteger(std::string_view path, int value) {
   const auto [key, name] = SplitPath(path);
   return SetValue(key, name, static_cast<std::uint32_t>(value));
+}
+
+std::uint64_t GetStepsTaken() {
+  return Store().GetStepsTaken();
 }
 
 void WriteTogether(const std::function<void()>& action) {

@@ -43,6 +43,9 @@ std::optional<int> GetInteger(std::string_view path);
 bool SetString(std::string_view path, std::string_view value);
 bool SetInteger(std::string_view path, int value);
 
+// The store's work so far, in the steps of its statements: what reads of a different size cost.
+std::uint64_t GetStepsTaken();
+
 // Makes the action's changes reach the disk in one write rather than one each. All other threads
 // and writers wait meanwhile.
 void WriteTogether(const std::function<void()>& action);

@@ -19,13 +19,19 @@ namespace {
 // A lock that another process holds longer than this is not let go soon: the user is better told.
 constexpr int kBusyTimeoutMillis = kSqlitePatienceSeconds * 1000;
 
-// Damage beyond the first pages would otherwise show only later, as queries that fail.
+// Damage beyond the first pages would otherwise show only later, as statements that fail.
 int CheckPages(sqlite3* connection) {
   const auto objects = [](void*, int, char** row, char**) -> int {
     return std::string_view(row[0]) != "ok";
   };
   const int result = sqlite3_exec(connection, "PRAGMA quick_check(1)", objects, nullptr, nullptr);
+  // The check has read every page into the connection's cache, and few are read again.
+  sqlite3_db_release_memory(connection);
   return result == SQLITE_ABORT ? SQLITE_CORRUPT : result;
+}
+
+bool IsDamage(int result) {
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
 }
 
 // By default each connection takes room for twenty pages at its first read, and writes to all of
@@ -140,24 +146,31 @@ SqliteDatabase::SqliteDatabase(FailureHandler onFailure) : onFailure_(std::move(
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-bool SqliteDatabase::Open(const fs::path& file, const char* schema, std::string_view contents) {
+bool SqliteDatabase::Open(const fs::path& file, const char* schema, std::string_view contents,
+                          SqliteCheck check) {
+  check_ = check;
+  file_ = file;
+  schema_ = schema;
+  contents_ = contents;
   int result = OpenFile(file, schema);
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
-    Close();
-    const std::optional<fs::path> kept = SetAsideDamagedFile(file, {"-wal"});
-    // A file that stays answers the failure again.
-    if (kept) {
-      TellOfDamagedFile({.file = file,
-                         .contents = std::string(contents),
-                         .outcome = DamagedFileOutcome::kStartsANewOne,
-                         .kept = *kept});
-    }
-    result = OpenFile(file, schema);
-  }
+  if (IsDamage(result)) result = StartAgain();
   if (result == SQLITE_OK) return true;
   const std::string message = Describe(result);
   Close();
   return Report({result, message});
+}
+
+int SqliteDatabase::StartAgain() {
+  Close();
+  const std::optional<fs::path> kept = SetAsideDamagedFile(file_, {"-wal"});
+  // A file that stays answers the failure again.
+  if (kept) {
+    TellOfDamagedFile({.file = file_,
+                       .contents = contents_,
+                       .outcome = DamagedFileOutcome::kStartsANewOne,
+                       .kept = *kept});
+  }
+  return OpenFile(file_, schema_.c_str());
 }
 
 int SqliteDatabase::OpenFile(const fs::path& file, const char* schema) {
@@ -167,10 +180,8 @@ int SqliteDatabase::OpenFile(const fs::path& file, const char* schema) {
   connection_.reset(opened);
   // Its journals take the file's permissions.
   if (result == SQLITE_OK) fchmodat(folder_.Get(), file.filename().c_str(), S_IRUSR | S_IWUSR, 0);
-  if (result == SQLITE_OK) result = CheckPages(opened);
+  if (result == SQLITE_OK && check_ == SqliteCheck::kEveryPage) result = CheckPages(opened);
   if (result == SQLITE_OK) result = sqlite3_exec(opened, schema, nullptr, nullptr, nullptr);
-  // The check has read every page into the connection's cache, and few are read again.
-  if (opened) sqlite3_db_release_memory(opened);
   return result;
 }
 
@@ -180,38 +191,60 @@ void SqliteDatabase::Close() {
   folder_ = FileDescriptor();
 }
 
-sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql) {
+int SqliteDatabase::Prepare(std::string_view sql, sqlite3_stmt*& statement) {
   if (const auto found = statements_.find(sql); found != statements_.end()) {
-    return found->second.get();
+    statement = found->second.get();
+    return SQLITE_OK;
   }
   sqlite3_stmt* prepared = nullptr;
   const int result = sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()),
                                         SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
   if (result != SQLITE_OK || !prepared) {
     sqlite3_finalize(prepared);
-    Fail(result == SQLITE_OK ? SQLITE_MISUSE : result);
-    return nullptr;
+    return result == SQLITE_OK ? SQLITE_MISUSE : result;
   }
-  statements_.emplace(sql, prepared);
-  return prepared;
+  statement = statements_.emplace(sql, prepared).first->second.get();
+  return SQLITE_OK;
 }
 
 bool SqliteDatabase::Run(std::string_view sql, std::span<const SqliteValue> values,
                          const RowReader& read) {
   if (!connection_) return Fail(SQLITE_CANTOPEN);
-  sqlite3_stmt* statement = Prepare(sql);
-  if (!statement) return false;
-  // Ready for its next run, whatever happens to this one.
-  const std::unique_ptr<sqlite3_stmt, Resetter> ready(statement);
-  int result = SQLITE_OK;
-  for (int index = 0; const SqliteValue& value : values) {
-    result = std::visit(Binder{statement, ++index}, value);
-    if (result != SQLITE_OK) return Fail(result);
-  }
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    if (read) read(SqliteRow(statement));
+  const bool alone = sqlite3_get_autocommit(connection_.get());
+  if (alone && damaged_ && SetAside() != SQLITE_OK) return Fail(SQLITE_CANTOPEN);
+  bool given = false;
+  int result = RunOnce(sql, values, read, given);
+  if (IsDamage(result) && !alone) {
+    // The transaction's work ends first, and is undone; the next begins on a fresh file.
+    damaged_ = true;
+  } else if (IsDamage(result)) {
+    const std::string message = Describe(result);
+    if (const int opened = SetAside(); opened != SQLITE_OK) return Fail(opened);
+    if (given) return Report({result, message});
+    // A statement of its own that has given nothing yet meets the fresh file as if the damage had
+    // been found at the opening.
+    result = RunOnce(sql, values, read, given);
   }
   return result == SQLITE_DONE || Fail(result);
+}
+
+int SqliteDatabase::RunOnce(std::string_view sql, std::span<const SqliteValue> values,
+                            const RowReader& read, bool& given) {
+  sqlite3_stmt* statement = nullptr;
+  int result = Prepare(sql, statement);
+  if (result != SQLITE_OK) return result;
+  // Ready for its next run, whatever happens to this one.
+  const std::unique_ptr<sqlite3_stmt, Resetter> ready(statement);
+  for (int index = 0; const SqliteValue& value : values) {
+    result = std::visit(Binder{statement, ++index}, value);
+    if (result != SQLITE_OK) return result;
+  }
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    given = true;
+    if (read) read(SqliteRow(statement));
+  }
+  steps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
+  return result;
 }
 
 bool SqliteDatabase::Transact(const std::function<bool()>& work) {
@@ -220,10 +253,11 @@ bool SqliteDatabase::Transact(const std::function<bool()>& work) {
   const auto rollBack = [this] {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     ++rollbacks_;
+    if (damaged_) SetAside();
   };
   bool kept = false;
   try {
-    kept = work() && Run("COMMIT");
+    kept = work() && !damaged_ && Run("COMMIT");
   } catch (...) {
     rollBack();
     throw;
@@ -243,6 +277,13 @@ std::string SqliteDatabase::Describe(int result) const {
 
 bool SqliteDatabase::Fail(int result) {
   return Report({result, Describe(result)});
+}
+
+int SqliteDatabase::SetAside() {
+  damaged_ = false;
+  const int result = StartAgain();
+  if (result != SQLITE_OK) Close();
+  return result;
 }
 
 bool SqliteDatabase::Report(const SqliteFailure& failure) const {

@@ -1,11 +1,18 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <thread>
 
 #include "Interfaces/Text.h"
 #include "tests/host/engine/LocalEngineTest.h"
 #include "tests/support/AllocatedBytes.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*,
+                                                                              std::size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 namespace test {
 namespace {
@@ -556,6 +563,47 @@ TEST_F(ContentTest, TheEngineKeepsLittleForEachGameOfOnesOwn) {
     EXPECT_EQ(std::string(text.data()), value) << key;
   }
 }
+
+#ifdef __SANITIZE_ADDRESS__
+std::atomic<std::size_t> allocations{0};
+thread_local bool isCounted = true;
+
+// The allocations so far of all threads but the test's own.
+std::size_t CountAllocationsOfOtherThreads() {
+  isCounted = false;
+  [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(
+      [](const volatile void*, std::size_t) {
+        if (isCounted) allocations.fetch_add(1, std::memory_order_relaxed);
+      },
+      [](const volatile void*) {});
+  return allocations.load();
+}
+
+// The threads that read a large folder of apps share the heap's one lock, so that what they
+// allocate for a moment and let go of again keeps them waiting on one another.
+TEST_F(ContentTest, ReadingAnAppAllocatesLittleBeyondWhatItKeeps) {
+  constexpr int kGames = 2'000;
+  constexpr double kMostAllocationsAGame = 1;
+  const auto allocationsToRead = [] {
+    EngineError error;
+    TovekShutdownEngine(&error);
+    const std::size_t before = CountAllocationsOfOtherThreads();
+    EngineAppStats stats;
+    EXPECT_TRUE(TovekGetAppStats(&stats, &error));
+    return CountAllocationsOfOtherThreads() - before;
+  };
+  const std::size_t few = allocationsToRead();
+  for (int id = 1'000; id < 1'000 + kGames; ++id) {
+    WriteFile(text::Format("Catalogue/Apps/game-%d.qdf", id),
+              text::Format(R"("app" { "id" "%d" "name" "Game %d, of a long enough name to be kept )"
+                           R"(apart" "program" "run" "icon2" "x" "caches" "%d" "subscriptions" )"
+                           R"("3 4" })",
+                           id, id, 20'000 + id));
+  }
+  const std::size_t many = allocationsToRead();
+  EXPECT_LT(static_cast<double>(many - few) / kGames, kMostAllocationsAGame);
+}
+#endif
 
 }  // namespace
 }  // namespace test

@@ -40,6 +40,26 @@ TEST(RegistryTest, OneReadGivesAValueOfEverySubKey) {
   EXPECT_THAT(GetValueOfSubKeys("Nothing", "Seen"), IsEmpty());
 }
 
+TEST(RegistryTest, AValueOfEverySubKeyCostsWhatItGivesWhateverElseTheSubKeysHold) {
+  for (int subKey = 0; subKey < 50; ++subKey)
+    SetInteger("Many\\" + std::to_string(subKey) + "\\Seen", subKey);
+  const auto stepsOfRead = [] {
+    const std::uint64_t before = GetStepsTaken();
+    EXPECT_EQ(GetValueOfSubKeys("many", "seen").size(), 50u);
+    return GetStepsTaken() - before;
+  };
+  const std::uint64_t alone = stepsOfRead();
+  WriteTogether([] {
+    for (int subKey = 0; subKey < 50; ++subKey) {
+      for (int other = 0; other < 20; ++other) {
+        SetInteger("Many\\" + std::to_string(subKey) + "\\Other" + std::to_string(other), 1);
+        SetInteger("Many\\" + std::to_string(subKey) + "\\Deeper\\Other", 1);
+      }
+    }
+  });
+  EXPECT_LT(stepsOfRead(), alone * 3 / 2);
+}
+
 TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
   SetString("Root\\Apps\\1\\Deep\\Name", "a");
   SetString("Root\\Apps\\10\\Name", "b");
@@ -105,6 +125,45 @@ TEST(RegistryTest, ADamagedStoreIsSetAside) {
   EXPECT_TRUE(SetString("Root\\Name", "value"));
   EXPECT_EQ(GetString("Root\\Name"), "value");
   EXPECT_EQ(test::ReadFile("registry.db.damaged"), damage);
+}
+
+// Each read meets damage deep in a store that another process has written, so that none of its
+// pages is in this one's memory: the first on its own, the second within changes written together.
+TEST(RegistryTest, DamageDeepInAStoreIsSetAsideWhenAReadMeetsIt) {
+  const std::function<std::size_t()> reads[] = {
+      [] { return GetValueOfSubKeys("Many", "Seen").size(); },
+      [] {
+        std::size_t seen = 0;
+        WriteTogether([&seen] {
+          seen = GetValueOfSubKeys("Many", "Seen").size();
+          SetString("Root\\Written", "within");
+        });
+        return seen;
+      }};
+  for (const auto& read : reads) {
+    if (fork() == 0) {
+      SetString("Aaa\\Kept", "sound");
+      WriteTogether([] {
+        for (int subKey = 0; subKey < 2000; ++subKey)
+          SetString("Many\\" + std::to_string(subKey) + "\\Seen", std::string(200, 'v'));
+      });
+      _exit(0);
+    }
+    wait(nullptr);
+    std::string bytes = test::ReadFile("registry.db");
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() * 2 / 3), bytes.end(), 'x');
+    test::WriteFile("registry.db", bytes);
+
+    // The opening has not read the whole file.
+    EXPECT_EQ(GetString("Aaa\\Kept"), "sound");
+    EXPECT_EQ(read(), 0u);
+    EXPECT_TRUE(test::ReadFile("registry.db.damaged") == bytes);
+    EXPECT_EQ(GetString("Aaa\\Kept"), std::nullopt);
+    EXPECT_EQ(GetString("Root\\Written"), std::nullopt);
+    EXPECT_TRUE(SetString("Root\\Name", "value"));
+    EXPECT_EQ(GetString("Root\\Name"), "value");
+    std::filesystem::remove(test::DataFolder() / "registry.db.damaged");
+  }
 }
 
 TEST(RegistryTest, TheDesktopLearnsOfAProtocol) {
