@@ -15,6 +15,7 @@ namespace bench {
 namespace {
 
 constexpr int kFewGames = 50;
+constexpr int kFirstSampleGame = 1'000;
 constexpr int kManyGames = 10'000;
 constexpr double kMostSecondsBeyondFew = 1;
 constexpr double kMostKilobytesAGame = 4;
@@ -45,6 +46,19 @@ class LibraryStage : private test::PrivateHome, private test::LoggedOutClientTes
     test::Settle();
   }
 
+  // A game of one's own is installed, and the document reads the engine again, as the end of an
+  // installation does.
+  void InstallOne() {
+    engine.Install(kFirstSampleGame);
+    GetTovekDoc().RefreshAfterLogin();
+  }
+
+  // The library shows the document's change, as it does after a refresh.
+  void ShowChange() {
+    GetGamesUIModule().RefreshGamesList();
+    test::Settle();
+  }
+
   // Drops the record of the engine calls that the client has made, which a test may ask for.
   void ForgetCalls() { engine.ForgetCalls(); }
 
@@ -64,6 +78,24 @@ double ReopenLibrary(int count) {
   LibraryStage stage(count);
   stage.Open();
   return Time([&] { stage.Reopen(); });
+}
+
+// The library's part of the end of one game's installation: the document has been read again.
+double ShowOneInstalled(int count) {
+  LibraryStage stage(count);
+  stage.Open();
+  stage.InstallOne();
+  return Time([&] { stage.ShowChange(); });
+}
+
+// The whole of it, the document's reading included.
+double InstallOne(int count) {
+  LibraryStage stage(count);
+  stage.Open();
+  return Time([&] {
+    stage.InstallOne();
+    stage.ShowChange();
+  });
 }
 
 double ScrollLibrary(int count) {
@@ -117,6 +149,9 @@ const Ratio kRatios[] = {
     {"Growth/LibraryOpen", 11, {OpenLibrary, 25'000}, {OpenLibrary, 2'500}},
     // A reopening costs what changed: with nothing changed, 10,000 games show as fast as 50.
     {"LibraryReopen", 3, {ReopenLibrary, 10'000}, {ReopenLibrary, 50}},
+    // One game's change costs what it changes: the rows of the others are left be.
+    {"LibraryShowsOneInstalled", 3, {ShowOneInstalled, 10'000}, {ShowOneInstalled, 50}},
+    {"LibraryInstallsOne", 3, {InstallOne, 10'000}, {InstallOne, 50}},
 };
 
 }  // namespace

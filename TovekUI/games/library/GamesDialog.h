@@ -22,8 +22,10 @@ class CGamesDialog : public skarl2::Frame {
   explicit CGamesDialog(skarl2::Panel* parent);
   ~CGamesDialog() override;
 
-  // Fills the list afresh from the document. Before the scheme has given the rows their colours
-  // this waits for it, which reads the list then.
+  // Makes the list show the document. Where the document holds the same games in the same order
+  // as the rows, only the rows of the games that changed are mended, so that the others keep their
+  // selection; otherwise the list is filled afresh. Before the scheme has given the rows their
+  // colours this waits for it, which reads the list then.
   void ReadGamesList();
   // Reads the list afresh only when a row may no longer show what the document holds. While the
   // document's change count stays only the mods on disk are looked at; once it has moved, each
@@ -64,12 +66,20 @@ class CGamesDialog : public skarl2::Frame {
   void ReadGamesList(std::vector<GameLook> looks);
   // `row` is any row, which this one overwrites.
   void AddGameRow(const CGameInfo& game, int index, const GameLook& look, skarl2::KeyValues& row);
+  // The place's entry of `shownGames_` is the game's, and a row it has is in the list.
+  void ShowGameRow(const CGameInfo& game, int index, const GameLook& look, skarl2::KeyValues& row);
   void AddModRows();
   struct ShownGame {
     int itemId;  // `SectionedListPanel::kNoItem` for a game that has no row.
     bool ready;
     bool available = false;  // As the row says: the game has a local cache.
+    int appId = 0;
   };
+  // Mends only the rows of the games that changed, when the document holds the same games in the
+  // same order as the rows and each change keeps the order of the sections; false otherwise.
+  bool MendRows(const std::vector<GameLook>& looks);
+  // Whether the row of `shown` can become the row of `look` in place.
+  bool CanMendRow(const ShownGame& shown, const GameLook& look) const;
   // The order of my games, by what the rows were made of.
   bool GoesBefore(int itemA, int itemB) const;
   bool ShowsGame(const ShownGame& shown, const CGameInfo& game, const GameLook& look) const;

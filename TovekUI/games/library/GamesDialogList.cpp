@@ -66,13 +66,14 @@ void CGamesDialog::ReadGamesList() {
 void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   if (!schemeApplied_) return;      // Its application reads the list.
   contextMenu_->SetVisible(false);  // Its commands name a row that is about to go.
-  list_->DeleteAllItems();
   list_->SetImageList(LoadGameImages());
   CTovekDoc& document = GetTovekDoc();
   const std::span<CGameInfo> games = document.GetGames();
   if (looks.size() != games.size()) looks = LookAtGames();
   readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
+  if (MendRows(looks)) return;
+  list_->DeleteAllItems();
   shownGames_.clear();
   shownGames_.reserve(games.size());
   placeOfItem_.clear();
@@ -132,17 +133,60 @@ bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game,
 void CGamesDialog::AddGameRow(const CGameInfo& game, int index, const GameLook& look,
                               KeyValues& row) {
   shownGames_.push_back({.itemId = SectionedListPanel::kNoItem, .ready = false});
+  ShowGameRow(game, index, look, row);
+}
+
+void CGamesDialog::ShowGameRow(const CGameInfo& game, int index, const GameLook& look,
+                               KeyValues& row) {
+  ShownGame& shown = shownGames_[index];
+  const int oldItem = shown.itemId;
+  const bool wasReady = shown.ready;
+  shown = {.itemId = SectionedListPanel::kNoItem, .ready = false, .appId = game.GetAppId()};
+  // A row that stays ready keeps its item, and with it its place and selection; the toolkit
+  // cannot give a row back the list's colours, so one that becomes ready is made anew.
+  const bool keepItem = oldItem != SectionedListPanel::kNoItem && look.section != kNoSection &&
+                        (wasReady || !look.ready);
+  if (oldItem != SectionedListPanel::kNoItem && !keepItem) {
+    list_->RemoveItem(oldItem);
+    placeOfItem_[oldItem] = kNoPlace;
+  }
   if (look.section == kNoSection) return;
 
   const bool available = game.HasLocalCache();
   SetKeys(row, "GameName", game.GetName(), "TovekApp", true, "AppID", game.GetAppId());
   SetKeys(row, "GameImage", GetImageIndex(game, look.ready));
   SetKeys(row, "appindex", index, "available", available);
-  const int itemId = list_->AddItem(look.section, row);
-  shownGames_.back() = {.itemId = itemId, .ready = look.ready, .available = available};
+  const int itemId = keepItem ? oldItem : list_->AddItem(look.section, row);
+  shown = {.itemId = itemId, .ready = look.ready, .available = available, .appId = game.GetAppId()};
+  if (keepItem) list_->ModifyItem(itemId, look.section, row);
   if (itemId >= std::ssize(placeOfItem_)) placeOfItem_.resize(itemId + 1, kNoPlace);
   placeOfItem_[itemId] = index;
   if (!look.ready) list_->SetItemFgColor(itemId, notReadyColor_);
+}
+
+bool CGamesDialog::CanMendRow(const ShownGame& shown, const GameLook& look) const {
+  // Rows of My games are ordered by the section, those of the others by their items' order,
+  // which a new item would break.
+  if (look.section == kNoSection || look.section == kMyGames) return true;
+  if (shown.itemId == SectionedListPanel::kNoItem) return false;
+  return list_->GetItemSection(shown.itemId) == look.section && (shown.ready || !look.ready);
+}
+
+bool CGamesDialog::MendRows(const std::vector<GameLook>& looks) {
+  const std::span<CGameInfo> games = GetTovekDoc().GetGames();
+  if (shownGames_.size() != games.size() || ReadMods() != shownMods_) return false;
+  std::vector<int> changed;
+  for (std::size_t place = 0; place < games.size(); ++place) {
+    const ShownGame& shown = shownGames_[place];
+    if (shown.appId != games[place].GetAppId()) return false;
+    if (ShowsGame(shown, games[place], looks[place])) continue;
+    if (!CanMendRow(shown, looks[place])) return false;
+    changed.push_back(static_cast<int>(place));
+  }
+  KeyValues row("data");
+  for (const int place : changed)
+    ShowGameRow(games[place], place, looks[place], row);
+  return true;
 }
 
 bool CGamesDialog::GoesBefore(int itemA, int itemB) const {

@@ -306,6 +306,33 @@ TEST_F(GamesDialogTest, AReopeningWithoutAChangeKeepsTheRows) {
   EXPECT_EQ(List().GetSelectedItem(), item);
 }
 
+// A refresh of the document mends the rows of the games that changed and leaves the others be,
+// the selected one among them.
+TEST_F(GamesDialogLookTest, ARefreshKeepsTheRowsOfTheGamesThatStayTheSame) {
+  const int kept = ItemOf("Lantern Tide");
+  List().SetSelectedItem(kept);
+  engine.Own(kJustReleasedGame);
+  engine.ChangeApps([](EngineAppSummary& app) {
+    if (app.id == kFreeGame) app.name = "Lantern Tide Remastered";
+  });
+  GetTovekDoc().RefreshAfterLogin();
+  GetGamesUIModule().RefreshGamesList();
+  Settle();
+  EXPECT_THAT(Rows(kMyGames),
+              ElementsAre("Lantern Tide Remastered", "Ember Hollow", "Skyward Freight"));
+  EXPECT_THAT(Rows(kJustReleased), IsEmpty());
+  EXPECT_EQ(ItemOf("Lantern Tide Remastered"), kept);
+  EXPECT_EQ(List().GetSelectedItem(), kept);
+
+  Install(kJustReleasedGame);  // Becomes ready, so its row is made anew with the list's colours.
+  EXPECT_THAT(Rows(kMyGames),
+              ElementsAre("Skyward Freight", "Lantern Tide Remastered", "Ember Hollow"));
+  EXPECT_EQ(List().GetItemData(ItemOf("Skyward Freight"))->GetInt("GameImage"),
+            2 * kJustReleasedGame + 1);
+  EXPECT_EQ(List().GetSelectedItem(), kept);
+  ExpectComplete(Library(), "LibraryMended");
+}
+
 // A change that the library was not told of, and the rows of a section that the next reopening
 // must show, with one of them ready to play when a name is given.
 struct UntoldChange {
