@@ -19,7 +19,7 @@
 
 #include "host/os/files/FileDescriptor.h"
 #include "host/os/files/Folders.h"
-#include "host/os/system/Hardware.h"
+#include "host/os/system/Processors.h"
 
 namespace os {
 

@@ -1,7 +1,6 @@
 #include "host/os/system/Hardware.h"
 
 #include <mntent.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/utsname.h>
@@ -68,17 +67,6 @@ std::uint64_t ReadTimeStampCounter() {
 }
 
 #endif
-
-int CountProcessors() {
-  return static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 0L));
-}
-
-int CountUsableProcessors() {
-  cpu_set_t usable;
-  CPU_ZERO(&usable);
-  if (sched_getaffinity(0, sizeof usable, &usable) != 0) return std::max(CountProcessors(), 1);
-  return std::max(CPU_COUNT(&usable), 1);
-}
 
 std::uint64_t GetPhysicalMemoryBytes() {
   return static_cast<std::uint64_t>(std::max(sysconf(_SC_PHYS_PAGES), 0L) * sysconf(_SC_PAGESIZE));

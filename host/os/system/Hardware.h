@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/os/files/Files.h"
+#include "host/os/system/Processors.h"
 
 // What this machine is made of.
 namespace os {
@@ -23,10 +24,6 @@ std::optional<CpuidRegisters> QueryCpuid(std::uint32_t leaf);
 // Read after all earlier instructions have ended. 0 on a processor without the counter.
 std::uint64_t ReadTimeStampCounter();
 
-int CountProcessors();
-// Those on which this process may run, at least 1: a process given three cores of fifteen has
-// three.
-int CountUsableProcessors();
 std::uint64_t GetPhysicalMemoryBytes();
 
 // The kernel's name, release and architecture.
