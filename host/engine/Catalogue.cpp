@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <optional>
 #include <set>
-#include <thread>
 #include <unordered_map>
 
 #include "host/engine/CatalogueText.h"
 #include "host/engine/EngineFailure.h"
 #include "host/engine/Files.h"
 #include "host/os/files/OpenFolder.h"
-#include "host/os/system/Hardware.h"
+#include "host/os/system/Processors.h"
 #include "skarl2/controls/data/KeyValues.h"
 
 namespace engine {
@@ -297,23 +296,14 @@ void Catalogue::Reading::AddApps(const fs::path& folder) {
 void Catalogue::Reading::ReadFiles(const os::OpenFolder& folder, const fs::path& path,
                                    std::span<File> files) {
   // Most of the time goes to the system's opening of each file, so a few threads share them.
-  const std::size_t threads = std::min<std::size_t>(
-      {kMostReadingThreads, static_cast<std::size_t>(os::CountUsableProcessors()),
-       std::max<std::size_t>(files.size() / kLeastFilesAThread, 1)});
+  const std::size_t threads =
+      os::CountSharingThreads(files.size(), kMostReadingThreads, kLeastFilesAThread);
   rooms_.assign(threads, {});
-  const auto readShare = [&](std::size_t share) {
-    Room& room = rooms_[share];
-    const std::size_t begin = share * files.size() / threads;
-    const std::size_t end = (share + 1) * files.size() / threads;
+  os::RunShares(threads, files.size(), [&](std::size_t share, std::size_t begin, std::size_t end) {
     for (File& file : files.subspan(begin, end - begin)) {
-      ReadFile(folder, path, file, room);
+      ReadFile(folder, path, file, rooms_[share]);
     }
-  };
-  std::vector<std::jthread> others;
-  for (std::size_t share = 1; share < threads; ++share) {
-    others.emplace_back(readShare, share);
-  }
-  readShare(0);
+  });
 }
 
 void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& path, File& file,

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "host/os/files/FileDescriptor.h"
@@ -136,23 +135,12 @@ void TidyFolder(int descriptor, bool mayShare) {
     if (!IsDotOrDotDot(entry->d_name)) names.emplace_back(entry->d_name);
   }
   const std::size_t threads =
-      mayShare
-          ? std::min<std::size_t>({kMostThreads, static_cast<std::size_t>(CountUsableProcessors()),
-                                   std::max<std::size_t>(names.size() / kLeastEntriesAThread, 1)})
-          : 1;
-  const auto tidyShare = [&](std::size_t share) {
-    const std::size_t end = (share + 1) * names.size() / threads;
-    for (std::size_t i = share * names.size() / threads; i < end; ++i) {
+      mayShare ? CountSharingThreads(names.size(), kMostThreads, kLeastEntriesAThread) : 1;
+  RunShares(threads, names.size(), [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
       TidyEntry(at, names[i].c_str(), mayShare && threads == 1);
     }
-  };
-  {
-    std::vector<std::jthread> others;
-    for (std::size_t share = 1; share < threads; ++share) {
-      others.emplace_back(tidyShare, share);
-    }
-    tidyShare(0);
-  }
+  });
   closedir(folder);
 }
 
