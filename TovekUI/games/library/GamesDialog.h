@@ -68,7 +68,8 @@ class CGamesDialog : public skarl2::Frame {
   void AddGameRow(const CGameInfo& game, int index, const GameLook& look, skarl2::KeyValues& row);
   // The place's entry of `shownGames_` is the game's, and a row it has is in the list.
   void ShowGameRow(const CGameInfo& game, int index, const GameLook& look, skarl2::KeyValues& row);
-  void AddModRows();
+  // Those that `ReadMods` found.
+  void AddModRows(std::vector<Mod> mods);
   struct ShownGame {
     int itemId;  // `SectionedListPanel::kNoItem` for a game that has no row.
     bool ready;
@@ -76,8 +77,9 @@ class CGamesDialog : public skarl2::Frame {
     int appId = 0;
   };
   // Mends only the rows of the games that changed, when the document holds the same games in the
-  // same order as the rows and each change keeps the order of the sections; false otherwise.
-  bool MendRows(const std::vector<GameLook>& looks);
+  // same order as the rows, the mods on disk are those shown and each change keeps the order of
+  // the sections; false otherwise.
+  bool MendRows(const std::vector<GameLook>& looks, const std::vector<Mod>& mods);
   // Whether the row of `shown` can become the row of `look` in place.
   bool CanMendRow(const ShownGame& shown, const GameLook& look) const;
   // The order of my games, by what the rows were made of.

@@ -72,7 +72,8 @@ void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   if (looks.size() != games.size()) looks = LookAtGames();
   readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
-  if (MendRows(looks)) return;
+  std::vector<Mod> mods = ReadMods();
+  if (MendRows(looks, mods)) return;
   list_->DeleteAllItems();
   shownGames_.clear();
   shownGames_.reserve(games.size());
@@ -80,7 +81,7 @@ void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   KeyValues row("data");  // Each game's row is made in it, as the list keeps a copy.
   for (std::size_t place = 0; place < games.size(); ++place)
     AddGameRow(games[place], static_cast<int>(place), looks[place], row);
-  AddModRows();
+  AddModRows(std::move(mods));
 }
 
 void CGamesDialog::UpdateGamesList() {
@@ -172,9 +173,9 @@ bool CGamesDialog::CanMendRow(const ShownGame& shown, const GameLook& look) cons
   return list_->GetItemSection(shown.itemId) == look.section && (shown.ready || !look.ready);
 }
 
-bool CGamesDialog::MendRows(const std::vector<GameLook>& looks) {
+bool CGamesDialog::MendRows(const std::vector<GameLook>& looks, const std::vector<Mod>& mods) {
   const std::span<CGameInfo> games = GetTovekDoc().GetGames();
-  if (shownGames_.size() != games.size() || ReadMods() != shownMods_) return false;
+  if (shownGames_.size() != games.size() || mods != shownMods_) return false;
   std::vector<int> changed;
   for (std::size_t place = 0; place < games.size(); ++place) {
     const ShownGame& shown = shownGames_[place];
@@ -207,8 +208,8 @@ std::vector<Mod> CGamesDialog::ReadMods() const {
   return FindMods(host->GetAppDir());
 }
 
-void CGamesDialog::AddModRows() {
-  shownMods_ = ReadMods();
+void CGamesDialog::AddModRows(std::vector<Mod> mods) {
+  shownMods_ = std::move(mods);
   const CGameInfo* host = GetTovekDoc().FindGame(CTovekDoc::GetModHostAppId());
   if (!host || host->GetAppDir().empty()) return;
 
