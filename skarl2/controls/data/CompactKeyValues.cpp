@@ -8,7 +8,7 @@
 namespace skarl2 {
 
 // The block holds the header, then a cell for each key in order, then the wide texts and last the
-// narrow ones.
+// narrow ones that are not shared.
 struct CompactKeyValues::Header {
   const KeyName* name;
   std::size_t count;
@@ -27,8 +27,10 @@ struct CompactKeyValues::Cell {
     void* pointer;
     Color color;
     Text text;
+    ::text::SharedText::Handle shared;  // Held by the cell.
   };
   KeyValuesType type;
+  bool isShared = false;  // A kString in `shared`.
 };
 
 namespace {
@@ -64,29 +66,32 @@ CompactKeyValues::CompactKeyValues(const KeyValues& record) {
   }
   static_assert(alignof(Cell) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
                 sizeof(Header) % alignof(Cell) == 0 && sizeof(Cell) == 3 * sizeof(void*));
-  block_ = std::make_unique_for_overwrite<std::byte[]>(narrowAt + narrowBytes);
+  block_.reset(new std::byte[narrowAt + narrowBytes]);
 
   std::byte* const block = block_.get();
   new (block) Header{record.name_, count};
   auto* cell = reinterpret_cast<Cell*>(block + cellsAt);
   std::size_t wide = wideAt;
   std::size_t narrow = narrowAt;
-  const auto text = [](std::size_t& at, std::size_t units, std::size_t unitSize) {
+  const auto place = [](std::size_t& at, std::size_t units, std::size_t unitSize) {
     const Cell::Text placed{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(units)};
     at += units * unitSize;
     return placed;
   };
   for (const KeyValues& key : record.SubKeys()) {
-    Cell& made = *new (cell++) Cell{
-        .name = key.name_, .number = 0, .type = static_cast<KeyValuesType>(key.value_.index())};
+    Cell& made =
+        *new (cell++) Cell{.name = key.name_, .number = 0, .type = KeyValues::TypeOf(key.value_)};
     std::visit(
         [&](const auto& value) {
           using Held = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<Held, std::string>) {
-            made.text = text(narrow, value.size(), 1);
+            made.text = place(narrow, value.size(), 1);
             value.copy(reinterpret_cast<char*>(block + made.text.at), value.size());
+          } else if constexpr (std::is_same_v<Held, text::SharedText>) {
+            made.shared = text::SharedText(value).Release();
+            made.isShared = true;
           } else if constexpr (std::is_same_v<Held, std::u16string>) {
-            made.text = text(wide, value.size(), sizeof(char16_t));
+            made.text = place(wide, value.size(), sizeof(char16_t));
             value.copy(reinterpret_cast<char16_t*>(block + made.text.at), value.size());
           } else if constexpr (std::is_same_v<Held, int>) {
             made.number = value;
@@ -102,9 +107,13 @@ CompactKeyValues::CompactKeyValues(const KeyValues& record) {
   }
 }
 
+std::span<const CompactKeyValues::Cell> CompactKeyValues::CellsOf(const std::byte* block) {
+  const auto& header = *std::launder(reinterpret_cast<const Header*>(block));
+  return {std::launder(reinterpret_cast<const Cell*>(block + sizeof(Header))), header.count};
+}
+
 std::span<const CompactKeyValues::Cell> CompactKeyValues::GetCells() const {
-  const auto* cells = std::launder(reinterpret_cast<const Cell*>(block_.get() + sizeof(Header)));
-  return {cells, GetHeader().count};
+  return CellsOf(block_.get());
 }
 
 KeyValuesValue CompactKeyValues::GetValue(const Cell& cell) const {
@@ -113,6 +122,7 @@ KeyValuesValue CompactKeyValues::GetValue(const Cell& cell) const {
     case KeyValuesType::kNone:
       break;
     case KeyValuesType::kString:
+      if (cell.isShared) return text::SharedText::View(cell.shared);
       return std::string_view(reinterpret_cast<const char*>(block + cell.text.at), cell.text.units);
     case KeyValuesType::kInt:
       return cell.number;
@@ -130,6 +140,13 @@ KeyValuesValue CompactKeyValues::GetValue(const Cell& cell) const {
 }
 
 CompactKeyValues::~CompactKeyValues() = default;
+
+void CompactKeyValues::DropBlock::operator()(std::byte* block) const {
+  for (const Cell& cell : CellsOf(block)) {
+    if (cell.isShared) text::SharedText::Adopt(cell.shared);
+  }
+  delete[] block;
+}
 
 const CompactKeyValues::Header& CompactKeyValues::GetHeader() const {
   return *std::launder(reinterpret_cast<const Header*>(block_.get()));
@@ -193,19 +210,24 @@ KeyValues& CompactKeyValues::GetTree() const {
   tree_.reset(new KeyValues(GetHeader().name));
   KeyValuesPtr* link = &tree_->firstChild_;
   for (const Cell& cell : GetCells()) {
-    KeyValues::Value value = std::visit(
-        [](const auto& held) -> KeyValues::Value {
-          using Held = std::decay_t<decltype(held)>;
-          if constexpr (std::is_same_v<Held, std::string_view>) {
-            return std::string(held);
-          } else if constexpr (std::is_same_v<Held, std::u16string_view>) {
-            return std::u16string(held);
-          } else {
-            return held;
-          }
-        },
-        GetValue(cell));
-    link->reset(new KeyValues(cell.name, value));
+    KeyValues::Value value;
+    if (cell.isShared) {
+      value.emplace<text::SharedText>(text::SharedText::Share(cell.shared));
+    } else {
+      value = std::visit(
+          [](const auto& held) -> KeyValues::Value {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string_view>) {
+              return std::string(held);
+            } else if constexpr (std::is_same_v<Held, std::u16string_view>) {
+              return std::u16string(held);
+            } else {
+              return held;
+            }
+          },
+          GetValue(cell));
+    }
+    link->reset(new KeyValues(cell.name, std::move(value)));
     tree_->lastChild_ = link->get();
     link = &tree_->lastChild_->next_;
   }

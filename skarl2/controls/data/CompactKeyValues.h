@@ -16,6 +16,8 @@ namespace skarl2 {
 // From then on the tree is the copy, and whoever asked may change it. A record that is not flat,
 // one with a value of its own or a key that holds keys, is copied as a tree at once.
 //
+// A shared text stays shared: the block holds it, not a copy, and so does the tree made from it.
+//
 // The readers answer as KeyValues's of the same names. A key of one name is looked up in the block;
 // any other key, a path or the record itself, is read from the tree.
 class CompactKeyValues {
@@ -48,10 +50,16 @@ class CompactKeyValues {
   struct Cell;
 
   const Header& GetHeader() const;
+  static std::span<const Cell> CellsOf(const std::byte* block);
   std::span<const Cell> GetCells() const;
   KeyValuesValue GetValue(const Cell& cell) const;
 
-  mutable std::unique_ptr<std::byte[]> block_;  // Until the tree is made.
+  // Lets go of the shared texts that the block's cells hold, and of the block.
+  struct DropBlock {
+    void operator()(std::byte* block) const;
+  };
+
+  mutable std::unique_ptr<std::byte[], DropBlock> block_;  // Until the tree is made.
   mutable KeyValuesPtr tree_;
 };
 

@@ -238,12 +238,25 @@ std::optional<std::u16string> ValueAsWString(const KeyValuesValue& value) {
   return text::ToWide(*narrow);
 }
 
+KeyValuesType KeyValues::TypeOf(const Value& value) {
+  if (std::holds_alternative<text::SharedText>(value)) return KeyValuesType::kString;
+  return static_cast<KeyValuesType>(value.index());
+}
+
+std::optional<std::string_view> KeyValues::NarrowText() const {
+  if (const auto* own = std::get_if<std::string>(&value_)) return *own;
+  if (const auto* shared = std::get_if<text::SharedText>(&value_)) return shared->view();
+  return std::nullopt;
+}
+
 KeyValuesValue KeyValues::GetValue() const {
   return std::visit(
       [](const auto& value) -> KeyValuesValue {
         using Type = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<Type, std::string>) {
           return std::string_view(value);
+        } else if constexpr (std::is_same_v<Type, text::SharedText>) {
+          return value.view();
         } else if constexpr (std::is_same_v<Type, std::u16string>) {
           return std::u16string_view(value);
         } else {
@@ -279,10 +292,9 @@ Color KeyValues::GetColor(std::string_view key) const {
 
 std::string KeyValues::GetString(std::string_view key, std::string_view fallback) const {
   const KeyValues* node = FindKey(key);
-  if (const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr) return *text;
   if (!node || !HasText(node->GetDataType())) return std::string(fallback);
   if (node->GetDataType() != KeyValuesType::kString) node->value_ = node->PeekString();
-  return std::get<std::string>(node->value_);
+  return std::string(*node->NarrowText());
 }
 
 std::u16string KeyValues::GetWString(std::string_view key, std::u16string_view fallback) const {
@@ -306,9 +318,7 @@ std::u16string KeyValues::PeekWString(std::string_view key, std::u16string_view 
 
 std::optional<std::string_view> KeyValues::ViewString(std::string_view key) const {
   const KeyValues* node = FindKey(key);
-  const auto* text = node ? std::get_if<std::string>(&node->value_) : nullptr;
-  if (!text) return std::nullopt;
-  return *text;
+  return node ? node->NarrowText() : std::nullopt;
 }
 
 bool KeyValues::IsEmpty(std::string_view key) const {
@@ -318,18 +328,22 @@ bool KeyValues::IsEmpty(std::string_view key) const {
 
 KeyValuesType KeyValues::GetDataType(std::string_view key) const {
   const KeyValues* node = FindKey(key);
-  return node ? static_cast<KeyValuesType>(node->value_.index()) : KeyValuesType::kNone;
+  return node ? TypeOf(node->value_) : KeyValuesType::kNone;
 }
 
-// A text in place of a text keeps its storage.
+// A text in place of a text keeps its storage. The value may be a view of the text it replaces.
 void KeyValues::SetString(std::string_view key, std::string_view value) {
   KeyValues* node = FindKey(key, /*create=*/true);
   if (!node) return;
   if (auto* text = std::get_if<std::string>(&node->value_)) {
     text->assign(value);
   } else {
-    node->value_.emplace<std::string>(value);
+    node->value_ = std::string(value);
   }
+}
+
+void KeyValues::SetString(std::string_view key, text::SharedText value) {
+  SetValue(key, Value(std::in_place_type<text::SharedText>, std::move(value)));
 }
 
 void KeyValues::SetWString(std::string_view key, std::u16string_view value) {

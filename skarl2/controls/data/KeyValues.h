@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
+#include "Interfaces/SharedText.h"
 #include "Interfaces/runtime/Color.h"
 #include "Interfaces/runtime/IKeyValuesSystem.h"
 #include "skarl2/controls/data/KeyValuesValue.h"
@@ -112,6 +114,9 @@ class KeyValues {
   KeyValuesType GetDataType(std::string_view key = {}) const;
 
   void SetString(std::string_view key, std::string_view value);
+  // Holds a text that others hold too, not a copy of it: its readers, copies and text see a
+  // kString like any other.
+  void SetString(std::string_view key, text::SharedText value);
   void SetWString(std::string_view key, std::u16string_view value);
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -154,17 +159,21 @@ class KeyValues {
  private:
   friend class CompactKeyValues;
 
-  // In the order of KeyValuesType.
-  using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color>;
+  // In the order of KeyValuesType, and last a shared text, which is a kString too.
+  using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color,
+                             text::SharedText>;
+  static KeyValuesType TypeOf(const Value& value);
 
   explicit KeyValues(const KeyName* name) : name_(name) {}
-  KeyValues(const KeyName* name, const Value& value) : name_(name), value_(value) {}
+  KeyValues(const KeyName* name, Value value) : name_(name), value_(std::move(value)) {}
 
   // The first direct child of that name in any letter case.
   const KeyValues* FindChild(std::string_view name) const;
 
   void SetValue(std::string_view key, Value value);
   KeyValuesValue GetValue() const;
+  // The narrow text that the node holds, its own or shared; nothing for any other value.
+  std::optional<std::string_view> NarrowText() const;
 
   const KeyName* name_;
   mutable Value value_;
@@ -177,8 +186,10 @@ template <typename T>
 void KeyValues::Set(std::string_view key, const T& value) {
   if constexpr (std::is_null_pointer_v<T>) {
     SetPtr(key, nullptr);
+  } else if constexpr (std::is_same_v<T, text::SharedText>) {
+    SetString(key, text::SharedText(value));
   } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    SetString(key, value);
+    SetString(key, std::string_view(value));
   } else if constexpr (std::is_convertible_v<const T&, std::u16string_view>) {
     SetWString(key, value);
   } else if constexpr (std::is_pointer_v<T>) {

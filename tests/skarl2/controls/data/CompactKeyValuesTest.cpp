@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "Interfaces/SharedText.h"
 #include "skarl2/controls/data/CompactKeyValues.h"
 #include "tests/skarl2/controls/data/ChildNames.h"
+#include "tests/support/AllocatedBytes.h"
 
 namespace skarl2 {
 namespace {
@@ -67,6 +71,49 @@ TEST(CompactKeyValuesTest, TheTreeIsMadeOnceAndThenIsTheRecord) {
   EXPECT_EQ(compact.PeekString("NAME"), "changed");
   EXPECT_EQ(compact.GetInt("added"), 3);
   EXPECT_EQ(copies.back().PeekString("name"), "first");
+}
+
+// The row holds the text itself, which outlives the record and the holder that made it, and lets it
+// go when the row goes, in a tree or not.
+TEST(CompactKeyValuesTest, ASharedTextIsHeldAndNotCopied) {
+  const std::string name(300, 'n');
+  MakeKeyValues("Row", "id", 0, "GameName", 0);  // Key names, once made, are kept.
+  const std::size_t start = test::AllocatedBytes();
+  {
+    std::optional<CompactKeyValues> row;
+    std::size_t sharedBytes = 0;
+    std::size_t copiedBytes = 0;
+    const char* shared = nullptr;
+    {
+      const text::SharedText made(name);
+      shared = made.c_str();
+      const auto record = MakeKeyValues("Row", "id", 7, "GameName", made);
+      std::size_t before = test::AllocatedBytes();
+      row.emplace(*record);
+      sharedBytes = test::AllocatedBytes() - before;
+      const auto copied = MakeKeyValues("Row", "id", 7, "GameName", name);
+      before = test::AllocatedBytes();
+      const CompactKeyValues copy(*copied);
+      copiedBytes = test::AllocatedBytes() - before;
+    }
+    EXPECT_LE(sharedBytes + name.size(), copiedBytes);
+    EXPECT_EQ(row->ViewString("gamename")->data(), shared);
+    EXPECT_EQ(row->PeekString("GameName"), name);
+    EXPECT_EQ(row->GetDataType("GameName"), KeyValuesType::kString);
+
+    CompactKeyValues moved = std::move(*row);
+    row.reset();
+    EXPECT_EQ(moved.ViewString("GameName")->data(), shared);
+    row.emplace(moved.GetTree());
+    EXPECT_EQ(moved->ViewString("GameName")->data(), shared);
+    EXPECT_EQ(row->ViewString("GameName")->data(), shared);
+    EXPECT_EQ(moved->SaveToText(), MakeKeyValues("Row", "id", 7, "GameName", name)->SaveToText());
+
+    // Each in place of another.
+    moved = std::move(*row);
+    *row = CompactKeyValues(*MakeKeyValues("Row", "GameName", text::SharedText(name)));
+  }
+  EXPECT_EQ(test::AllocatedBytes(), start);
 }
 
 TEST(CompactKeyValuesTest, ARecordThatIsNotFlatIsCopiedWhole) {

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "Interfaces/SharedText.h"
 #include "skarl2/controls/data/KeyValues.h"
 #include "skarl2/controls/data/KeyValuesSystem.h"
 #include "tests/skarl2/controls/data/ChildNames.h"
@@ -77,6 +78,40 @@ TEST(KeyValuesTest, GettingTextChangesTheTypeButPeekingDoesNot) {
   EXPECT_EQ(node->GetDataType("long"), KeyValuesType::kWideString);
   EXPECT_NE(node->SaveToText().find(longText), std::string::npos);
   EXPECT_EQ(node->GetString("long"), longText);
+}
+
+// A shared text is read as a text of the node's own, but the node and its copies view the one
+// block that every holder shares.
+TEST(KeyValuesTest, ASharedTextReadsAsAnyTextAndStaysShared) {
+  const text::SharedText name("12 ways to read a name");
+  const auto node = MakeKeyValues("n", "picked", name);
+  node->SetString("set", name);
+  node->SetString("empty", text::SharedText());  // Left out of the text, as an empty one is.
+  const auto plain = MakeKeyValues("n", "picked", name.view(), "set", name.view());
+  const KeyValuesPtr copy = node->MakeCopy();
+  EXPECT_EQ(node->SaveToText(), plain->SaveToText());
+
+  for (const KeyValues* tree : {node.get(), copy.get()}) {
+    for (const char* key : {"picked", "set"}) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(tree->GetDataType(key), KeyValuesType::kString);
+      EXPECT_FALSE(tree->IsEmpty(key));
+      EXPECT_EQ(tree->GetInt(key), 12);
+      EXPECT_EQ(tree->PeekString(key, "fallback"), name.view());
+      EXPECT_EQ(tree->PeekWString(key), u"12 ways to read a name");
+      EXPECT_EQ(tree->GetString(key, "fallback"), name.view());
+      EXPECT_EQ(tree->ViewString(key)->data(), name.c_str());
+    }
+  }
+
+  // A text set in its place may view it, though the node is the last to hold it.
+  node->SetString("last", text::SharedText("held by one"));
+  node->SetString("last", node->ViewString("last")->substr(5));
+  EXPECT_EQ(node->GetString("last"), "by one");
+  EXPECT_EQ(node->GetDataType("empty"), KeyValuesType::kString);
+  EXPECT_EQ(node->ViewString("empty"), "");
+  EXPECT_EQ(node->GetWString("set"), u"12 ways to read a name");
+  EXPECT_EQ(node->GetDataType("set"), KeyValuesType::kWideString);
 }
 
 TEST(KeyValuesTest, ChildrenAreNumberedRemovedAndCopiedInOrder) {
