@@ -1,5 +1,7 @@
+#include <memory>
 #include <tuple>
 
+#include "Interfaces/SharedText.h"
 #include "Interfaces/Text.h"
 #include "skarl2/controls/lists/ListPanel.h"
 #include "skarl2/controls/menus/Menu.h"
@@ -114,6 +116,23 @@ TEST_F(ListPanelTest, PaintingAndSortingLeaveWideTextWhole) {
   Click(list_, "name");
   EXPECT_EQ(list_.GetItem(item)->FindKey("name")->GetDataType(), KeyValuesType::kWideString);
   EXPECT_EQ(list_.GetCellText(item, 0), name);
+}
+
+// The row holds the name its record shared, which outlives the record and its first holder.
+TEST_F(ListPanelTest, RowsHoldASharedNameAndShowIt) {
+  auto name = std::make_unique<text::SharedText>("b shared");
+  const char* const chars = name->c_str();
+  const int shared = list_.AddItem(*MakeKeyValues("row", "name", *name, "size", 2));
+  AddRow("c", 1);
+  AddRow("a", 3);
+  name.reset();
+  Click(list_, "name");
+  EXPECT_EQ(Names(), "ab sharedc");
+  EXPECT_THAT(ShownText(list_), HasSubstr("b shared"));
+  EXPECT_EQ(list_.GetItemData(shared)->data.ViewString("name")->data(), chars);
+  EXPECT_EQ(list_.GetItem(shared)->ViewString("name")->data(), chars);
+  Click(list_, "name");
+  EXPECT_EQ(Names(), "cb shareda");
 }
 
 TEST_F(ListPanelTest, RowsKeepTheirPlacesUntilTheNextSort) {

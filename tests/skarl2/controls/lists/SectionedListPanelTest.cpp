@@ -1,3 +1,4 @@
+#include "Interfaces/SharedText.h"
 #include "Interfaces/Text.h"
 #include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
@@ -121,6 +122,33 @@ TEST_F(SectionedListTest, ShowingAndSortingItemsMakesNoTrees) {
   list_.ModifyItem(items[1], kByRecord, *MakeKeyValues("item", "name", "last", "rank", 4));
   EXPECT_FALSE(list_.GetItemRecord(items[1])->HasTree());
   EXPECT_EQ(Shown(), "Ranked rank2 rank3 last");
+}
+
+// A row keeps a shared name as its record held it: sorting, painting and the item's tree read the
+// one text, which outlives the record and the holders that brought it.
+TEST_F(SectionedListTest, RowsHoldASharedNameAndShowIt) {
+  std::vector<text::SharedText> names{text::SharedText("gamma"), text::SharedText("beta"),
+                                      text::SharedText("alpha")};
+  std::vector<int> items;
+  for (const text::SharedText& name : names)
+    items.push_back(list_.AddItem(kSorted, *MakeKeyValues("item", "name", name)));
+  ASSERT_TRUE(list_.SetSectionSortKey(kSorted, [](const CompactKeyValues& data) {
+    return std::string(data.ViewString("name").value_or(""));
+  }));
+  EXPECT_EQ(Shown(), "Mine alpha beta gamma");
+  list_.ModifyItem(items[0], kSorted,
+                   *MakeKeyValues("item", "name", text::SharedText("delta"), "state", 1));
+  EXPECT_EQ(Shown(), "Mine alpha beta delta 1");
+  for (const int i : {1, 2}) {
+    EXPECT_EQ(list_.GetItemRecord(items[i])->ViewString("name")->data(), names[i].c_str());
+  }
+  EXPECT_EQ(list_.GetItemData(items[1])->ViewString("name")->data(), names[1].c_str());
+
+  names.clear();
+  list_.ModifyColumn(kSorted, "name", u"Mine");
+  EXPECT_EQ(Shown(), "Mine alpha beta delta 1");
+  EXPECT_EQ(list_.GetItemRecord(items[2])->PeekString("name"), "alpha");
+  EXPECT_EQ(list_.GetItemData(items[1])->GetString("name"), "beta");
 }
 
 TEST_F(SectionedListTest, ReusedButtonsKeepNothingOfTheirLastItem) {
