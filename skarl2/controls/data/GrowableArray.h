@@ -63,6 +63,11 @@ class GrowableArray {
                          : GrownAllocation(allocated_, allocated_ + 1, growSize_));
   }
 
+  // Room for that many elements in all, so that adding them does not move the block.
+  void Reserve(int slots) {
+    if (slots > allocated_) Reallocate(slots);
+  }
+
   // Each returns the index of the first new element.
   int AddToTail(T element) { return InsertBefore(count_, std::move(element)); }
   int AddMultipleToTail(int count) { return InsertMultipleBefore(count_, count); }

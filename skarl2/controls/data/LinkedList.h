@@ -48,6 +48,9 @@ class LinkedList {
   Iterator<const LinkedList> begin() const { return {this, head_}; }
   Iterator<const LinkedList> end() const { return {this, kInvalidIndex}; }
 
+  // Room for that many elements in all, so that adding them does not move the block.
+  void Reserve(int count) { nodes_.Reserve(count); }
+
   // Each answers kInvalidIndex when every index is taken. Alloc leaves the element unlinked.
   Index Alloc(T value = {}) {
     const Index index = nodes_.Alloc({std::move(value)});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 #include "skarl2/controls/data/MemoryPool.h"
 #include "skarl2/controls/data/RedBlackTree.h"
 #include "skarl2/controls/data/SymbolTable.h"
+#include "tests/support/AllocatedBytes.h"
 
 namespace skarl2 {
 namespace {
@@ -80,6 +82,45 @@ TEST(LinkedListTest, RefusesWhenItsIndexesRunOut) {
   }
   EXPECT_EQ(list.AddToTail(0), list.kInvalidIndex);
   EXPECT_EQ(list.Count(), 255);
+}
+
+// An element costs its value and two links, and no more than its value's alignment beyond; the
+// room reserved is filled without moving the block.
+TEST(LinkedListTest, AnElementCostsItsValueAndItsLinks) {
+  struct Row {
+    std::uint64_t words[5];
+  };
+  constexpr int kRows = 1000;
+  LinkedList<Row> rows;
+  std::size_t before = test::AllocatedBytes();
+  rows.Reserve(kRows);
+  EXPECT_LE(test::AllocatedBytes() - before,
+            kRows * (sizeof(Row) + 2 * sizeof(int) + alignof(Row)));
+  before = test::AllocatedBytes();
+  for (int i = 0; i < kRows; ++i) {
+    rows.AddToTail({{static_cast<std::uint64_t>(i)}});
+  }
+  rows.Remove(3);
+  EXPECT_EQ(rows.AddToTail({{7}}), 3);
+  EXPECT_EQ(test::AllocatedBytes(), before);
+  EXPECT_EQ(rows[3].words[0], 7u);
+  EXPECT_EQ(rows[kRows - 1].words[0], kRows - 1u);
+}
+
+// The block moves the values and the indexes that are free alike.
+TEST(LinkedListTest, MovingTheBlockKeepsValuesAndFreeIndexes) {
+  LinkedList<std::string> list;
+  for (char letter = 'a'; letter < 'f'; ++letter) {
+    list.AddToTail(std::string(40, letter));
+  }
+  list.Remove(1);
+  list.Remove(3);
+  list.Reserve(100);
+  EXPECT_EQ(list.AddToTail("f"), 3);
+  EXPECT_EQ(list.AddToTail("g"), 1);
+  EXPECT_EQ(list.AddToTail("h"), 5);
+  EXPECT_EQ(Joined(list), std::string(40, 'a') + ";" + std::string(40, 'c') + ";" +
+                              std::string(40, 'e') + ";f;g;h;");
 }
 
 using IntTree = RedBlackTree<int>;
