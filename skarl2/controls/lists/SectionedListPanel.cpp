@@ -152,10 +152,6 @@ SectionedListPanel::SectionedListItem* SectionedListPanel::FindItem(int itemId) 
   return IsItemIDValid(itemId) ? &items_[itemId] : nullptr;
 }
 
-int SectionedListPanel::CreateItem() {
-  return items_.AddToTail({});
-}
-
 CItemButton& SectionedListPanel::BindButton(int itemId) {
   SectionedListItem& item = items_[itemId];
   if (item.button) return *item.button;
@@ -182,17 +178,23 @@ void SectionedListPanel::ReleaseButton(SectionedListItem& item) {
 }
 
 int SectionedListPanel::AddItem(int sectionId, const KeyValues& data) {
-  const int itemId = CreateItem();
-  ModifyItem(itemId, sectionId, data);
+  const int itemId = items_.AddToTail({.data = CompactKeyValues(data), .sectionId = sectionId});
   sortedItems_.push_back(itemId);
+  InvalidateOrder();
   return itemId;
 }
 
+void SectionedListPanel::ReserveItems(int count) {
+  items_.Reserve(count);
+  sortedItems_.reserve(count);
+}
+
+// The data may be the item's own tree, which goes only once it is copied.
 bool SectionedListPanel::ModifyItem(int itemId, int sectionId, const KeyValues& data) {
   SectionedListItem* item = FindItem(itemId);
   if (!item) return false;
   item->sectionId = sectionId;
-  item->data.emplace(data);
+  item->data = CompactKeyValues(data);
   if (item->button) item->button->SetSectionId(sectionId);
   InvalidateOrder();
   return true;
@@ -273,7 +275,7 @@ void SectionedListPanel::SortByKey(const SectionSortKeyFunc& key, std::vector<in
   std::vector<std::pair<std::string, int>> keyed;
   keyed.reserve(itemIds.size());
   for (const int itemId : itemIds)
-    keyed.emplace_back(items_[itemId].data ? key(*items_[itemId].data) : std::string(), itemId);
+    keyed.emplace_back(key(items_[itemId].data), itemId);
   std::ranges::stable_sort(keyed, std::less(), &std::pair<std::string, int>::first);
   std::ranges::transform(keyed, itemIds.begin(), &std::pair<std::string, int>::second);
 }

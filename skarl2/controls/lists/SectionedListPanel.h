@@ -77,8 +77,12 @@ class SectionedListPanel : public Panel {
   int GetColumnFlagsBySection(int sectionId, int column) const;
   int GetColumnWidthBySection(int sectionId, int column) const;
 
-  // Items keep a copy of their data. An invalid id is ignored, or gives false, null or -1.
+  // Items keep a copy of their data, in which a shared text stays shared. An invalid id is ignored,
+  // or gives false, null or -1.
   int AddItem(int sectionId, const KeyValues& data);
+  // Room for that many items in all, for a list about to be filled with many: adding them then
+  // neither moves the items nor leaves room unused.
+  void ReserveItems(int count);
   bool ModifyItem(int itemId, int sectionId, const KeyValues& data);
   bool RemoveItem(int itemId);
   void DeleteAllItems();
@@ -88,7 +92,7 @@ class SectionedListPanel : public Panel {
   // An item's data for reading, which a sort function should use: its tree is made only when
   // `GetItemData` asks for it, and kept from then on.
   const CompactKeyValues* GetItemRecord(int itemId) const {
-    return IsItemIDValid(itemId) && items_[itemId].data ? &*items_[itemId].data : nullptr;
+    return IsItemIDValid(itemId) ? &items_[itemId].data : nullptr;
   }
   KeyValues* GetItemData(int itemId) const {
     const CompactKeyValues* data = GetItemRecord(itemId);
@@ -155,7 +159,7 @@ class SectionedListPanel : public Panel {
   // An item is a record; only the items in sight, the selected one and the one being edited are
   // shown by buttons, taken from a pool that is as large as the list is tall.
   struct SectionedListItem {
-    std::optional<CompactKeyValues> data;
+    CompactKeyValues data;
     int sectionId = kNoSection;
     int row = kNoRow;  // Its place in `sortedItems_`, as last rebuilt.
     Color fgColor;
@@ -169,7 +173,6 @@ class SectionedListPanel : public Panel {
   SectionedListSection* FindSection(int sectionId);
   SectionedListColumn GetColumn(int sectionId, int column) const;
   SectionedListItem* FindItem(int itemId);
-  int CreateItem();
   CItemButton& BindButton(int itemId);
   void ReleaseButton(SectionedListItem& item);
   void InvalidateOrder();

@@ -3,6 +3,7 @@
 #include "skarl2/controls/images/ImageList.h"
 #include "skarl2/controls/lists/SectionedListPanel.h"
 #include "tests/skarl2/controls/lists/ListTest.h"
+#include "tests/support/AllocatedBytes.h"
 
 namespace test {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(SectionedListTest, ShowingAndSortingItemsMakesNoTrees) {
   list_.ModifyItem(items[1], kByRecord, *MakeKeyValues("item", "name", "last", "rank", 4));
   EXPECT_FALSE(list_.GetItemRecord(items[1])->HasTree());
   EXPECT_EQ(Shown(), "Ranked rank2 rank3 last");
+  // An item made anew from its own tree.
+  list_.GetItemData(items[2])->SetInt("rank", 5);
+  list_.ModifyItem(items[2], kByRecord, *list_.GetItemData(items[2]));
+  EXPECT_EQ(Shown(), "Ranked rank3 last rank2");
+}
+
+// A list told how many items come makes room for them once: filling it then allocates only the
+// items' records.
+TEST_F(SectionedListTest, ReservedItemsAreAddedWithoutMovingTheList) {
+  constexpr int kItems = 1000;
+  const auto record = MakeKeyValues("item", "name", 1);
+  std::size_t before = AllocatedBytes();
+  const auto one = std::make_unique<CompactKeyValues>(*record);
+  const std::size_t recordBytes = AllocatedBytes() - before - sizeof(CompactKeyValues);
+  list_.ReserveItems(kItems);
+  before = AllocatedBytes();
+  for (int i = 0; i < kItems; ++i) {
+    list_.AddItem(kUnsorted, *record);
+  }
+  EXPECT_EQ(AllocatedBytes() - before, kItems * recordBytes);
+  EXPECT_EQ(list_.GetItemCount(), kItems);
 }
 
 // A row keeps a shared name as its record held it: sorting, painting and the item's tree read the
