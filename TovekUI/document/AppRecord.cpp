@@ -10,7 +10,9 @@
 void CAppRecord::Fill(const EngineAppSummary& app) {
   *this = {};
   appId_ = app.id;
-  name_ = app.name;
+  // A name that the engine keeps is shared rather than copied.
+  const bool shared = app.sharedName && app.sharedName->c_str() == app.name;
+  name_ = shared ? *app.sharedName : text::SharedText(app.name);
   cacheFileName_ = IsSafeName(app.cacheFileName) ? app.cacheFileName : "";
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
@@ -50,7 +52,7 @@ bool CAppRecord::Enumerate() {
       if (other.namedAfter_ != kNamedAlone && GetTovekDoc().GetAppRecord(other.namedAfter_) == this)
         other.NameAlone();
     }
-    name_ = fresh;
+    name_ = text::SharedText(fresh);
     namedAfter_ = kNamedAlone;
     GetTovekDoc().ForgetAppNames();
   }
@@ -72,8 +74,8 @@ std::string CAppRecord::GetName() const {
 
 std::array<std::string_view, 2> CAppRecord::GetNameParts() const {
   const CAppRecord* head = GetTovekDoc().GetAppRecord(namedAfter_);
-  if (namedAfter_ == kNamedAlone || !head) return {name_, {}};
-  return {head->name_, name_};
+  if (namedAfter_ == kNamedAlone || !head) return {name_.view(), {}};
+  return {head->name_.view(), name_.view()};
 }
 
 bool CAppRecord::IsNamed(std::string_view name) const {
@@ -82,16 +84,15 @@ bool CAppRecord::IsNamed(std::string_view name) const {
 }
 
 void CAppRecord::NameAlone() {
-  name_ = GetName();
+  name_ = text::SharedText(GetName());
   namedAfter_ = kNamedAlone;
 }
 
 void CAppRecord::NameAfter(const CAppRecord& record, int place) {
   if (namedAfter_ != kNamedAlone || record.namedAfter_ != kNamedAlone || &record == this ||
-      !name_.starts_with(record.name_))
+      !name_.view().starts_with(record.name_.view()))
     return;
-  name_.erase(0, record.name_.size());
-  name_.shrink_to_fit();
+  name_ = text::SharedText(name_.view().substr(record.name_.size()));
   namedAfter_ = place;
 }
 

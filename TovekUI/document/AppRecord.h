@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Interfaces/SharedText.h"
 #include "Interfaces/engine/EngineError.h"
 #include "Interfaces/engine/EngineRecords.h"
 
@@ -59,7 +60,7 @@ class CAppRecord {
 
   static constexpr int kNamedAlone = -1;
 
-  std::string name_;  // Whole, or what follows the name of the record at `namedAfter_`.
+  text::SharedText name_;  // Whole, or what follows the name of the record at `namedAfter_`.
   std::string cacheFileName_;
   int appId_ = 0;
   int namedAfter_ = kNamedAlone;

@@ -116,12 +116,12 @@ CAppRecord& CGameInfo::GetAppRecord() const {
   return *GetTovekDoc().FindAppRecord(appId_);
 }
 
-const std::string& CGameInfo::GetName() const {
+const text::SharedText& CGameInfo::GetName() const {
   return GetAppRecord().name_;  // The document names no game's record after another.
 }
 
 std::string CGameInfo::GetFileName() const {
-  return MakeSafeName(GetName());
+  return MakeSafeName(GetName().view());
 }
 
 const std::string& CGameInfo::GetAppDir() const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Interfaces/SharedText.h"
+
 class CAppRecord;
 struct EngineAppSummary;
 
@@ -51,7 +53,8 @@ class CGameInfo {
   void KeepKnownDependencies();
 
   int GetAppId() const { return appId_; }
-  const std::string& GetName() const;
+  // Shared with the engine and the library's row.
+  const text::SharedText& GetName() const;
   // The name without the characters that a file name cannot have.
   std::string GetFileName() const;
   std::string_view GetGameDir() const { return GetText(kGameDirText); }

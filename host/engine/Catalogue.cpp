@@ -178,11 +178,13 @@ std::string App::GetInfo(std::string_view key) const {
 
 std::string App::Name() const {
   std::string room;
-  return Name(room);
+  return std::string(Name(room));
 }
 
-const std::string& App::Name(std::string& room) const {
-  return game ? room.assign(game->name).append(kCacheNameEnd) : name;
+std::string_view App::Name(std::string& room) const {
+  if (!game) return name.view();
+  room.assign(game->name.view()).append(kCacheNameEnd);
+  return room;
 }
 
 std::size_t App::NameSize() const {
@@ -385,7 +387,7 @@ void Catalogue::Reading::AddApp(const File& file) {
   App& app = read_[file.place + 1].app;
   const std::string_view kept =
       std::string_view(*file.kept).substr(file.keptAt, file.nameSize + file.infoSize);
-  app.name = std::string(kept.substr(0, file.nameSize));
+  app.name = text::SharedText(kept.substr(0, file.nameSize));
   app.info = AppInfo(kept.substr(file.nameSize));
   // The name in the listing, which lasts while the reading does.
   const std::string_view fileName(file.entry->name.data(), app.fileName.size());
@@ -431,9 +433,7 @@ void Catalogue::Reading::Finish() {
       const Entry& game = read_[entry.game];
       // A cache whose game another app has replaced keeps the game's name.
       if (game.replaced) {
-        std::string& name = apps[place].name;
-        name.reserve(game.app.name.size() + kCacheNameEnd.size());  // And no more.
-        name.assign(game.app.name).append(kCacheNameEnd);
+        apps[place].name = text::SharedText(std::string(game.app.name).append(kCacheNameEnd));
       } else {
         apps[place].game = &apps[places[entry.game]];
       }
