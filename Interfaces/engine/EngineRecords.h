@@ -106,6 +106,8 @@ struct EngineAppSummary {
   // for this call. It is `name` only when `name` points into it.
   const text::SharedText* sharedName = nullptr;
   const char* cacheFileName = "";
+  // As `sharedName` is to `name`.
+  const text::SharedText* sharedCacheFileName = nullptr;
   const char* folder = "";  // As `TovekGetAppDir` gives it; empty when that would fail.
   const EngineAppDependency* dependencies = nullptr;
   int32_t dependencyCount = 0;

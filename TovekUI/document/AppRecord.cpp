@@ -7,13 +7,21 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SafeNames.h"
 
+namespace {
+
+// A text that the engine keeps is shared rather than copied.
+text::SharedText Share(const char* given, const text::SharedText* kept) {
+  return kept && kept->c_str() == given ? *kept : text::SharedText(given);
+}
+
+}  // namespace
+
 void CAppRecord::Fill(const EngineAppSummary& app) {
   *this = {};
   appId_ = app.id;
-  // A name that the engine keeps is shared rather than copied.
-  const bool shared = app.sharedName && app.sharedName->c_str() == app.name;
-  name_ = shared ? *app.sharedName : text::SharedText(app.name);
-  cacheFileName_ = IsSafeName(app.cacheFileName) ? app.cacheFileName : "";
+  name_ = Share(app.name, app.sharedName);
+  if (IsSafeName(app.cacheFileName))
+    cacheFileName_ = Share(app.cacheFileName, app.sharedCacheFileName);
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
   minimumCacheSize_ = app.minimumCacheSizeMb;
@@ -56,7 +64,8 @@ bool CAppRecord::Enumerate() {
     namedAfter_ = kNamedAlone;
     GetTovekDoc().ForgetAppNames();
   }
-  cacheFileName_ = IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "";
+  cacheFileName_ =
+      text::SharedText(IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "");
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
   minimumCacheSize_ = app.minimumCacheSizeMb;
@@ -120,7 +129,7 @@ void CAppRecord::ResetCacheSize() {
 std::string CAppRecord::GetCacheFilePath() const {
   const std::string folder = GetCacheFolder();
   if (folder.empty() || cacheFileName_.empty()) return {};
-  return folder + '/' + cacheFileName_ + ".tvc";
+  return folder + '/' + cacheFileName_.str() + ".tvc";
 }
 
 int CAppRecord::GetCacheSize() const {

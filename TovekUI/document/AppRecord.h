@@ -33,7 +33,7 @@ class CAppRecord {
   int GetInstalledVersion() const { return installedVersion_; }
 
   // Without folder or extension. Both are empty when the engine's name would lead elsewhere.
-  const std::string& GetCacheFileName() const { return cacheFileName_; }
+  const text::SharedText& GetCacheFileName() const { return cacheFileName_; }
   std::string GetCacheFilePath() const;
 
   // The size on disk, 0 without a local cache. It is asked for once and kept until it is reset.
@@ -61,7 +61,7 @@ class CAppRecord {
   static constexpr int kNamedAlone = -1;
 
   text::SharedText name_;  // Whole, or what follows the name of the record at `namedAfter_`.
-  std::string cacheFileName_;
+  text::SharedText cacheFileName_;
   int appId_ = 0;
   int namedAfter_ = kNamedAlone;
   int latestVersion_ = 0;

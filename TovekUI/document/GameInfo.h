@@ -65,7 +65,7 @@ class CGameInfo {
   int GetOrder() const { return order_; }
   int GetDependantOnAppId() const { return dependantOnAppId_; }
   // The folder that the game runs in, in its true case; empty when the engine cannot tell.
-  const std::string& GetAppDir() const;
+  std::string_view GetAppDir() const;
   CAppRecord& GetAppRecord() const;
   // The image of the game in the library, as it is ready to play or not; empty for none.
   std::string_view GetIcon(bool ready) const { return GetText(ready ? kIconText : kDimIconText); }
@@ -141,7 +141,9 @@ class CGameInfo {
     kDimIconText,
     kTextCount
   };
+  using Texts = std::array<std::string_view, kTextCount>;
   std::string_view GetText(Text text) const;
+  void SetTexts(const Texts& texts);
 
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that
@@ -160,9 +162,9 @@ class CGameInfo {
   bool visibleOnlyWhenSubscribed_ = false;
   bool hasServers_ = false;
   bool newerEngine_ = false;
-  std::vector<int> dependencies_;  // Only apps that the document knows.
-  mutable std::string appDir_;
-  // A library holds many thousands of games, most of which have few of these texts.
-  std::string texts_;
-  std::array<std::uint32_t, kTextCount> textEnds_ = {};
+  std::vector<int> dependencies_;    // Only apps that the document knows.
+  mutable text::SharedText appDir_;  // Asked for again while it is empty.
+  // A library holds many thousands of games, most of which have few of these texts: the end of
+  // each, four bytes each, then the texts.
+  text::SharedText texts_;
 };

@@ -166,7 +166,7 @@ std::string_view App::GetInfo(const InfoKey& key, std::string& room) const {
   const bool isGame = !IsCache();
   if (isGame && key.kind == kPrimaryCache) return room = std::to_string(primaryCache);
   if (const std::optional<std::string_view> found = info.Find(key.name)) return *found;
-  if (isGame && key.kind == kGameFolder) return fileName;
+  if (isGame && key.kind == kGameFolder) return fileName.view();
   if (namedInInfo && key.kind == kName) return name;
   return "";
 }
@@ -328,7 +328,6 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                       .version = GetInt(keys, "version", 1),
                       .source = file.source,
                       .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
-                      .fileName = std::string(fileName),
                       .appsFolder = &path,
                       .subscriptions = ReadIds(
                           GetText(keys, "subscriptions", std::to_string(kDefaultSubscription)),
@@ -355,7 +354,6 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                                    .primaryCache = app.primaryCache,
                                    .source = app.source,
                                    .minimumBytes = app.minimumBytes,
-                                   .fileName = app.fileName,
                                    .appsFolder = app.appsFolder,
                                    .subscriptions = IdList(subscriptions)},
                            .caches = IdList(std::span(&app.primaryCache, 1)),
@@ -390,7 +388,10 @@ void Catalogue::Reading::AddApp(const File& file) {
   app.name = text::SharedText(kept.substr(0, file.nameSize));
   app.info = AppInfo(kept.substr(file.nameSize));
   // The name in the listing, which lasts while the reading does.
-  const std::string_view fileName(file.entry->name.data(), app.fileName.size());
+  const std::string_view fileName(file.entry->name.data(),
+                                  file.entry->name.size() - kAppExtension.size());
+  app.fileName = text::SharedText(fileName);
+  if (file.isGame) read_[file.place].app.fileName = app.fileName;
   // Two apps of one file name would share a cache file, so the later one replaces the other.
   if (const auto [earlier, isNew] = idsByFileName_.try_emplace(fileName, app.id); !isNew) {
     DropEarlier(earlier->second, fileName);

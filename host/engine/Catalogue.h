@@ -43,7 +43,7 @@ struct App {
   std::string_view Name(std::string& room) const;
   std::size_t NameSize() const;
   // The catalogue's folder with its files; it need not exist.
-  std::filesystem::path Source() const { return *appsFolder / fileName; }
+  std::filesystem::path Source() const { return *appsFolder / fileName.view(); }
 
   int id = 0;
   int version = 1;
@@ -56,7 +56,8 @@ struct App {
   // with whoever keeps it: a library's names are long and many.
   text::SharedText name;
   const App* game = nullptr;
-  std::string fileName;  // Names its cache file and the folder that it runs in.
+  // Names its cache file and the folder that it runs in; a game's primary cache shares it.
+  text::SharedText fileName;
   // Where its description lies, which the catalogue keeps once for all the apps in it.
   const std::filesystem::path* appsFolder = nullptr;
   IdList caches;  // All that it cannot do without, the primary one first.

@@ -86,6 +86,7 @@ bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor
       summary.name = app.Name(name).data();
       if (!app.game) summary.sharedName = &app.name;
       summary.cacheFileName = app.fileName.c_str();
+      summary.sharedCacheFileName = &app.fileName;
       std::ranges::fill(valueTexts, "");
       app.info.ForEach([&](std::string_view name, std::string_view value) {
         lowerName.assign(name);
