@@ -7,21 +7,13 @@
 #include "TovekUI/shared/PendingEngineCall.h"
 #include "TovekUI/shared/SafeNames.h"
 
-namespace {
-
-// A text that the engine keeps is shared rather than copied.
-text::SharedText Share(const char* given, const text::SharedText* kept) {
-  return kept && kept->c_str() == given ? *kept : text::SharedText(given);
-}
-
-}  // namespace
-
 void CAppRecord::Fill(const EngineAppSummary& app) {
   *this = {};
   appId_ = app.id;
-  name_ = Share(app.name, app.sharedName);
+  // What the engine keeps is shared rather than copied.
+  name_ = text::SharedText::Of(app.name, app.sharedName);
   if (IsSafeName(app.cacheFileName))
-    cacheFileName_ = Share(app.cacheFileName, app.sharedCacheFileName);
+    cacheFileName_ = text::SharedText::Of(app.cacheFileName, app.sharedCacheFileName);
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
   minimumCacheSize_ = app.minimumCacheSizeMb;
@@ -97,11 +89,11 @@ void CAppRecord::NameAlone() {
   namedAfter_ = kNamedAlone;
 }
 
-void CAppRecord::NameAfter(const CAppRecord& record, int place) {
+void CAppRecord::NameAfter(const CAppRecord& record, int place, text::SharedTextPool& ends) {
   if (namedAfter_ != kNamedAlone || record.namedAfter_ != kNamedAlone || &record == this ||
       !name_.view().starts_with(record.name_.view()))
     return;
-  name_ = text::SharedText(name_.view().substr(record.name_.size()));
+  name_ = ends.Get(name_.view().substr(record.name_.size()));
   namedAfter_ = place;
 }
 

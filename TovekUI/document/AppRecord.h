@@ -24,8 +24,8 @@ class CAppRecord {
   std::array<std::string_view, 2> GetNameParts() const;
   // Keeps of the name only what follows the name of the record at that place in the document,
   // when it begins with it: a game's primary cache is mostly named after the game. That record's
-  // name must be kept whole.
-  void NameAfter(const CAppRecord& record, int place);
+  // name must be kept whole. The ends of many names are mostly the same few, which `ends` shares.
+  void NameAfter(const CAppRecord& record, int place, text::SharedTextPool& ends);
   bool IsSubscribed() const { return subscribed_; }
   bool WasSubscriptionPending() const { return pending_; }
   int GetDependencyCount() const { return dependencyCount_; }

@@ -77,19 +77,21 @@ bool CGameInfo::IsGame(const EngineAppSummary& app) {
   return app.id != CTovekDoc::GetPlatformAppId() && *app.values[kGameDir] != '\0';
 }
 
-void CGameInfo::Fill(const EngineAppSummary& app) {
+void CGameInfo::Fill(const EngineAppSummary& app, text::SharedTextPool& texts) {
   appId_ = app.id;
   dependencies_.clear();
   for (const EngineAppDependency& dependency : std::span(app.dependencies, app.dependencyCount))
     dependencies_.push_back(dependency.cacheId);
+  // The engine's value of the key is mostly the name of the app's file, which it lends.
+  gameDir_ = text::SharedText::Of(app.values[kGameDir], app.sharedCacheFileName);
   // In the order of `Text`.
-  constexpr Key kTextKeys[] = {kGameDir,           kDeveloper, kHomepage, kManualUrl,
-                               kServerBrowserName, kIcon,      kDimIcon};
+  constexpr Key kTextKeys[] = {kDeveloper,         kHomepage, kManualUrl,
+                               kServerBrowserName, kIcon,     kDimIcon};
   static_assert(std::size(kTextKeys) == kTextCount);
-  Texts texts;
+  Texts values;
   for (std::size_t text = 0; text < kTextCount; ++text)
-    texts[text] = app.values[kTextKeys[text]];
-  SetTexts(texts);
+    values[text] = app.values[kTextKeys[text]];
+  SetTexts(values, texts);
   appDir_ = text::SharedText(app.folder);
   visibleOnlyWhenSubscribed_ = ReadInt(app, kVisibleOnlyWhenSubscribed, 1) != 0;
   hasServers_ = ReadInt(app, kNoServers, 1) == 0;
@@ -110,7 +112,7 @@ std::string_view CGameInfo::GetText(Text text) const {
   return packed.substr(sizeof(ends) + begin, ends[text] - begin);
 }
 
-void CGameInfo::SetTexts(const Texts& texts) {
+void CGameInfo::SetTexts(const Texts& texts, text::SharedTextPool& pool) {
   std::array<std::uint32_t, kTextCount> ends;
   std::size_t end = 0;
   for (std::size_t text = 0; text < kTextCount; ++text) {
@@ -126,7 +128,7 @@ void CGameInfo::SetTexts(const Texts& texts) {
   std::memcpy(packed.data(), ends.data(), sizeof(ends));
   for (const std::string_view text : texts)
     packed += text;
-  texts_ = text::SharedText(packed);
+  texts_ = pool.Get(packed);
 }
 
 void CGameInfo::KeepKnownDependencies() {

@@ -49,7 +49,8 @@ class CGameInfo {
   static bool IsGame(const EngineAppSummary& app);
 
   // Takes every dependency as it comes; `KeepKnownDependencies` drops those the document lacks.
-  void Fill(const EngineAppSummary& app);
+  // The games of one reading share their texts through `texts`.
+  void Fill(const EngineAppSummary& app, text::SharedTextPool& texts);
   void KeepKnownDependencies();
 
   int GetAppId() const { return appId_; }
@@ -57,7 +58,7 @@ class CGameInfo {
   const text::SharedText& GetName() const;
   // The name without the characters that a file name cannot have.
   std::string GetFileName() const;
-  std::string_view GetGameDir() const { return GetText(kGameDirText); }
+  std::string_view GetGameDir() const { return gameDir_.view(); }
   std::string_view GetDeveloper() const { return GetText(kDeveloperText); }
   std::string_view GetHomepage() const { return GetText(kHomepageText); }
   std::string_view GetManualURL() const { return GetText(kManualText); }
@@ -132,7 +133,6 @@ class CGameInfo {
  private:
   // The texts that are kept one after the other in `texts_`.
   enum Text {
-    kGameDirText,
     kDeveloperText,
     kHomepageText,
     kManualText,
@@ -143,7 +143,7 @@ class CGameInfo {
   };
   using Texts = std::array<std::string_view, kTextCount>;
   std::string_view GetText(Text text) const;
-  void SetTexts(const Texts& texts);
+  void SetTexts(const Texts& texts, text::SharedTextPool& pool);
 
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that
@@ -163,8 +163,9 @@ class CGameInfo {
   bool hasServers_ = false;
   bool newerEngine_ = false;
   std::vector<int> dependencies_;    // Only apps that the document knows.
+  text::SharedText gameDir_;         // Mostly the engine's name of its file.
   mutable text::SharedText appDir_;  // Asked for again while it is empty.
-  // A library holds many thousands of games, most of which have few of these texts: the end of
-  // each, four bytes each, then the texts.
+  // A library holds many thousands of games, most of which have few of these texts and the same:
+  // the end of each, four bytes each, then the texts.
   text::SharedText texts_;
 };
