@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace text {
@@ -51,6 +53,11 @@ class SharedText {
   }
   // A text of its own that shares the handle's block; the handle still holds it.
   static SharedText Share(Handle handle) { return Adopt(Hold(handle)); }
+  // The holder's text when `text` points at it, else a copy: what a record is given as a pointer
+  // with the text that it may come from.
+  static SharedText Of(const char* text, const SharedText* holder) {
+    return holder && holder->c_str() == text ? *holder : SharedText(text);
+  }
   static std::string_view View(Handle handle) {
     const auto* block = static_cast<const Block*>(handle);
     return block ? std::string_view(Chars(block), block->size) : "";
@@ -70,6 +77,27 @@ class SharedText {
   static void Drop(const Block* block);
 
   const Block* block_ = nullptr;
+};
+
+// One text for every request of the same content while the pool lasts, so that the many records of
+// one reading that hold the same few texts share them.
+class SharedTextPool {
+ public:
+  SharedText Get(std::string_view text) {
+    if (text.empty()) return {};
+    if (const auto found = texts_.find(text); found != texts_.end()) return *found;
+    return *texts_.emplace(text).first;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+
+  std::unordered_set<SharedText, Hash, std::equal_to<>> texts_;
 };
 
 }  // namespace text

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Interfaces/SharedText.h"
+
 // The records and codes of the engine's calls, accounts, apps and caches.
 
 using EngineCallHandle = int32_t;
@@ -100,7 +102,12 @@ struct EngineAppSummary {
   bool subscribed = false;
   bool pending = false;
   const char* name = "";
+  // The name as the engine keeps it while it runs, which a copy shares; null when `name` was made
+  // for this call. It is `name` only when `name` points into it.
+  const text::SharedText* sharedName = nullptr;
   const char* cacheFileName = "";
+  // As `sharedName` is to `name`.
+  const text::SharedText* sharedCacheFileName = nullptr;
   const char* folder = "";  // As `TovekGetAppDir` gives it; empty when that would fail.
   const EngineAppDependency* dependencies = nullptr;
   int32_t dependencyCount = 0;

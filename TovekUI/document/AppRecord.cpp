@@ -10,8 +10,10 @@
 void CAppRecord::Fill(const EngineAppSummary& app) {
   *this = {};
   appId_ = app.id;
-  name_ = app.name;
-  cacheFileName_ = IsSafeName(app.cacheFileName) ? app.cacheFileName : "";
+  // What the engine keeps is shared rather than copied.
+  name_ = text::SharedText::Of(app.name, app.sharedName);
+  if (IsSafeName(app.cacheFileName))
+    cacheFileName_ = text::SharedText::Of(app.cacheFileName, app.sharedCacheFileName);
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
   minimumCacheSize_ = app.minimumCacheSizeMb;
@@ -50,11 +52,12 @@ bool CAppRecord::Enumerate() {
       if (other.namedAfter_ != kNamedAlone && GetTovekDoc().GetAppRecord(other.namedAfter_) == this)
         other.NameAlone();
     }
-    name_ = fresh;
+    name_ = text::SharedText(fresh);
     namedAfter_ = kNamedAlone;
     GetTovekDoc().ForgetAppNames();
   }
-  cacheFileName_ = IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "";
+  cacheFileName_ =
+      text::SharedText(IsSafeName(cacheFileName.GetText()) ? cacheFileName.GetText() : "");
   latestVersion_ = app.latestVersion;
   installedVersion_ = app.installedVersion;
   minimumCacheSize_ = app.minimumCacheSizeMb;
@@ -72,8 +75,8 @@ std::string CAppRecord::GetName() const {
 
 std::array<std::string_view, 2> CAppRecord::GetNameParts() const {
   const CAppRecord* head = GetTovekDoc().GetAppRecord(namedAfter_);
-  if (namedAfter_ == kNamedAlone || !head) return {name_, {}};
-  return {head->name_, name_};
+  if (namedAfter_ == kNamedAlone || !head) return {name_.view(), {}};
+  return {head->name_.view(), name_.view()};
 }
 
 bool CAppRecord::IsNamed(std::string_view name) const {
@@ -82,16 +85,15 @@ bool CAppRecord::IsNamed(std::string_view name) const {
 }
 
 void CAppRecord::NameAlone() {
-  name_ = GetName();
+  name_ = text::SharedText(GetName());
   namedAfter_ = kNamedAlone;
 }
 
-void CAppRecord::NameAfter(const CAppRecord& record, int place) {
+void CAppRecord::NameAfter(const CAppRecord& record, int place, text::SharedTextPool& ends) {
   if (namedAfter_ != kNamedAlone || record.namedAfter_ != kNamedAlone || &record == this ||
-      !name_.starts_with(record.name_))
+      !name_.view().starts_with(record.name_.view()))
     return;
-  name_.erase(0, record.name_.size());
-  name_.shrink_to_fit();
+  name_ = ends.Get(name_.view().substr(record.name_.size()));
   namedAfter_ = place;
 }
 
@@ -119,7 +121,7 @@ void CAppRecord::ResetCacheSize() {
 std::string CAppRecord::GetCacheFilePath() const {
   const std::string folder = GetCacheFolder();
   if (folder.empty() || cacheFileName_.empty()) return {};
-  return folder + '/' + cacheFileName_ + ".tvc";
+  return folder + '/' + cacheFileName_.str() + ".tvc";
 }
 
 int CAppRecord::GetCacheSize() const {

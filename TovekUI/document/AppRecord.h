@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Interfaces/SharedText.h"
 #include "Interfaces/engine/EngineError.h"
 #include "Interfaces/engine/EngineRecords.h"
 
@@ -23,8 +24,8 @@ class CAppRecord {
   std::array<std::string_view, 2> GetNameParts() const;
   // Keeps of the name only what follows the name of the record at that place in the document,
   // when it begins with it: a game's primary cache is mostly named after the game. That record's
-  // name must be kept whole.
-  void NameAfter(const CAppRecord& record, int place);
+  // name must be kept whole. The ends of many names are mostly the same few, which `ends` shares.
+  void NameAfter(const CAppRecord& record, int place, text::SharedTextPool& ends);
   bool IsSubscribed() const { return subscribed_; }
   bool WasSubscriptionPending() const { return pending_; }
   int GetDependencyCount() const { return dependencyCount_; }
@@ -32,7 +33,7 @@ class CAppRecord {
   int GetInstalledVersion() const { return installedVersion_; }
 
   // Without folder or extension. Both are empty when the engine's name would lead elsewhere.
-  const std::string& GetCacheFileName() const { return cacheFileName_; }
+  const text::SharedText& GetCacheFileName() const { return cacheFileName_; }
   std::string GetCacheFilePath() const;
 
   // The size on disk, 0 without a local cache. It is asked for once and kept until it is reset.
@@ -59,8 +60,8 @@ class CAppRecord {
 
   static constexpr int kNamedAlone = -1;
 
-  std::string name_;  // Whole, or what follows the name of the record at `namedAfter_`.
-  std::string cacheFileName_;
+  text::SharedText name_;  // Whole, or what follows the name of the record at `namedAfter_`.
+  text::SharedText cacheFileName_;
   int appId_ = 0;
   int namedAfter_ = kNamedAlone;
   int latestVersion_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
@@ -76,22 +77,22 @@ bool CGameInfo::IsGame(const EngineAppSummary& app) {
   return app.id != CTovekDoc::GetPlatformAppId() && *app.values[kGameDir] != '\0';
 }
 
-void CGameInfo::Fill(const EngineAppSummary& app) {
+void CGameInfo::Fill(const EngineAppSummary& app, text::SharedTextPool& texts) {
   appId_ = app.id;
   dependencies_.clear();
   for (const EngineAppDependency& dependency : std::span(app.dependencies, app.dependencyCount))
     dependencies_.push_back(dependency.cacheId);
-  appDir_ = app.folder;
+  // The engine's value of the key is mostly the name of the app's file, which it lends.
+  gameDir_ = text::SharedText::Of(app.values[kGameDir], app.sharedCacheFileName);
   // In the order of `Text`.
-  constexpr Key kTextKeys[] = {kGameDir,           kDeveloper, kHomepage, kManualUrl,
-                               kServerBrowserName, kIcon,      kDimIcon};
+  constexpr Key kTextKeys[] = {kDeveloper,         kHomepage, kManualUrl,
+                               kServerBrowserName, kIcon,     kDimIcon};
   static_assert(std::size(kTextKeys) == kTextCount);
-  texts_.clear();
-  for (std::size_t text = 0; text < kTextCount; ++text) {
-    texts_ += app.values[kTextKeys[text]];
-    textEnds_[text] = static_cast<std::uint32_t>(texts_.size());
-  }
-  texts_.shrink_to_fit();
+  Texts values;
+  for (std::size_t text = 0; text < kTextCount; ++text)
+    values[text] = app.values[kTextKeys[text]];
+  SetTexts(values, texts);
+  appDir_ = text::SharedText(app.folder);
   visibleOnlyWhenSubscribed_ = ReadInt(app, kVisibleOnlyWhenSubscribed, 1) != 0;
   hasServers_ = ReadInt(app, kNoServers, 1) == 0;
   newerEngine_ = ReadInt(app, kNewerEngine) != 0;
@@ -103,8 +104,31 @@ void CGameInfo::Fill(const EngineAppSummary& app) {
 }
 
 std::string_view CGameInfo::GetText(Text text) const {
-  const std::uint32_t begin = text == 0 ? 0 : textEnds_[text - 1];
-  return std::string_view(texts_).substr(begin, textEnds_[text] - begin);
+  if (texts_.empty()) return {};
+  const std::string_view packed = texts_.view();
+  std::array<std::uint32_t, kTextCount> ends;
+  std::memcpy(ends.data(), packed.data(), sizeof(ends));
+  const std::uint32_t begin = text == 0 ? 0 : ends[text - 1];
+  return packed.substr(sizeof(ends) + begin, ends[text] - begin);
+}
+
+void CGameInfo::SetTexts(const Texts& texts, text::SharedTextPool& pool) {
+  std::array<std::uint32_t, kTextCount> ends;
+  std::size_t end = 0;
+  for (std::size_t text = 0; text < kTextCount; ++text) {
+    end += texts[text].size();
+    ends[text] = static_cast<std::uint32_t>(end);
+  }
+  if (end == 0) {
+    texts_ = {};
+    return;
+  }
+  std::string packed(sizeof(ends), '\0');
+  packed.reserve(sizeof(ends) + end);
+  std::memcpy(packed.data(), ends.data(), sizeof(ends));
+  for (const std::string_view text : texts)
+    packed += text;
+  texts_ = pool.Get(packed);
 }
 
 void CGameInfo::KeepKnownDependencies() {
@@ -116,21 +140,22 @@ CAppRecord& CGameInfo::GetAppRecord() const {
   return *GetTovekDoc().FindAppRecord(appId_);
 }
 
-const std::string& CGameInfo::GetName() const {
+const text::SharedText& CGameInfo::GetName() const {
   return GetAppRecord().name_;  // The document names no game's record after another.
 }
 
 std::string CGameInfo::GetFileName() const {
-  return MakeSafeName(GetName());
+  return MakeSafeName(GetName().view());
 }
 
-const std::string& CGameInfo::GetAppDir() const {
+std::string_view CGameInfo::GetAppDir() const {
   if (appDir_.empty()) {
     EngineTextBuffer folder(kEnginePathSize);
     EngineError error;
-    if (TovekGetAppDir(appId_, folder.GetData(), &error)) appDir_ = folder.GetText();
+    if (TovekGetAppDir(appId_, folder.GetData(), &error))
+      appDir_ = text::SharedText(folder.GetText());
   }
-  return appDir_;
+  return appDir_.view();
 }
 
 bool CGameInfo::IsSubscribed() const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Interfaces/SharedText.h"
+
 class CAppRecord;
 struct EngineAppSummary;
 
@@ -47,14 +49,16 @@ class CGameInfo {
   static bool IsGame(const EngineAppSummary& app);
 
   // Takes every dependency as it comes; `KeepKnownDependencies` drops those the document lacks.
-  void Fill(const EngineAppSummary& app);
+  // The games of one reading share their texts through `texts`.
+  void Fill(const EngineAppSummary& app, text::SharedTextPool& texts);
   void KeepKnownDependencies();
 
   int GetAppId() const { return appId_; }
-  const std::string& GetName() const;
+  // Shared with the engine and the library's row.
+  const text::SharedText& GetName() const;
   // The name without the characters that a file name cannot have.
   std::string GetFileName() const;
-  std::string_view GetGameDir() const { return GetText(kGameDirText); }
+  std::string_view GetGameDir() const { return gameDir_.view(); }
   std::string_view GetDeveloper() const { return GetText(kDeveloperText); }
   std::string_view GetHomepage() const { return GetText(kHomepageText); }
   std::string_view GetManualURL() const { return GetText(kManualText); }
@@ -62,7 +66,7 @@ class CGameInfo {
   int GetOrder() const { return order_; }
   int GetDependantOnAppId() const { return dependantOnAppId_; }
   // The folder that the game runs in, in its true case; empty when the engine cannot tell.
-  const std::string& GetAppDir() const;
+  std::string_view GetAppDir() const;
   CAppRecord& GetAppRecord() const;
   // The image of the game in the library, as it is ready to play or not; empty for none.
   std::string_view GetIcon(bool ready) const { return GetText(ready ? kIconText : kDimIconText); }
@@ -129,7 +133,6 @@ class CGameInfo {
  private:
   // The texts that are kept one after the other in `texts_`.
   enum Text {
-    kGameDirText,
     kDeveloperText,
     kHomepageText,
     kManualText,
@@ -138,7 +141,9 @@ class CGameInfo {
     kDimIconText,
     kTextCount
   };
+  using Texts = std::array<std::string_view, kTextCount>;
   std::string_view GetText(Text text) const;
+  void SetTexts(const Texts& texts, text::SharedTextPool& pool);
 
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that
@@ -157,9 +162,10 @@ class CGameInfo {
   bool visibleOnlyWhenSubscribed_ = false;
   bool hasServers_ = false;
   bool newerEngine_ = false;
-  std::vector<int> dependencies_;  // Only apps that the document knows.
-  mutable std::string appDir_;
-  // A library holds many thousands of games, most of which have few of these texts.
-  std::string texts_;
-  std::array<std::uint32_t, kTextCount> textEnds_ = {};
+  std::vector<int> dependencies_;    // Only apps that the document knows.
+  text::SharedText gameDir_;         // Mostly the engine's name of its file.
+  mutable text::SharedText appDir_;  // Asked for again while it is empty.
+  // A library holds many thousands of games, most of which have few of these texts and the same:
+  // the end of each, four bytes each, then the texts.
+  text::SharedText texts_;
 };

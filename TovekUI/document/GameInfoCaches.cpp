@@ -170,7 +170,7 @@ bool CGameInfo::MayChangeLanguageCaches(const CGameInfo& game, const CAppRecord*
 }
 
 bool CGameInfo::UseLanguageCacheOf(const CGameInfo& game, std::string_view language, bool known) {
-  std::string name = game.GetName();
+  std::string name = game.GetName().str();
   name += ' ';
   name += language;
   const CAppRecord* wanted = GetTovekDoc().FindAppRecordByName(name);

@@ -7,7 +7,7 @@
 
 std::string GetGameName(int appId) {
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  return game ? game->GetName() : "";
+  return game ? game->GetName().str() : "";
 }
 
 std::string GetGameLabel(int appId) {

@@ -92,6 +92,12 @@ bool CTovekDoc::RefreshSubscriptions() {
   return RefreshAppData();
 }
 
+// What one reading of the apps shares among them.
+struct CTovekDoc::Reading {
+  CTovekDoc& document;
+  text::SharedTextPool texts;
+};
+
 bool CTovekDoc::RefreshAppData() {
   ++gamesRefreshCount_;
   NoteGamesChanged();
@@ -113,8 +119,9 @@ bool CTovekDoc::RefreshAppData() {
   // A library may hold many thousands of games, so neither list keeps room to spare.
   apps_.reserve(appBufferSizes_.appCount);
   appIndex_.reserve(appBufferSizes_.appCount);
-  if (!TovekVisitApps(CGameInfo::kKeys.data(), CGameInfo::kKeys.size(), &CTovekDoc::AddApp, this,
-                      &error)) {
+  Reading reading{.document = *this};
+  if (!TovekVisitApps(CGameInfo::kKeys.data(), CGameInfo::kKeys.size(), &CTovekDoc::AddApp,
+                      &reading, &error)) {
     games_.clear();
     apps_.clear();
     appIndex_.clear();
@@ -124,24 +131,24 @@ bool CTovekDoc::RefreshAppData() {
   appIndex_.shrink_to_fit();
   apps_.shrink_to_fit();
   FillGames();
-  NameCachesAfterGames();
+  NameCachesAfterGames(reading.texts);
   return true;
 }
 
-void CTovekDoc::NameCachesAfterGames() {
+void CTovekDoc::NameCachesAfterGames(text::SharedTextPool& ends) {
   for (const CGameInfo& game : games_) {
     const std::pair<int, int>* cache = FindAppPlace(game.GetPrimaryCacheId());
     const std::pair<int, int>* own = FindAppPlace(game.GetAppId());
     if (cache && own && !FindGame(cache->first))
-      apps_[cache->second].NameAfter(apps_[own->second], own->second);
+      apps_[cache->second].NameAfter(apps_[own->second], own->second, ends);
   }
 }
 
-void CTovekDoc::AddApp(void* documentToFill, const EngineAppSummary* app) {
-  CTovekDoc& document = *static_cast<CTovekDoc*>(documentToFill);
+void CTovekDoc::AddApp(void* reading, const EngineAppSummary* app) {
+  auto& [document, texts] = *static_cast<Reading*>(reading);
   document.appIndex_.emplace_back(app->id, document.GetAppRecordCount());
   document.apps_.emplace_back().Fill(*app);
-  if (CGameInfo::IsGame(*app)) document.games_.emplace_back().Fill(*app);
+  if (CGameInfo::IsGame(*app)) document.games_.emplace_back().Fill(*app, texts);
 }
 
 void CTovekDoc::FillGames() {
@@ -175,7 +182,7 @@ void CTovekDoc::IndexFolders() {
   folderIndex_.clear();
   os::CanonicalPaths canonical;
   for (int place = 0; place < GetGameCount(); ++place) {
-    const std::string& folder = games_[place].GetAppDir();
+    const std::string_view folder = games_[place].GetAppDir();
     if (!folder.empty()) folderIndex_.emplace_back(hash_value(canonical.Of(folder)), place);
   }
   std::ranges::sort(folderIndex_);

@@ -150,10 +150,11 @@ class CTovekDoc {
   void SaveLanguageState();
 
  private:
-  static void AddApp(void* document, const EngineAppSummary* app);
+  struct Reading;
+  static void AddApp(void* reading, const EngineAppSummary* app);
   void FillGames();
   // Lets a game's primary cache keep only the end of its name, when it begins with the game's.
-  void NameCachesAfterGames();
+  void NameCachesAfterGames(text::SharedTextPool& ends);
   void IndexFolders();
   void IndexNames() const;
   int GetCachesHash() const;

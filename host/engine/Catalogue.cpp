@@ -166,7 +166,7 @@ std::string_view App::GetInfo(const InfoKey& key, std::string& room) const {
   const bool isGame = !IsCache();
   if (isGame && key.kind == kPrimaryCache) return room = std::to_string(primaryCache);
   if (const std::optional<std::string_view> found = info.Find(key.name)) return *found;
-  if (isGame && key.kind == kGameFolder) return fileName;
+  if (isGame && key.kind == kGameFolder) return fileName.view();
   if (namedInInfo && key.kind == kName) return name;
   return "";
 }
@@ -178,11 +178,13 @@ std::string App::GetInfo(std::string_view key) const {
 
 std::string App::Name() const {
   std::string room;
-  return Name(room);
+  return std::string(Name(room));
 }
 
-const std::string& App::Name(std::string& room) const {
-  return game ? room.assign(game->name).append(kCacheNameEnd) : name;
+std::string_view App::Name(std::string& room) const {
+  if (!game) return name.view();
+  room.assign(game->name.view()).append(kCacheNameEnd);
+  return room;
 }
 
 std::size_t App::NameSize() const {
@@ -326,7 +328,6 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                       .version = GetInt(keys, "version", 1),
                       .source = file.source,
                       .minimumBytes = GetAmount(keys, "megabytes") * kMegabyte,
-                      .fileName = std::string(fileName),
                       .appsFolder = &path,
                       .subscriptions = ReadIds(
                           GetText(keys, "subscriptions", std::to_string(kDefaultSubscription)),
@@ -353,7 +354,6 @@ void Catalogue::Reading::ReadFile(const os::OpenFolder& folder, const fs::path& 
                                    .primaryCache = app.primaryCache,
                                    .source = app.source,
                                    .minimumBytes = app.minimumBytes,
-                                   .fileName = app.fileName,
                                    .appsFolder = app.appsFolder,
                                    .subscriptions = IdList(subscriptions)},
                            .caches = IdList(std::span(&app.primaryCache, 1)),
@@ -385,10 +385,13 @@ void Catalogue::Reading::AddApp(const File& file) {
   App& app = read_[file.place + 1].app;
   const std::string_view kept =
       std::string_view(*file.kept).substr(file.keptAt, file.nameSize + file.infoSize);
-  app.name = std::string(kept.substr(0, file.nameSize));
+  app.name = text::SharedText(kept.substr(0, file.nameSize));
   app.info = AppInfo(kept.substr(file.nameSize));
   // The name in the listing, which lasts while the reading does.
-  const std::string_view fileName(file.entry->name.data(), app.fileName.size());
+  const std::string_view fileName(file.entry->name.data(),
+                                  file.entry->name.size() - kAppExtension.size());
+  app.fileName = text::SharedText(fileName);
+  if (file.isGame) read_[file.place].app.fileName = app.fileName;
   // Two apps of one file name would share a cache file, so the later one replaces the other.
   if (const auto [earlier, isNew] = idsByFileName_.try_emplace(fileName, app.id); !isNew) {
     DropEarlier(earlier->second, fileName);
@@ -431,9 +434,7 @@ void Catalogue::Reading::Finish() {
       const Entry& game = read_[entry.game];
       // A cache whose game another app has replaced keeps the game's name.
       if (game.replaced) {
-        std::string& name = apps[place].name;
-        name.reserve(game.app.name.size() + kCacheNameEnd.size());  // And no more.
-        name.assign(game.app.name).append(kCacheNameEnd);
+        apps[place].name = text::SharedText(std::string(game.app.name).append(kCacheNameEnd));
       } else {
         apps[place].game = &apps[places[entry.game]];
       }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Interfaces/SharedText.h"
 #include "Interfaces/Text.h"
 #include "Interfaces/engine/PurchaseRecords.h"
 #include "host/engine/AppRecords.h"
@@ -37,11 +38,12 @@ struct App {
   std::string_view GetInfo(const InfoKey& key, std::string& room) const;
   std::string GetInfo(std::string_view key) const;
   std::string Name() const;
-  // The same, without a copy of a name that the app holds.
-  const std::string& Name(std::string& room) const;
+  // The same, without a copy of a name that the app holds: the view lasts while the app and `room`
+  // do, and a NUL follows it.
+  std::string_view Name(std::string& room) const;
   std::size_t NameSize() const;
   // The catalogue's folder with its files; it need not exist.
-  std::filesystem::path Source() const { return *appsFolder / fileName; }
+  std::filesystem::path Source() const { return *appsFolder / fileName.view(); }
 
   int id = 0;
   int version = 1;
@@ -50,10 +52,12 @@ struct App {
   // Its file's key "name", which `info` leaves out because it is `name`.
   bool namedInInfo = false;
   uint64_t minimumBytes = 0;  // Its cache is padded to this size.
-  // Empty for the primary cache of a game of the catalogue, which is named after `game`.
-  std::string name;
+  // Empty for the primary cache of a game of the catalogue, which is named after `game`. Shared
+  // with whoever keeps it: a library's names are long and many.
+  text::SharedText name;
   const App* game = nullptr;
-  std::string fileName;  // Names its cache file and the folder that it runs in.
+  // Names its cache file and the folder that it runs in; a game's primary cache shares it.
+  text::SharedText fileName;
   // Where its description lies, which the catalogue keeps once for all the apps in it.
   const std::filesystem::path* appsFolder = nullptr;
   IdList caches;  // All that it cannot do without, the primary one first.

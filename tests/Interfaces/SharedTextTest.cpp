@@ -35,6 +35,20 @@ TEST(SharedTextTest, AReleasedTextIsHeldUntilItIsAdopted) {
   EXPECT_EQ(shared.view(), "a game");
 }
 
+TEST(SharedTextTest, APoolGivesOneTextForEachContent) {
+  SharedTextPool pool;
+  const SharedText first = pool.Get(std::string("Content"));
+  EXPECT_TRUE(pool.Get("Content").SharesWith(first));
+  EXPECT_FALSE(pool.Get("Contents").SharesWith(first));
+  EXPECT_TRUE(pool.Get("").empty());
+
+  const SharedText holder("a file");
+  EXPECT_TRUE(SharedText::Of(holder.c_str(), &holder).SharesWith(holder));
+  const std::string copy = holder.str();
+  EXPECT_FALSE(SharedText::Of(copy.c_str(), &holder).SharesWith(holder));
+  EXPECT_EQ(SharedText::Of(copy.c_str(), nullptr), "a file");
+}
+
 TEST(SharedTextTest, HoldersOnManyThreadsCopyAndDropOneText) {
   const SharedText name("a name that many hold");
   std::vector<std::jthread> threads;

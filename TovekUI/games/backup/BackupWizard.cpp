@@ -32,7 +32,7 @@ void CBackupWizard::StartBackup(int appId) {
   plan_.folder = files.GetLocalPath(kDefaultFolder).value_or(kDefaultFolder);
 
   const CGameInfo* game = GetTovekDoc().FindGame(appId);
-  plan_.archiveName = game ? MakeSafeName("TovekBackup " + game->GetName()) : "TovekBackup";
+  plan_.archiveName = game ? MakeSafeName("TovekBackup " + game->GetName().str()) : "TovekBackup";
 
   GetWizardData()->SetInt(CBackupSelectGamesPage::kTickedGameKey, appId);
   MoveToCenterOfScreen();

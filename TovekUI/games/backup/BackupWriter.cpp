@@ -83,7 +83,8 @@ void CBackupWriter::ListCaches() {
       GetSkarl()->ErrorPrintf("Invalid cache id (file id %i)\n", cacheId);
       throw BackupFailure{kCannotRead, std::to_string(cacheId)};
     }
-    Cache cache{record->GetCacheFileName() + ".tvc", os::ResolvePath(record->GetCacheFilePath())};
+    Cache cache{record->GetCacheFileName().str() + ".tvc",
+                os::ResolvePath(record->GetCacheFilePath())};
     const std::optional<OpenFile> file = OpenFile::Open(cache.path, OpenFile::Mode::kRead);
     if (!file) throw BackupFailure{kCannotRead, cache.name};
     cache.size = file->GetSize();

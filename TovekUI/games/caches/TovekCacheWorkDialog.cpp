@@ -20,7 +20,7 @@ std::string FindNameOfCache(int appId) {
   CTovekDoc& document = GetTovekDoc();
   if (document.IsGame(appId)) return GetGameName(appId);
   for (const CGameInfo& game : document.GetGames()) {
-    if (game.UsesCache(appId) && game.HasLocalCache()) return game.GetName();
+    if (game.UsesCache(appId) && game.HasLocalCache()) return game.GetName().str();
   }
   const CAppRecord* cache = document.FindAppRecord(appId);
   return cache ? cache->GetName() : "";

@@ -28,7 +28,7 @@ bool IsWorthConverting(const CAppRecord* cache) {
 
 std::string GetDisplayName(const CAppRecord& cache) {
   for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    if (game.GetPrimaryCacheId() == cache.GetAppId()) return game.GetName();
+    if (game.GetPrimaryCacheId() == cache.GetAppId()) return game.GetName().str();
   }
   return cache.GetName();
 }

@@ -205,7 +205,7 @@ bool CGamesDialog::GoesBefore(int itemA, int itemB) const {
 std::vector<Mod> CGamesDialog::ReadMods() const {
   const CGameInfo* host = GetTovekDoc().FindGame(CTovekDoc::GetModHostAppId());
   if (!host || host->GetAppDir().empty()) return {};
-  return FindMods(host->GetAppDir());
+  return FindMods(std::string(host->GetAppDir()));
 }
 
 void CGamesDialog::AddModRows(std::vector<Mod> mods) {

@@ -244,7 +244,7 @@ void CSubGamePropertiesContentPage::OnDeleteCachePressed() {
   const CGameInfo* game = GetTovekDoc().FindGame(appId_);
   if (!game) return;
 
-  const std::string& name = game->GetName();
+  const std::string name = game->GetName().str();
   if (const std::string dependents = ListDependentGames(*game); !dependents.empty()) {
     auto* refusal =
         new MessageBox(LocalizeWithName("#Tovek_CantDeleteCache_Title", name),

@@ -62,7 +62,7 @@ TemplateValues Describe(const CGameInfo& game) {
   std::string cover = FindImageAddress(GetInfo(game, "cover"));
   if (cover.empty()) cover = FindImageAddress("Tovek/pages/cover");
   return {{"id", std::to_string(game.GetAppId())},
-          {"name", game.GetName()},
+          {"name", game.GetName().str()},
           {"byline", Join(GetInfo(game, "genre"), " · ", game.GetDeveloper())},
           {"description", GetInfo(game, "description")},
           {"news", GetInfo(game, "news")},

@@ -29,11 +29,11 @@ std::string MakeStamp(std::string_view listing) {
 }  // namespace
 
 fs::path CacheFolders::FileOf(const App& app) const {
-  return caches / (app.fileName + std::string(CacheFiles::kExtension));
+  return caches / (app.fileName.str() + std::string(CacheFiles::kExtension));
 }
 
 fs::path CacheFolders::AppFolderOf(const App& app) const {
-  return apps / app.fileName;
+  return apps / app.fileName.view();
 }
 
 const std::string& CacheFolders::AppFolderOf(const App& app, std::string& room) const {

@@ -9,20 +9,21 @@ void CacheFiles::List() {
   ListLocked();
 }
 
-bool CacheFiles::MayExist(const std::string& name) const {
+bool CacheFiles::MayExist(std::string_view name) const {
   const std::lock_guard lock(mutex_);
   if (!listed_) ListLocked();
   return !listed_ || names_.contains(name);
 }
 
-void CacheFiles::NoteMade(const std::string& name) {
+void CacheFiles::NoteMade(std::string_view name) {
   const std::lock_guard lock(mutex_);
-  names_.insert(name);
+  names_.emplace(name);
 }
 
-void CacheFiles::NoteRemoved(const std::string& name) {
+void CacheFiles::NoteRemoved(std::string_view name) {
   const std::lock_guard lock(mutex_);
-  if (listed_) names_.erase(name);
+  if (!listed_) return;
+  if (const auto found = names_.find(name); found != names_.end()) names_.erase(found);
 }
 
 void CacheFiles::ListLocked() const {

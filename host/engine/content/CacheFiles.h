@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace engine {
@@ -20,17 +22,24 @@ class CacheFiles {
   void List();
   // By the name of the cache file without its extension. False when there is no such file; true
   // when there may be one.
-  bool MayExist(const std::string& name) const;
-  void NoteMade(const std::string& name);
-  void NoteRemoved(const std::string& name);
+  bool MayExist(std::string_view name) const;
+  void NoteMade(std::string_view name);
+  void NoteRemoved(std::string_view name);
 
  private:
   void ListLocked() const;
 
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
+
   const std::filesystem::path folder_;
   mutable std::mutex mutex_;  // Guards the two below.
   mutable bool listed_ = false;
-  mutable std::unordered_set<std::string> names_;
+  mutable std::unordered_set<std::string, Hash, std::equal_to<>> names_;
 };
 
 }  // namespace engine

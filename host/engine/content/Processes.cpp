@@ -21,7 +21,7 @@ using Words = std::vector<std::string>;
 
 // A game learns which app it is; what an earlier game was told does not reach it.
 Words MakeEnvironment(const App& game) {
-  Words environment = {"TovekAppId=" + std::to_string(game.id), "TovekAppName=" + game.name};
+  Words environment = {"TovekAppId=" + std::to_string(game.id), "TovekAppName=" + game.name.str()};
   for (std::string& variable : os::GetWholeEnvironment()) {
     if (!variable.starts_with("TovekApp")) environment.push_back(std::move(variable));
   }
@@ -33,8 +33,9 @@ Words MakeEnvironment(const App& game) {
 void Processes::RequireNotRunning(const App& game) {
   ForgetEnded();
   if (running_.contains(game.id)) {
-    throw EngineFailure(EngineCode::kAlreadyRunning,
-                        game.name + " is already running.\nClose it before you start it again.");
+    throw EngineFailure(
+        EngineCode::kAlreadyRunning,
+        game.name.str() + " is already running.\nClose it before you start it again.");
   }
 }
 

@@ -83,8 +83,10 @@ bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor
       summary.dependencyCount = static_cast<int32_t>(dependencies.size());
       const std::string& path = service.library.AppFolder(app, folder);
       summary.folder = path.size() < kEnginePathSize ? path.c_str() : "";
-      summary.name = app.Name(name).c_str();
+      summary.name = app.Name(name).data();
+      if (!app.game) summary.sharedName = &app.name;
       summary.cacheFileName = app.fileName.c_str();
+      summary.sharedCacheFileName = &app.fileName;
       std::ranges::fill(valueTexts, "");
       app.info.ForEach([&](std::string_view name, std::string_view value) {
         lowerName.assign(name);

@@ -293,7 +293,8 @@ void GalleryTest::ExhibitGames() {
   Exhibit("properties", [] { (new CGamePropertiesDialog(nullptr, kFreeGame))->Activate(); });
   Exhibit("launch-options", [] { (new CGameLaunchOptionsDialog(kFreeGame))->Activate(); });
   Exhibit("explanation", [] {
-    WriteFile("tovek/games/" + Game(kModHost).GetName() + " install.html", "<p>Bring a lamp.</p>");
+    WriteFile("tovek/games/" + Game(kModHost).GetName().str() + " install.html",
+              "<p>Bring a lamp.</p>");
     (new CInstallExplanationDialog(nullptr, kModHost))->Activate();
   });
   Exhibit("install", [] { GetDialogManager().OpenInstallWizard(kModHost); });
