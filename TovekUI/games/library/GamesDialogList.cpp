@@ -75,10 +75,12 @@ void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   std::vector<Mod> mods = ReadMods();
   if (MendRows(looks, mods)) return;
   list_->DeleteAllItems();
+  list_->ReserveItems(static_cast<int>(games.size() + mods.size()));
   shownGames_.clear();
   shownGames_.reserve(games.size());
   placeOfItem_.clear();
-  KeyValues row("data");  // Each game's row is made in it, as the list keeps a copy.
+  // Each game's row is made in it, and the list keeps a copy that shares the game's name.
+  KeyValues row("data");
   for (std::size_t place = 0; place < games.size(); ++place)
     AddGameRow(games[place], static_cast<int>(place), looks[place], row);
   AddModRows(std::move(mods));
