@@ -66,7 +66,7 @@ class CGameInfo {
   int GetOrder() const { return order_; }
   int GetDependantOnAppId() const { return dependantOnAppId_; }
   // The folder that the game runs in, in its true case; empty when the engine cannot tell.
-  std::string_view GetAppDir() const;
+  std::string GetAppDir() const;
   CAppRecord& GetAppRecord() const;
   // The image of the game in the library, as it is ready to play or not; empty for none.
   std::string_view GetIcon(bool ready) const { return GetText(ready ? kIconText : kDimIconText); }
@@ -144,6 +144,7 @@ class CGameInfo {
   using Texts = std::array<std::string_view, kTextCount>;
   std::string_view GetText(Text text) const;
   void SetTexts(const Texts& texts, text::SharedTextPool& pool);
+  void SetAppDir(std::string_view folder, text::SharedTextPool& pool) const;
 
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that
@@ -162,9 +163,12 @@ class CGameInfo {
   bool visibleOnlyWhenSubscribed_ = false;
   bool hasServers_ = false;
   bool newerEngine_ = false;
-  std::vector<int> dependencies_;    // Only apps that the document knows.
-  text::SharedText gameDir_;         // Mostly the engine's name of its file.
-  mutable text::SharedText appDir_;  // Asked for again while it is empty.
+  mutable bool appDirEndsInGameDir_ = false;
+  std::vector<int> dependencies_;  // Only apps that the document knows.
+  text::SharedText gameDir_;       // Mostly the engine's name of its file.
+  // The folder that it runs in, without `gameDir_` when it ends with it as most do, which lets the
+  // games share what is left. Asked for again while it is empty.
+  mutable text::SharedText appDirHead_;
   // A library holds many thousands of games, most of which have few of these texts and the same:
   // the end of each, four bytes each, then the texts.
   text::SharedText texts_;

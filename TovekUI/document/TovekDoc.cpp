@@ -182,7 +182,7 @@ void CTovekDoc::IndexFolders() {
   folderIndex_.clear();
   os::CanonicalPaths canonical;
   for (int place = 0; place < GetGameCount(); ++place) {
-    const std::string_view folder = games_[place].GetAppDir();
+    const std::string folder = games_[place].GetAppDir();
     if (!folder.empty()) folderIndex_.emplace_back(hash_value(canonical.Of(folder)), place);
   }
   std::ranges::sort(folderIndex_);

@@ -207,7 +207,7 @@ bool CGamesDialog::GoesBefore(int itemA, int itemB) const {
 std::vector<Mod> CGamesDialog::ReadMods() const {
   const CGameInfo* host = GetTovekDoc().FindGame(CTovekDoc::GetModHostAppId());
   if (!host || host->GetAppDir().empty()) return {};
-  return FindMods(std::string(host->GetAppDir()));
+  return FindMods(host->GetAppDir());
 }
 
 void CGamesDialog::AddModRows(std::vector<Mod> mods) {

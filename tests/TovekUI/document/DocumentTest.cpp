@@ -267,7 +267,7 @@ TEST_F(DocumentTest, ALanguageSaveReadsOnlyTheGamesWhoseCachesChange) {
 TEST_F(DocumentTest, TheDocumentKeepsLittleForEachGameOfOnesOwn) {
   constexpr int kGames = 2'000;
   constexpr int kFirstId = 1'000;
-  constexpr std::size_t kMostBytesAGame = 380;
+  constexpr std::size_t kMostBytesAGame = 310;
   for (int id = kFirstId; id < kFirstId + kGames; ++id) {
     std::string name = std::to_string(id);
     while (name.size() < 330)

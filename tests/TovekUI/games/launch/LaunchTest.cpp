@@ -102,7 +102,7 @@ TEST_F(LaunchTest, OneGameIsPreparedAtATimeUntilItIsCancelled) {
 }
 
 TEST_F(LaunchTest, APathLaunchesTheGameWhoseFolderHoldsIt) {
-  const std::string folder(Game(kFreeGame).GetAppDir());
+  const std::string folder = Game(kFreeGame).GetAppDir();
   WriteFile(folder + "/maps/quay.map", "");
   WriteFile(folder + "-two/quay.map", "");
   engine.Fail(TovekGetAppDir, EngineCode::kUnknown, "", ScriptedEngine::kAlways);
