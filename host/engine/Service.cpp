@@ -36,6 +36,10 @@ Service& Service::Get() {
   return *runningService;
 }
 
+Service* Service::FindRunning() {
+  return runningService ? &*runningService : nullptr;
+}
+
 void Service::Stop() {
   runningService.reset();
 }

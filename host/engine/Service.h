@@ -19,6 +19,8 @@ namespace engine {
 struct Service {
   // The running service, which is started on first use and again after `Stop`.
   static Service& Get();
+  // Null while none runs.
+  static Service* FindRunning();
   static void Stop();
 
   Service(const std::filesystem::path& clientFolder, const std::filesystem::path& dataFolder);

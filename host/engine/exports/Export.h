@@ -29,10 +29,20 @@ bool Immediate(EngineError* error, const Work& work) {
   return error->Succeeded();
 }
 
-// For the functions that poll, wait for or abort a call, which lock the service themselves.
+// For the functions that poll, wait for or abort a call, which lock the service themselves. A call
+// belongs to the service that started it: once that has stopped there is no such call, and no
+// service is started to say so.
 template <typename Work>
 bool OnCalls(EngineError* error, const Work& work) {
-  *error = Attempt([&] { work(GetCalls()); });
+  *error = Attempt([&] {
+    Calls* calls = nullptr;
+    {
+      const std::lock_guard lock(ServiceMutex());
+      if (Service* service = Service::FindRunning()) calls = &service->calls;
+    }
+    Require(calls != nullptr, EngineCode::kBadHandle, "There is no such call.");
+    work(*calls);
+  });
   return error->Succeeded();
 }
 

@@ -87,6 +87,29 @@ TEST_F(AccountsTest, TheLogInIsCheckedOnTheEnginesThreadWhileTheCallerPollsOrAbo
   EXPECT_EQ(Call(TovekRefreshLogin, kPassword, false), kOk);
 }
 
+// A call ends with the service that started it. Asking after it then starts no service, which would
+// read the whole catalogue again; any other call does.
+TEST_F(AccountsTest, AStoppedServiceTakesItsCallsAlongAndStartsOnlyForANewCall) {
+  EngineError error;
+  uint32_t count = 0;
+  const EngineCallHandle call =
+      TovekGetNumAccountsWithEmailAddress(ScriptedEngine::kEmail, &count, &error);
+  ASSERT_EQ(error.code, kRunning);
+  Call(TovekCleanup);
+  std::filesystem::remove_all(DataFolder() / "Service");
+
+  EngineCallProgress progress;
+  EXPECT_TRUE(TovekProcessCall(call, &progress, &error));  // It has ended.
+  EXPECT_EQ(error.code, kBadHandle);
+  EXPECT_EQ(Call(TovekBlockingCall, call, EngineBlockingMode::kShared), kBadHandle);
+  EXPECT_EQ(Call(TovekAbortCall, call), kBadHandle);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Service"));
+
+  EngineOfflineStatus status{};
+  EXPECT_EQ(Call(TovekGetOfflineStatus, &status), kOk);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Service/service.db"));
+}
+
 TEST_F(AccountsTest, ATakenNameIsRefusedAndFreeOnesAreSuggested) {
   engine_.CreateAccount("alice");
   engine_.CreateAccount("alice3");
