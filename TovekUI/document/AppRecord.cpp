@@ -2,6 +2,7 @@
 
 #include "Interfaces/Text.h"
 #include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/EngineErrorReporter.h"
 #include "TovekUI/shared/EngineQueries.h"
 #include "TovekUI/shared/PendingEngineCall.h"
@@ -137,6 +138,7 @@ int CAppRecord::GetCacheSize() const {
 }
 
 std::optional<EngineUpdateStats> CAppRecord::GetUpdateStats(EngineUpdateKind kind) const {
+  if (GetClient().IsEngineShutDown()) return std::nullopt;
   EngineUpdateStats stats;
   if (EngineError error; !TovekGetAppUpdateStats(appId_, kind, &stats, &error)) return std::nullopt;
   return stats;

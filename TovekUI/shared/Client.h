@@ -61,6 +61,9 @@ class IClient {
   virtual void QuitAndRestart() = 0;
   // True, after a box that says so, while a game runs.
   virtual bool RefuseWhileGameRuns() = 0;
+  // True once the quit has shut the engine down. Nothing may call the engine afterwards: it would
+  // start again, and read the whole catalogue, while the client ends.
+  virtual bool IsEngineShutDown() const = 0;
 
  protected:
   ~IClient() = default;

@@ -62,6 +62,8 @@ bool CEngineErrorReporter::ReportEngineError(const EngineError& error, unsigned 
     return true;
   }
 
+  // What fails once the engine is shut down is only the quit's doing.
+  if (GetClient().IsEngineShutDown()) return false;
   if (!skarl2::GetSkarl()->IsRunning()) {  // No frame is left in which a box could show.
     LogEngineError(error);
     return false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "TovekUI/shared/Client.h"
+
 EngineError PendingEngineCall::Poll() {
   if (!IsPending()) return EngineError::From(EngineCode::kBadHandle, "No call is pending.");
+  if (IsEngineShutDown()) return EngineError::From(EngineCode::kRunning);
 
   EngineCallProgress progress;
   EngineError error;
@@ -21,6 +24,7 @@ EngineError PendingEngineCall::Poll() {
 }
 
 EngineError PendingEngineCall::Wait(EngineBlockingMode mode) {
+  if (IsPending() && IsEngineShutDown()) return Ended(ShutDownError());
   EngineError error;
   if (IsPending()) TovekBlockingCall(handle_, mode, &error);
   return Ended(error);
@@ -28,8 +32,18 @@ EngineError PendingEngineCall::Wait(EngineBlockingMode mode) {
 
 EngineError PendingEngineCall::Abort() {
   EngineError error;
-  if (IsPending()) TovekAbortCall(std::exchange(handle_, kNoEngineCall), &error);
+  const EngineCallHandle handle = std::exchange(handle_, kNoEngineCall);
+  // The shutdown has ended every call.
+  if (handle != kNoEngineCall && !IsEngineShutDown()) TovekAbortCall(handle, &error);
   return error;
+}
+
+bool PendingEngineCall::IsEngineShutDown() {
+  return GetClient().IsEngineShutDown();
+}
+
+EngineError PendingEngineCall::ShutDownError() {
+  return EngineError::From(EngineCode::kUnknown, "The engine has been shut down.");
 }
 
 EngineError PendingEngineCall::Started(const EngineError& error) {

@@ -12,7 +12,8 @@
 //   if (login_.IsPending()) error = login_.Poll();  // On each tick.
 //
 // The records that it answers have either failed, or the code `kRunning`, or the code `kOk`, and
-// the call is pending exactly while the code is `kRunning`.
+// the call is pending exactly while the code is `kRunning`. Once the client has shut the engine
+// down, nothing reaches it: a start fails, and a pending call stays pending until it is aborted.
 class PendingEngineCall {
  public:
   PendingEngineCall() = default;
@@ -25,6 +26,7 @@ class PendingEngineCall {
   template <typename Function, typename... Arguments>
   EngineError Start(Function* function, const Arguments&... arguments) {
     Abort();
+    if (IsEngineShutDown()) return ShutDownError();
     EngineError error;
     handle_ = function(Pass(arguments)..., &error);
     return Started(error);
@@ -58,6 +60,8 @@ class PendingEngineCall {
     return argument;
   }
 
+  static bool IsEngineShutDown();
+  static EngineError ShutDownError();
   EngineError Started(const EngineError& error);
   EngineError Ended(const EngineError& error);
 

@@ -122,7 +122,7 @@ const skarl2::ClassCommands& CPreloadAppDialog::GetCommands() const {
 
 void CPreloadAppDialog::OnTick() {
   const double now = GetSystem()->GetFrameTime();
-  if (now < nextUpdateTime_) return;
+  if (now < nextUpdateTime_ || GetClient().IsEngineShutDown()) return;
   nextUpdateTime_ = now + kUsualInterval;
   FollowStatus();
 

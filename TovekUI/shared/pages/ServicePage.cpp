@@ -43,7 +43,9 @@ void ServicePage::OpenURL(std::string_view url, bool force) {
 
 void ServicePage::OnThink() {
   HTML::OnThink();
-  if (IsLocalPageAddress(address_) && GetSystem()->GetFrameTime() >= nextCheckTime_) {
+  // A local page shows what the engine says, and once it is shut down it says nothing.
+  if (IsLocalPageAddress(address_) && GetSystem()->GetFrameTime() >= nextCheckTime_ &&
+      !GetClient().IsEngineShutDown()) {
     ShowLocalPageIfChanged();
   }
 }

@@ -7,6 +7,7 @@
 
 #include "Interfaces/engine/Engine.h"
 #include "TovekUI/document/TovekDoc.h"
+#include "TovekUI/shared/Client.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr std::size_t kSampleWindow = 5;
 constexpr double kMinSecondsBetweenSamples = 0.001;
 
 std::optional<std::uint64_t> GetTotalBytes() {
+  if (GetClient().IsEngineShutDown()) return std::nullopt;
   EngineUpdateStats stats;
   EngineError error;
   if (!TovekGetTotalUpdateStats(&stats, &error)) return std::nullopt;

@@ -45,9 +45,7 @@ void RunModules(std::span<const InterfaceFactory> factories) {
     GetTovekStartup().RunFrame();
     GetUsageStatsReporter().RunFrame();
   }
-  GetTovekStartup().StopTakingRequests();
-  GetUsageStatsReporter().StopAllTimers();
-  GetModuleLoader().ShutdownModules();
+  EndModules();
 }
 
 }  // namespace
@@ -70,8 +68,17 @@ bool InitPlatformToolkit(std::span<const InterfaceFactory> factories) {
 
 void RunMainLoop(std::span<const InterfaceFactory> factories) {
   if (RunStartupPhase()) RunModules(factories);
-  GetTovekStartup().StopTakingRequests();
+  EndRuntime();
+}
 
+void EndModules() {
+  GetTovekStartup().StopTakingRequests();
+  GetUsageStatsReporter().StopAllTimers();
+  GetModuleLoader().ShutdownModules();
+}
+
+void EndRuntime() {
+  GetTovekStartup().StopTakingRequests();
   skarl2::Panel* root = skarl2::Panel::FromRuntimePanel(GetSurface()->GetRootPanel());
   GetSurface()->Shutdown();
   if (root) root->MarkForDeletion();

@@ -65,6 +65,7 @@ class ShellClient final : public IClient {
   void Quit() override { PostQuit(); }
   void QuitAndRestart() override { PostQuitAndRestart(); }
   bool RefuseWhileGameRuns() override { return ::RefuseWhileGameRuns(); }
+  bool IsEngineShutDown() const override { return GetTovekStartup().IsEngineShutDown(); }
 };
 
 ShellClient client;

@@ -122,6 +122,7 @@ void CTovekStartup::Shutdown() {
   DeleteWelcomeWizard();
   EngineError error;
   TovekCleanup(&error);
+  engineShutDown_ = true;
   if (error.Failed()) LogEngineError(error);
 }
 

@@ -51,6 +51,7 @@ class CTovekStartup {
   void RunPostLoginTasks();
   bool RunFrame();  // As `TryResumeModules`.
   void Shutdown();  // Only the first call acts.
+  bool IsEngineShutDown() const { return engineShutDown_; }
 
   // The windows of the log-in. With a user and a password the log-in starts at once.
   void OpenLoginDialog(std::string_view user = {}, std::string_view password = {});
@@ -132,6 +133,7 @@ class CTovekStartup {
   EngineHandle contentFilesystem_ = 0;
   bool mounted_ = false;
   bool shutDown_ = false;
+  bool engineShutDown_ = false;
 
   bool modulesActive_ = true;
   std::optional<os::NamedMutex> uiMutex_;

@@ -26,6 +26,11 @@ void End(EngineCallHandle handle, EngineError& error, const Finish& finish) {
   if (!error.IsRunning()) GetStage().pending.erase(call);
 }
 
+// For the functions that no script records.
+void Note(const char* name) {
+  if (GetStage().backstageDepth == 0) GetStage().everyCall.emplace_back(name);
+}
+
 Script* FindScript(EngineCallHandle handle) {
   const auto call = GetStage().pending.find(handle);
   return call == GetStage().pending.end() ? nullptr : call->second.script;
@@ -50,6 +55,7 @@ void Record(Script& script, const char* name,
     separator = ", ";
   }
   GetStage().history.emplace_back(name);
+  GetStage().everyCall.emplace_back(name);
 }
 
 EngineCallHandle AddPendingCall(Script& script, EngineCallHandle handle) {
@@ -68,6 +74,7 @@ EngineCallHandle AddPendingCall(Script& script, const EngineError& outcome) {
 using namespace test;
 
 bool TovekProcessCall(EngineCallHandle call, EngineCallProgress* progress, EngineError* error) {
+  Note(__func__);
   *progress = {};
   if (const Script* script = FindScript(call); script && script->held) {
     if (script->progress) {
@@ -82,12 +89,14 @@ bool TovekProcessCall(EngineCallHandle call, EngineCallProgress* progress, Engin
 }
 
 bool TovekBlockingCall(EngineCallHandle call, EngineBlockingMode mode, EngineError* error) {
+  Note(__func__);
   const auto block = Local(TovekBlockingCall, __func__);
   End(call, *error, [&] { block(call, mode, error); });
   return error->Succeeded();
 }
 
 bool TovekAbortCall(EngineCallHandle call, EngineError* error) {
+  Note(__func__);
   if (const auto pending = GetStage().pending.extract(call)) {
     ++pending.mapped().script->aborts;
     GetStage().history.emplace_back(__func__);

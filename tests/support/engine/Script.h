@@ -49,6 +49,7 @@ struct Stage {
   std::map<void*, Script> scripts;
   std::map<EngineCallHandle, PendingCall> pending;
   std::vector<std::string> history;
+  std::vector<std::string> everyCall;  // With polls, waits and aborts.
   EngineNotificationCallback callback = nullptr;
   int backstageDepth = 0;
 };

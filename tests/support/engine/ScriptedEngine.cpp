@@ -164,6 +164,7 @@ void ScriptedEngine::Notify(EngineNotification code, int value) const {
 
 void ScriptedEngine::ForgetCalls() {
   GetStage().history = std::vector<std::string>();
+  GetStage().everyCall = std::vector<std::string>();
   for (auto& [function, script] : GetStage().scripts) {
     script.calls = std::vector<std::string>();
     script.aborts = 0;

@@ -88,6 +88,8 @@ class ScriptedEngine {
   int PendingCount() const { return static_cast<int>(GetStage().pending.size()); }
   // The names of the functions called, in order, without polls and waits.
   const std::vector<std::string>& History() const { return GetStage().history; }
+  // The names of all functions called, in order, polls and waits and aborts among them.
+  const std::vector<std::string>& EveryCall() const { return GetStage().everyCall; }
   // Also gives back the record's memory, which a library of many games fills by megabytes.
   void ForgetCalls();
 

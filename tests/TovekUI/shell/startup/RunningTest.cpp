@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "Interfaces/module/ClientEntry.h"
 #include "TovekUI/games/library/GamesDialog.h"
+#include "TovekUI/shared/Client.h"
 #include "TovekUI/shared/RegistryValue.h"
 #include "TovekUI/shell/modules/GamesUIModule.h"
+#include "TovekUI/shell/monitor/MonitorUIModule.h"
 #include "TovekUI/shell/root/NotifyTrayHintDialog.h"
 #include "TovekUI/shell/root/TovekRootDialog.h"
+#include "TovekUI/shell/startup/MainLoop.h"
 #include "host/os/files/Folders.h"
 #include "host/os/processes/CommandLine.h"
 #include "host/os/store/Registry.h"
@@ -19,6 +24,7 @@ using namespace sample;
 using namespace skarl2;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class RunningTest : public ShellTest {
  protected:
@@ -282,6 +288,74 @@ TEST_F(RunningTest, ARunningGameStopsAQuitButNotTheEndOfTheSession) {
   EXPECT_EQ(engine.CallCount(TovekCleanup), 1);
   EXPECT_EQ(engine.CallCount(TovekShutdownEngine), 1);
 }
+
+// Whatever still ticks, lays out or takes messages once the engine is shut down, and the windows'
+// deletion, ask it nothing: each call would start it again and read the whole catalogue.
+struct Quit {
+  const char* name;
+  void (*shutDown)(CTovekStartup& startup);
+
+  friend void PrintTo(const Quit& quit, std::ostream* out) { *out << quit.name; }
+};
+
+class ShutdownTest : public RunningTest, public testing::WithParamInterface<Quit> {
+ protected:
+  // Each of these polls the engine, or reads from it as it lays out or thinks.
+  void OpenWindowsThatAskTheEngine() {
+    engine.Own(kPaidGame);
+    engine.Hold(TovekWaitForAppReadyToLaunch);
+    engine.Hold(TovekRepairOrDecryptCaches);
+    GetClient().LaunchApp(kFreeGame);
+    GetClient().RunCacheWork(kModHost, /*activate=*/true, /*decrypt=*/false);
+    GetClient().OpenPreloadDialog(kPreorderOrPreload);
+    GetClient().OpenStorefront(0);
+    GetMonitorUIModule().Activate();
+    GetSkarl()->PostMessage(GetClient().GetGamesPanel(),
+                            MakeKeyValues("GameProperties", "gameID", static_cast<int>(kFreeGame)));
+    Settle();
+  }
+
+  // What the engine was asked after the shutdown, but for the call that ends its session.
+  std::vector<std::string> CallsAfterTheShutdown() const {
+    const std::vector<std::string>& calls = engine.EveryCall();
+    const auto cleanup = std::ranges::find(calls | std::views::reverse, "TovekCleanup");
+    std::vector<std::string> after(cleanup.base(), calls.end());
+    std::erase(after, "TovekShutdownEngine");
+    return after;
+  }
+};
+
+TEST_P(ShutdownTest, NothingAsksTheEngineOnceItIsShutDown) {
+  Start();
+  OpenWindowsThatAskTheEngine();
+  ASSERT_EQ(engine.PendingCount(), 2);
+  engine.ForgetCalls();
+
+  GetParam().shutDown(startup);
+  ASSERT_EQ(engine.CallCount(TovekCleanup), 1);
+  Wait(5000);
+  engine.Notify(EngineNotification::kAppsChanged);
+  startup.RunFrame();
+  EndModules();
+  Settle();
+  EndRuntime();
+  startup.Shutdown();
+  EXPECT_THAT(CallsAfterTheShutdown(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, ShutdownTest,
+                         testing::Values(Quit{"TheSessionEnds",
+                                              [](CTovekStartup&) {
+                                                PostToRootPanel(MakeKeyValues("WindowsEndSession"));
+                                                Settle();
+                                              }},
+                                         Quit{"TheClientQuitsAndThenShutsDown",
+                                              [](CTovekStartup& startup) {
+                                                PostQuit();
+                                                Settle();
+                                                startup.Shutdown();
+                                              }}),
+                         [](const testing::TestParamInfo<Quit>& info) { return info.param.name; });
 
 TEST_F(RunningTest, AFailureWhileShuttingDownIsOnlyLogged) {
   Start({"-silent"});
