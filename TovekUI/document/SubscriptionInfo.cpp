@@ -34,7 +34,9 @@ bool CSubscriptionInfo::ReadTerms(const EngineSubscriptionStats& stats, EngineEr
 
   name_ = name.GetText();
   appIds.resize(std::clamp<int64_t>(terms.appCount, 0, stats.maxAppCount));
-  appIds_ = std::move(appIds);
+  std::ranges::sort(appIds);
+  // Room for its own apps, not for as many as the largest subscription has.
+  appIds_.assign(appIds.begin(), appIds.end());
   terms_ = terms;
   terms_.name = nullptr;
   terms_.appIds = nullptr;
@@ -58,7 +60,7 @@ bool CSubscriptionInfo::ReadDiscounts(EngineError& error) {
 }
 
 bool CSubscriptionInfo::ContainsApp(int appId) const {
-  return std::ranges::count(appIds_, appId) != 0;
+  return std::ranges::binary_search(appIds_, appId);
 }
 
 int CSubscriptionInfo::GetDiscountedPrice() const {

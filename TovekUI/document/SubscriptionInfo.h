@@ -45,8 +45,8 @@ class CSubscriptionInfo {
 
   int id_ = 0;
   std::string name_;
-  std::vector<int32_t> appIds_;
-  EngineSubscription terms_;  // Without its buffers.
+  std::vector<int32_t> appIds_;  // In order.
+  EngineSubscription terms_;     // Without its buffers.
   std::vector<SubscriptionDiscount> discounts_;
   bool subscribed_ = false;
   bool pending_ = false;

@@ -282,6 +282,32 @@ TEST_F(DocumentTest, TheDocumentKeepsLittleForEachGameOfOnesOwn) {
   EXPECT_LT((held - AllocatedBytes()) / kGames, kMostBytesAGame);
 }
 
+// Each subscription keeps room for its own apps, however many the largest one has.
+TEST_F(DocumentTest, TheSubscriptionsKeepOnlyTheAppsThatEachHolds) {
+  constexpr int kGames = 2'000;
+  constexpr int kFirstId = 1'000;
+  constexpr std::size_t kMostBytesAGame = 12;  // A game and its primary cache in one subscription.
+  for (int id = kFirstId; id < kFirstId + kGames; ++id)
+    AddGame(id, "Game " + std::to_string(id));
+  LogIn();
+  ASSERT_GT(document.GetSubscriptionCount(), 3);
+
+  EngineSubscriptionStats stats;
+  EngineError error;
+  ASSERT_TRUE(TovekGetSubscriptionStats(&stats, &error));
+  ASSERT_GT(stats.maxAppCount, 2 * kGames);
+  std::vector<CSubscriptionInfo> subscriptions(document.GetSubscriptionCount());
+  const std::size_t before = AllocatedBytes();
+  for (std::size_t i = 0; i < subscriptions.size(); ++i)
+    ASSERT_TRUE(subscriptions[i].Fill(document.GetSubscriptions()[i].GetId(), stats));
+  EXPECT_LT((AllocatedBytes() - before) / kGames, kMostBytesAGame);
+
+  EXPECT_TRUE(document.FindSubscription(0)->ContainsApp(kFirstId + kGames - 1));
+  EXPECT_TRUE(document.FindSubscription(0)->ContainsApp(PrimaryCacheOf(kFirstId)));
+  EXPECT_FALSE(document.FindSubscription(kPaidGameSubscription)->ContainsApp(kFirstId));
+  EXPECT_TRUE(document.FindSubscription(kPaidGameSubscription)->ContainsApp(kPaidGame));
+}
+
 // A primary cache may keep only the end of its name, and still gives it whole when its game is
 // renamed.
 TEST_F(DocumentTest, ACacheNamedAfterItsGameKeepsItsWholeName) {
