@@ -15,9 +15,12 @@ namespace os::registry {
 
 namespace {
 
-// A value's type is the storage class of its data.
+// A value's type is the storage class of its data. The store is read in a few scans of a value of
+// every game and otherwise a value at a time, so that a few pages are enough to keep in memory:
+// the system keeps the file's pages besides. SQLite would keep 2 MiB of them.
 constexpr char kSchema[] = R"(
   PRAGMA foreign_keys = ON;
+  PRAGMA cache_size = -256;
   CREATE TABLE IF NOT EXISTS keys (
     path TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     parent TEXT COLLATE NOCASE REFERENCES keys ON DELETE CASCADE,

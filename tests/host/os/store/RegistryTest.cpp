@@ -5,6 +5,7 @@
 #include "host/os/desktop/DesktopEntry.h"
 #include "host/os/files/Folders.h"
 #include "host/os/store/Registry.h"
+#include "tests/support/AllocatedBytes.h"
 #include "tests/support/PrivateHome.h"
 
 namespace {
@@ -58,6 +59,23 @@ TEST(RegistryTest, AValueOfEverySubKeyCostsWhatItGivesWhateverElseTheSubKeysHold
     }
   });
   EXPECT_LT(stepsOfRead(), alone * 3 / 2);
+}
+
+// A large library makes a store of many megabytes, which is read whole at each start.
+TEST(RegistryTest, TheMemoryThatAStoreKeepsDoesNotGrowWithIt) {
+  constexpr int kSubKeys = 12'000;
+  constexpr std::size_t kMostBytesKept = 512 * 1024;
+  ASSERT_FALSE(KeyExists("Many"));  // The store is open.
+  const std::size_t before = test::AllocatedBytes();
+  WriteTogether([] {
+    for (int subKey = 0; subKey < kSubKeys; ++subKey)
+      SetInteger("Software\\Many\\" + std::to_string(subKey) + "\\Seen", subKey);
+  });
+  EXPECT_EQ(GetValueOfSubKeys("Software\\Many", "Seen").size(), std::size_t{kSubKeys});
+  EXPECT_EQ(GetInteger("Software\\Many\\4321\\Seen"), 4321);
+  EXPECT_LT(test::AllocatedBytes() - before, kMostBytesKept);
+  constexpr std::uintmax_t kDefaultCacheBytes = 2 * 1024 * 1024;
+  EXPECT_GT(std::filesystem::file_size(os::DataFolder() / "registry.db"), kDefaultCacheBytes);
 }
 
 TEST(RegistryTest, DeletingAKeyTakesItsTreeAndNothingElse) {
