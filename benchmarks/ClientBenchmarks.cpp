@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,6 +45,7 @@ constexpr double kStartGrowthMsLimit = 0.02;
 constexpr double kUniqueKiBAGameLimit = 1.5;
 constexpr double kUniqueAgainstPeerLimit = 1.3;
 constexpr double kHandOverSecondsLimit = 0.05;
+constexpr double kQuitMsAThousandGamesLimit = 2;
 constexpr double kMemoryLimit = 2;
 constexpr double kIdlePercentLimit = 0.3;
 constexpr double kIdleWakeUpLimit = 1;
@@ -366,6 +368,33 @@ void MeasureHandOver(Figures& figures) {
   figures.Add("/Seconds", fastest, kHandOverSecondsLimit);
 }
 
+// From the end of the session to the end of the process, with a library of a few games and with
+// one of many: the fastest of a few quits, each of a client at rest. What a quit gives back grows
+// with the library, and little else should.
+void MeasureQuitAtScale(Figures& figures) {
+  const int few = kFewGames;
+  const int many = kGameCounts[std::size(kGameCounts) - 1];
+  std::map<int, double> fastest;
+  for (const int games : {few, many}) {
+    const Machine machine(games);
+    double& seconds = fastest[games] = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < kRuns; ++run) {
+      RestingProgram client(Library());
+      AwaitIdle(client);
+      seconds = std::min(seconds, TimeByWallClock([&] {
+                           client.Signal(SIGTERM);
+                           if (client.WaitForExit() != 0)
+                             throw std::runtime_error(client.GetOutput());
+                         }));
+    }
+  }
+  constexpr double kThousand = 1000;
+  figures.Add("/MsAThousandGames", (fastest[many] - fastest[few]) * 1000 * kThousand / (many - few),
+              kQuitMsAThousandGamesLimit);
+  figures.Note(text::Format("%.1f ms with %d games, %.1f ms with %d", fastest[few] * 1000, few,
+                            fastest[many] * 1000, many));
+}
+
 template <Subject (*subject)(), int moreGames = 0>
 void MeasureIdling(Figures& figures) {
   const Machine machine(moreGames);
@@ -389,6 +418,7 @@ const Ratio kStart("ClientStart", kStartLimit, {TimeStart<Library>, 1, "ours"},
 const Survey kSurveys[] = {
     {"ClientStartAtScale", MeasureStartAtScale},
     {"ClientHandOver/10000Games", MeasureHandOver},
+    {"ClientQuitAtScale", MeasureQuitAtScale},
     {"ClientMemory", MeasureMemory},
     {"ClientIdle/Library", MeasureIdling<Library>},
     {"ClientIdle/5000Games", MeasureIdling<Library, 5'000>},
