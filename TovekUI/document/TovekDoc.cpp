@@ -49,7 +49,9 @@ bool ReportAppDataFailure(const char* function, const EngineError& error) {
 }  // namespace
 
 CTovekDoc& GetTovekDoc() {
-  static CTovekDoc document;
+  // Never destroyed: at the process's end, giving back each game's memory would only make the quit
+  // take longer as the library grows.
+  static auto& document = *new CTovekDoc;
   return document;
 }
 
