@@ -42,7 +42,9 @@ bool TovekGetAccountStatus(int32_t* status, EngineError* error);
 bool TovekGetOfflineStatus(EngineOfflineStatus* status, EngineError* error);
 // The client itself counts as one.
 int32_t TovekNumAppsRunning(EngineError* error);
+// Stops the service, which the next call starts again.
 bool TovekCleanup(EngineError* error);
+// Stops it for good: until a `TovekCleanup`, every call fails and none starts it again.
 bool TovekShutdownEngine(EngineError* error);
 
 // Accounts.

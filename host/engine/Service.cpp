@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <atomic>
 #include <optional>
 
 #include "host/engine/EngineFailure.h"
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<Service> runningService;
+std::atomic<bool> shutDown = false;  // Until the next `Stop`.
 
 // The folder of this library.
 fs::path FindClientFolder() {
@@ -32,6 +34,7 @@ fs::path FindDataFolder() {
 }  // namespace
 
 Service& Service::Get() {
+  Require(!shutDown, EngineCode::kUnknown, "The engine has been shut down.");
   if (!runningService) runningService.emplace(FindClientFolder(), FindDataFolder());
   return *runningService;
 }
@@ -42,6 +45,12 @@ Service* Service::FindRunning() {
 
 void Service::Stop() {
   runningService.reset();
+  shutDown = false;
+}
+
+void Service::ShutDown() {
+  Stop();
+  shutDown = true;
 }
 
 Service::Service(const fs::path& clientFolder, const fs::path& dataFolder)

@@ -17,11 +17,13 @@ namespace engine {
 
 // The whole content service, on this machine. Only one thread at a time may use it.
 struct Service {
-  // The running service, which is started on first use and again after `Stop`.
+  // The running service, which is started on first use and again after `Stop`, but not after
+  // `ShutDown`: a client that has shut the engine down for good has no more use for it.
   static Service& Get();
   // Null while none runs.
   static Service* FindRunning();
   static void Stop();
+  static void ShutDown();
 
   Service(const std::filesystem::path& clientFolder, const std::filesystem::path& dataFolder);
 

@@ -105,5 +105,6 @@ bool TovekCleanup(EngineError* error) {
 }
 
 bool TovekShutdownEngine(EngineError* error) {
-  return TovekCleanup(error);
+  *error = Attempt(Service::ShutDown);
+  return error->Succeeded();
 }

@@ -110,6 +110,23 @@ TEST_F(AccountsTest, AStoppedServiceTakesItsCallsAlongAndStartsOnlyForANewCall) 
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Service/service.db"));
 }
 
+// The session's end shuts the engine down for good, and what the client asks afterwards must not
+// start it again; a cleanup, as a test makes between two clients, lets the next call start it.
+TEST_F(AccountsTest, NoCallStartsTheEngineAfterItsShutdownUntilACleanup) {
+  EXPECT_EQ(Call(TovekShutdownEngine), kOk);
+  std::filesystem::remove_all(DataFolder() / "Service");
+  EngineOfflineStatus status{};
+  EngineUpdateStats stats{};
+  EXPECT_EQ(Call(TovekGetOfflineStatus, &status), kUnknown);
+  EXPECT_EQ(Call(TovekGetTotalUpdateStats, &stats), kUnknown);
+  EXPECT_EQ(Call(TovekRefreshAccountInfo), kUnknown);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Service"));
+
+  EXPECT_EQ(Call(TovekCleanup), kOk);
+  EXPECT_EQ(Call(TovekGetOfflineStatus, &status), kOk);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Service/service.db"));
+}
+
 TEST_F(AccountsTest, ATakenNameIsRefusedAndFreeOnesAreSuggested) {
   engine_.CreateAccount("alice");
   engine_.CreateAccount("alice3");

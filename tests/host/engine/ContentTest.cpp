@@ -522,7 +522,7 @@ TEST_F(ContentTest, ACachesSizeIsRightWhenFirstAsked) {
 // the client asks at its start.
 std::size_t HeldForCatalogue() {
   EngineError error;
-  TovekShutdownEngine(&error);
+  TovekCleanup(&error);
   const std::size_t before = AllocatedBytes();
   EngineAppStats stats;
   EXPECT_TRUE(TovekGetAppStats(&stats, &error));
@@ -586,7 +586,7 @@ TEST_F(ContentTest, ReadingAnAppAllocatesLittleBeyondWhatItKeeps) {
   constexpr double kMostAllocationsAGame = 1;
   const auto allocationsToRead = [] {
     EngineError error;
-    TovekShutdownEngine(&error);
+    TovekCleanup(&error);
     const std::size_t before = CountAllocationsOfOtherThreads();
     EngineAppStats stats;
     EXPECT_TRUE(TovekGetAppStats(&stats, &error));
