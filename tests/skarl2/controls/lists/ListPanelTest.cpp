@@ -168,6 +168,8 @@ TEST_F(ListPanelTest, TextsSortByEveryByteWithoutRegardToCase) {
       "0123456789ABCDEF",
       "0123456789abcdef\0"s,
       "0123456789abcdefa",
+      "0123456789ABCDEFaa",
+      "0123456789abcdefAB",
       "0123456789ABCDEFb",
       "0123456789abcdef\xC3\xA9",
       "1",
@@ -175,9 +177,11 @@ TEST_F(ListPanelTest, TextsSortByEveryByteWithoutRegardToCase) {
       "[",
       "Z",
       "z{",
+      "\xC1",  // A capital's byte with the high bit set is no capital.
+      "\xE1",
   };
   std::vector<int> items(std::size(kAscending));
-  for (const int i : {4, 10, 0, 7, 9, 2, 11, 5, 1, 8, 6, 3}) {
+  for (const int i : {4, 14, 10, 0, 12, 7, 9, 2, 11, 5, 1, 13, 8, 15, 6, 3}) {
     items[i] = list_.AddItem(*MakeKeyValues("row", "name", kAscending[i]));
   }
   list_.SetSortColumn(0);
