@@ -38,29 +38,24 @@ namespace {
 // A block's offsets are 32 bits.
 constexpr std::size_t kMaxBlockBytes = UINT32_MAX;
 
-bool IsFlat(const KeyValues& record) {
-  if (record.GetDataType() != KeyValuesType::kNone) return false;
-  for (const KeyValues& key : record.SubKeys()) {
-    if (key.GetFirstSubKey()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 CompactKeyValues::CompactKeyValues(const KeyValues& record) {
+  // A record with a value of its own, or a key that holds keys, is not flat.
+  bool isFlat = std::holds_alternative<std::monostate>(record.value_);
   std::size_t count = 0;
   std::size_t wideUnits = 0;
   std::size_t narrowBytes = 0;
   for (const KeyValues& key : record.SubKeys()) {
     ++count;
+    isFlat = isFlat && !key.GetFirstSubKey();
     if (const auto* wide = std::get_if<std::u16string>(&key.value_)) wideUnits += wide->size();
     if (const auto* narrow = std::get_if<std::string>(&key.value_)) narrowBytes += narrow->size();
   }
   const std::size_t cellsAt = sizeof(Header);
   const std::size_t wideAt = cellsAt + count * sizeof(Cell);
   const std::size_t narrowAt = wideAt + wideUnits * sizeof(char16_t);
-  if (!IsFlat(record) || narrowAt + narrowBytes > kMaxBlockBytes) {
+  if (!isFlat || narrowAt + narrowBytes > kMaxBlockBytes) {
     tree_ = record.MakeCopy();
     return;
   }
@@ -138,8 +133,6 @@ KeyValuesValue CompactKeyValues::GetValue(const Cell& cell) const {
   }
   return {};
 }
-
-CompactKeyValues::~CompactKeyValues() = default;
 
 void CompactKeyValues::DropBlock::operator()(std::byte* block) const {
   for (const Cell& cell : CellsOf(block)) {

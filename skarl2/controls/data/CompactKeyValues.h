@@ -25,7 +25,7 @@ class CompactKeyValues {
   explicit CompactKeyValues(const KeyValues& record);
   CompactKeyValues(CompactKeyValues&&) noexcept = default;
   CompactKeyValues& operator=(CompactKeyValues&&) noexcept = default;
-  ~CompactKeyValues();
+  ~CompactKeyValues() = default;
 
   const std::string& GetName() const;
   // The value under the key as it stands; nothing for a missing key.

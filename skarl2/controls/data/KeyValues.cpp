@@ -238,11 +238,6 @@ std::optional<std::u16string> ValueAsWString(const KeyValuesValue& value) {
   return text::ToWide(*narrow);
 }
 
-KeyValuesType KeyValues::TypeOf(const Value& value) {
-  if (std::holds_alternative<text::SharedText>(value)) return KeyValuesType::kString;
-  return static_cast<KeyValuesType>(value.index());
-}
-
 std::optional<std::string_view> KeyValues::NarrowText() const {
   if (const auto* own = std::get_if<std::string>(&value_)) return *own;
   if (const auto* shared = std::get_if<text::SharedText>(&value_)) return shared->view();

@@ -162,7 +162,10 @@ class KeyValues {
   // In the order of KeyValuesType, and last a shared text, which is a kString too.
   using Value = std::variant<std::monostate, std::string, int, float, void*, std::u16string, Color,
                              text::SharedText>;
-  static KeyValuesType TypeOf(const Value& value);
+  static KeyValuesType TypeOf(const Value& value) {
+    if (std::holds_alternative<text::SharedText>(value)) return KeyValuesType::kString;
+    return static_cast<KeyValuesType>(value.index());
+  }
 
   explicit KeyValues(const KeyName* name) : name_(name) {}
   KeyValues(const KeyName* name, Value value) : name_(name), value_(std::move(value)) {}

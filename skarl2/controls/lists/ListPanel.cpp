@@ -170,7 +170,7 @@ void ListPanel::SortList() {
   for (int itemId = rows_.Head(); itemId != kNoItem; itemId = rows_.Next(itemId)) {
     if (rows_[itemId].shown) order.push_back(itemId);
   }
-  SortByRank(order, &Row::secondaryRank);
+  if (IsColumn(secondarySortColumn_)) SortByRank(order, &Row::secondaryRank);
   SortByRank(order, &Row::primaryRank);
   if (sortsAscending_) std::ranges::reverse(order);  // Ranks count from the greatest value.
   shownRows_ = std::move(order);
