@@ -91,6 +91,18 @@ struct EngineAppDependency {
   int32_t reserved = 0;
 };
 
+enum class EngineUpdateKind : int32_t {
+  kTransferred = 1,    // `total` is the bytes received during this run.
+  kContent = 4,        // Bytes of all the app's caches.
+  kNeededOffline = 5,  // Bytes that the app cannot run offline without.
+};
+
+struct EngineUpdateStats {
+  uint64_t total = 0;
+  uint64_t done = 0;
+};
+static_assert(sizeof(EngineUpdateStats) == 16);
+
 // One app as a refresh of the client reads it, with the values of the keys asked for. What it
 // points to lives until the visitor returns.
 struct EngineAppSummary {
@@ -99,6 +111,9 @@ struct EngineAppSummary {
   int32_t installedVersion = 0;
   int32_t minimumCacheSizeMb = 0;
   int32_t fullCacheSizeMb = 0;
+  // What `TovekGetAppCacheSize` and `TovekGetAppUpdateStats` of `kContent` would answer now.
+  int32_t cacheSizeMb = 0;
+  EngineUpdateStats content;
   bool subscribed = false;
   bool pending = false;
   const char* name = "";
@@ -116,18 +131,6 @@ struct EngineAppSummary {
 
 // Called on the caller's thread, and must not call the engine.
 using EngineAppVisitor = void (*)(void* context, const EngineAppSummary* app);
-
-enum class EngineUpdateKind : int32_t {
-  kTransferred = 1,    // `total` is the bytes received during this run.
-  kContent = 4,        // Bytes of all the app's caches.
-  kNeededOffline = 5,  // Bytes that the app cannot run offline without.
-};
-
-struct EngineUpdateStats {
-  uint64_t total = 0;
-  uint64_t done = 0;
-};
-static_assert(sizeof(EngineUpdateStats) == 16);
 
 struct EngineContentServer {
   char name[20] = {};

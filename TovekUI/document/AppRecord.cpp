@@ -22,6 +22,8 @@ void CAppRecord::Fill(const EngineAppSummary& app) {
   dependencyCount_ = app.dependencyCount;
   subscribed_ = app.subscribed;
   pending_ = app.pending;
+  readHasCache_ = app.cacheSizeMb != 0;
+  readComplete_ = app.content.total != 0 && app.content.done == app.content.total;
 }
 
 void CAppRecord::Refresh() {
@@ -135,6 +137,18 @@ int CAppRecord::GetCacheSize() const {
     ReportEngineError(error, kReportWithRelogin);
   }
   return *cacheSize_;
+}
+
+std::optional<bool> CAppRecord::HasCacheAsRead() const {
+  if (!subscribed_) return false;
+  if (cacheSize_) return *cacheSize_ != 0;  // What the others were told.
+  if (!GetTovekDoc().IsAsRefreshed()) return std::nullopt;
+  return readHasCache_;
+}
+
+std::optional<bool> CAppRecord::IsCompleteAsRead() const {
+  if (!GetTovekDoc().IsAsRefreshed()) return std::nullopt;
+  return readComplete_;
 }
 
 std::optional<EngineUpdateStats> CAppRecord::GetUpdateStats(EngineUpdateKind kind) const {

@@ -39,6 +39,10 @@ class CAppRecord {
   // The size on disk, 0 without a local cache. It is asked for once and kept until it is reset.
   int GetCacheSize() const;
   void ResetCacheSize();
+  // Whether there is a local cache, and whether all of the content is loaded, as the refresh that
+  // filled the record read them: nothing once the document's games may have changed since.
+  std::optional<bool> HasCacheAsRead() const;
+  std::optional<bool> IsCompleteAsRead() const;
   int GetFullCacheSize() const { return fullCacheSize_; }
   int GetMinimumCacheSize() const { return minimumCacheSize_; }
 
@@ -72,4 +76,6 @@ class CAppRecord {
   mutable std::optional<int> cacheSize_;
   bool subscribed_ = false;
   bool pending_ = false;
+  bool readHasCache_ = false;
+  bool readComplete_ = false;
 };

@@ -97,6 +97,8 @@ class CGameInfo {
   int GetPrimaryCacheFullSize() const;
   int GetMissingCacheSize() const;
   bool HasLocalCache() const { return GetPrimaryCacheSize() != 0; }
+  // The same, as the refresh read it while the document's games stand as it left them.
+  bool HasLocalCacheAsRead() const;
   void ResetCacheSizes();
   void DeleteUnsharedCaches();
 
@@ -104,8 +106,10 @@ class CGameInfo {
   bool StartLoadingCache();
   float GetUpdateProgress() const;  // From 0 to 100.
   bool IsFullyDownloaded() const;   // By that progress alone.
-  // Whether the subscription is asked for again, or taken as the document last read it.
-  enum SubscriptionCheck { kSubscriptionAskedAgain, kSubscriptionAsRead };
+  // Whether the subscription is asked for again, or taken as the document last read it; or that
+  // and the content loaded too, as the refresh read it while the document's games stand as it left
+  // them.
+  enum SubscriptionCheck { kSubscriptionAskedAgain, kSubscriptionAsRead, kAllAsRead };
   bool IsContentComplete(SubscriptionCheck check = kSubscriptionAskedAgain) const;
   int GetDownloadRate() const { return downloadRate_; }
   void SetDownloadRate(int bytesPerSecond) { downloadRate_ = bytesPerSecond; }

@@ -64,6 +64,13 @@ int CGameInfo::GetPrimaryCacheSize() const {
   return cache ? cache->GetCacheSize() : 0;
 }
 
+bool CGameInfo::HasLocalCacheAsRead() const {
+  const CAppRecord* cache = GetPrimaryCacheRecord();
+  if (!cache) return false;
+  const std::optional<bool> has = cache->HasCacheAsRead();
+  return has ? *has : cache->GetCacheSize() != 0;
+}
+
 int CGameInfo::GetPrimaryCacheFullSize() const {
   const CAppRecord* cache = GetPrimaryCacheRecord();
   return cache ? cache->GetFullCacheSize() : 0;
@@ -123,9 +130,12 @@ bool CGameInfo::IsFullyDownloaded() const {
 bool CGameInfo::IsContentComplete(SubscriptionCheck check) const {
   if (!IsVisible()) return false;
   if (GetTovekDoc().IsOfflineAFS()) return true;
-  const bool pending = check == kSubscriptionAsRead ? GetAppRecord().WasSubscriptionPending()
-                                                    : IsSubscriptionPending();
+  const bool pending = check == kSubscriptionAskedAgain ? IsSubscriptionPending()
+                                                        : GetAppRecord().WasSubscriptionPending();
   if (pending) return false;
+  if (check == kAllAsRead) {
+    if (const std::optional<bool> complete = GetAppRecord().IsCompleteAsRead()) return *complete;
+  }
   const auto stats = GetAppRecord().GetUpdateStats(EngineUpdateKind::kContent);
   return stats && stats->total != 0 && stats->done == stats->total;
 }

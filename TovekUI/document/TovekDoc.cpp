@@ -134,6 +134,7 @@ bool CTovekDoc::RefreshAppData() {
   apps_.shrink_to_fit();
   FillGames();
   NameCachesAfterGames(reading.texts);
+  refreshedChangeCount_ = gamesChangeCount_;
   return true;
 }
 

@@ -82,6 +82,9 @@ class CTovekDoc {
   // view that read the games at one count may keep what it read while the count stays.
   int GetGamesChangeCount() const { return gamesChangeCount_; }
   void NoteGamesChanged() { ++gamesChangeCount_; }
+  // Whether nothing has changed since the last refresh, so that what it read of each record's
+  // caches stands.
+  bool IsAsRefreshed() const { return refreshedChangeCount_ == gamesChangeCount_; }
 
   // Games, in list order.
   std::span<CGameInfo> GetGames() { return games_; }
@@ -171,6 +174,8 @@ class CTovekDoc {
 
   int gamesRefreshCount_ = 0;
   int gamesChangeCount_ = 0;
+  // The change count that the last refresh left; none before the first.
+  int refreshedChangeCount_ = -1;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
   EngineAppStats appBufferSizes_;

@@ -55,12 +55,15 @@ class CGamesDialog : public skarl2::Frame {
 
  private:
   void AddSections();
-  // How a game's row looks: its section, and whether the game looks ready.
+  // How a game's row looks: its section, whether the game looks ready and whether it has a local
+  // cache.
   struct GameLook {
     int section;  // `kNoSection` for a game that has no row.
     bool ready;
+    bool available = false;
   };
   static constexpr int kNoSection = -1;
+  GameLook LookAt(const CGameInfo& game) const;
   std::vector<GameLook> LookAtGames() const;
   // Reads the list with the looks of the games, unless they are missing.
   void ReadGamesList(std::vector<GameLook> looks);

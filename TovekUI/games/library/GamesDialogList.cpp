@@ -19,13 +19,12 @@ constexpr int kImageColumnWide = 20;
 constexpr int kNameColumnWide = 300;
 
 // Whether nothing is left to download for what the user can do with the game now. What the
-// document holds is looked at before the engine is asked, and the subscription is the one that the
-// refresh read.
-bool LooksReady(const CGameInfo& game) {
+// document holds is looked at before the engine is asked: the subscription is the one that the
+// refresh read, and so are the caches while nothing has changed since.
+bool LooksReady(const CGameInfo& game, bool available) {
   return (game.IsJustReleased() && !game.IsSubscribed()) ||
-         (game.IsPreRelease() && !game.CanPreload()) ||
-         (!GetTovekDoc().IsOffline() && game.HasLocalCache()) ||
-         game.IsContentComplete(CGameInfo::kSubscriptionAsRead);
+         (game.IsPreRelease() && !game.CanPreload()) || (!GetTovekDoc().IsOffline() && available) ||
+         game.IsContentComplete(CGameInfo::kAllAsRead);
 }
 
 std::optional<Section> FindSection(const CGameInfo& game) {
@@ -103,14 +102,19 @@ void CGamesDialog::UpdateGamesList() {
   if (ReadMods() != shownMods_) ReadGamesList(std::move(looks));
 }
 
+CGamesDialog::GameLook CGamesDialog::LookAt(const CGameInfo& game) const {
+  const std::optional<Section> section = FindSection(game);
+  const bool available = section && game.HasLocalCacheAsRead();
+  return {.section = section ? static_cast<int>(*section) : kNoSection,
+          .ready = section && LooksReady(game, available),
+          .available = available};
+}
+
 std::vector<CGamesDialog::GameLook> CGamesDialog::LookAtGames() const {
   std::vector<GameLook> looks;
   looks.reserve(GetTovekDoc().GetGames().size());
-  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    const std::optional<Section> section = FindSection(game);
-    looks.push_back({.section = section ? static_cast<int>(*section) : kNoSection,
-                     .ready = section && LooksReady(game)});
-  }
+  for (const CGameInfo& game : GetTovekDoc().GetGames())
+    looks.push_back(LookAt(game));
   return looks;
 }
 
@@ -129,7 +133,7 @@ bool CGamesDialog::ShowsGame(const ShownGame& shown, const CGameInfo& game,
   const CompactKeyValues* row = list_->GetItemRecord(shown.itemId);
   return row && row->GetInt("AppID") == game.GetAppId() &&
          list_->GetItemSection(shown.itemId) == look.section && shown.ready == look.ready &&
-         row->GetBool("available") == game.HasLocalCache() &&
+         row->GetBool("available") == look.available &&
          row->ViewString("GameName") == game.GetName();
 }
 
@@ -155,7 +159,7 @@ void CGamesDialog::ShowGameRow(const CGameInfo& game, int index, const GameLook&
   }
   if (look.section == kNoSection) return;
 
-  const bool available = game.HasLocalCache();
+  const bool available = look.available;
   SetKeys(row, "GameName", game.GetName(), "TovekApp", true, "AppID", game.GetAppId());
   SetKeys(row, "GameImage", GetImageIndex(game, look.ready));
   SetKeys(row, "appindex", index, "available", available);

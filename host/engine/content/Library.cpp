@@ -33,6 +33,10 @@ int Library::GetTotalMegabytes(const App& app) {
   return Cache::Megabytes(GetTotalBytes(catalogue_.GetApp(app.primaryCache)));
 }
 
+int Library::GetCacheMegabytes(const App& app) {
+  return HasCacheFile(app) ? GetTotalMegabytes(app) : 0;
+}
+
 uint64_t Library::GetReceivedBytes(const App& app) const {
   const auto found = caches_.find(app.primaryCache);
   return found == caches_.end() ? 0 : found->second.ReceivedBytes();
@@ -74,8 +78,12 @@ void Library::RemoveDependency(const App& app, const EngineAppDependency& depend
 }
 
 EngineUpdateStats Library::GetLoaded(const App& app) {
+  return GetLoaded(GetDependencies(app));
+}
+
+EngineUpdateStats Library::GetLoaded(const std::vector<EngineAppDependency>& dependencies) {
   EngineUpdateStats stats;
-  for (const EngineAppDependency& dependency : GetDependencies(app)) {
+  for (const EngineAppDependency& dependency : dependencies) {
     const App& cache = catalogue_.GetApp(dependency.cacheId);
     const uint64_t total = GetTotalBytes(cache);
     stats.total += total;

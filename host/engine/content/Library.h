@@ -32,6 +32,8 @@ class Library {
   bool HasCacheFile(const App& app);
   uint64_t GetLoadedBytes(const App& app);
   int GetTotalMegabytes(const App& app);
+  // The size on disk: that of the whole cache once it has a file, else 0.
+  int GetCacheMegabytes(const App& app);
   // What its downloads have fetched during this run.
   uint64_t GetReceivedBytes(const App& app) const;
 
@@ -41,6 +43,8 @@ class Library {
   void RemoveDependency(const App& app, const EngineAppDependency& dependency);
 
   EngineUpdateStats GetLoaded(const App& app);
+  // The same, given the app's dependencies.
+  EngineUpdateStats GetLoaded(const std::vector<EngineAppDependency>& dependencies);
   bool IsComplete(const App& app);
   // Of every app.
   uint64_t GetReceivedBytes() const;

@@ -79,6 +79,8 @@ bool TovekVisitApps(const char* const* keys, uint32_t keyCount, EngineAppVisitor
       FillNumbers(service, app, summary);
       summary.subscribed = service.store.Owns(app);
       const std::vector<EngineAppDependency> dependencies = service.library.GetDependencies(app);
+      summary.cacheSizeMb = service.library.GetCacheMegabytes(app);
+      summary.content = service.library.GetLoaded(dependencies);
       summary.dependencies = dependencies.data();
       summary.dependencyCount = static_cast<int32_t>(dependencies.size());
       const std::string& path = service.library.AppFolder(app, folder);

@@ -49,8 +49,7 @@ int32_t TovekFindNext(EngineHandle search, EngineFindEntry* entry, EngineError* 
 
 EngineCallHandle TovekGetAppCacheSize(int32_t appId, int32_t* sizeMb, EngineError* error) {
   return ShortCall(error, [&](Service& service) {
-    const App& app = service.catalogue.GetApp(appId);
-    *sizeMb = service.library.HasCacheFile(app) ? service.library.GetTotalMegabytes(app) : 0;
+    *sizeMb = service.library.GetCacheMegabytes(service.catalogue.GetApp(appId));
   });
 }
 

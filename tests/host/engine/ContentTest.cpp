@@ -483,6 +483,45 @@ TEST_F(ContentTest, ACacheFileRemovedOrAddedBehindTheEnginesBackIsSeenAtTheNextR
   EXPECT_EQ(Loaded(kOwnGame).done, 0u);
 }
 
+// A refresh learns the caches of every app from its one visit, as the calls about one app tell
+// them: with no cache file, with one made but not loaded, and loaded whole.
+TEST_F(ContentTest, TheVisitTellsTheCachesAsTheCallsForOneAppDo) {
+  struct Caches {
+    int32_t megabytes;
+    uint64_t total, done;
+    bool operator==(const Caches&) const = default;
+  };
+  // What the visit told of the game of one's own.
+  const auto visitAndCompare = [] {
+    std::map<int, Caches> seen;
+    const auto visit = [](void* context, const EngineAppSummary* app) {
+      (*static_cast<std::map<int, Caches>*>(context))[app->id] = {
+          app->cacheSizeMb, app->content.total, app->content.done};
+    };
+    EXPECT_EQ(Call(TovekVisitApps, static_cast<const char* const*>(nullptr), 0u, +visit, &seen),
+              kOk);
+    EXPECT_GT(seen.size(), 1u);
+    for (const auto& [id, caches] : seen) {
+      const EngineUpdateStats loaded = Loaded(id);
+      EXPECT_EQ(caches, (Caches{CacheSize(id), loaded.total, loaded.done})) << id;
+    }
+    return seen.at(kOwnGame);
+  };
+  engine_.LogIn();
+  const Caches none = visitAndCompare();
+  EXPECT_EQ(none.megabytes, 0);
+  EXPECT_EQ(none.done, 0u);
+  engine_.Own(kOwnGame);
+  EXPECT_EQ(Call(TovekSetAppCacheSize, kOwnGame, 1), kOk);
+  const Caches begun = visitAndCompare();
+  EXPECT_EQ(begun.megabytes, 1);
+  EXPECT_LT(begun.done, begun.total);
+  engine_.Install(kOwnGame);
+  const Caches whole = visitAndCompare();
+  EXPECT_EQ(whole.megabytes, 1);
+  EXPECT_EQ(whole.done, whole.total);
+}
+
 TEST_F(ContentTest, ACachesSizeIsRightWhenFirstAsked) {
   constexpr uint64_t kMegabyte = 1024 * 1024;
   constexpr uint64_t kStamp = 32;

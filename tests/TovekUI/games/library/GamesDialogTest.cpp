@@ -263,10 +263,16 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
     Settle();
     return engine.CallCount(TovekGetAppUpdateStats);
   };
-  const int reading = countReads([this] { Library().ReadGamesList(); });
+  // Right after a refresh the caches are taken as it read them, and a change since makes each
+  // game's look ask the engine, which counts the looks.
+  const int reading = countReads([this] {
+    GetTovekDoc().NoteGamesChanged();
+    Library().ReadGamesList();
+  });
   EXPECT_GT(reading, 0);
   const auto openAfterRefresh = [] {
     GetTovekDoc().RefreshAfterLogin();
+    GetTovekDoc().NoteGamesChanged();
     GetGamesUIModule().Activate();
   };
   EXPECT_EQ(countReads(openAfterRefresh), reading);
@@ -282,10 +288,11 @@ TEST_F(LibraryOpeningTest, EachOpeningReadsTheListOnce) {
 }
 
 // The subscriptions are those that the refresh read, and a game whose state alone makes it look
-// ready is not asked about at all.
+// ready is not asked about at all, once a change since the refresh has the others asked about.
 TEST_F(LibraryOpeningTest, AReadAsksTheEngineOnlyWhatTheDocumentCannotTell) {
   Library();
   engine.ForgetCalls();
+  GetTovekDoc().NoteGamesChanged();
   Library().ReadGamesList();
   EXPECT_EQ(engine.CallCount(TovekIsAppSubscribed), 0);
   std::vector<int> asked;
@@ -294,6 +301,40 @@ TEST_F(LibraryOpeningTest, AReadAsksTheEngineOnlyWhatTheDocumentCannotTell) {
   EXPECT_THAT(asked, testing::Contains(kFreeGame));
   EXPECT_THAT(asked, testing::Not(testing::Contains(kJustReleasedGame)));
   EXPECT_THAT(asked, testing::Not(testing::Contains(kComingSoonGame)));
+}
+
+// Until something changes, the caches are as the refresh read them: a read of the list right after
+// one asks the engine nothing about them, and its rows are those that asking would have made, with
+// a game loaded whole, one begun and one not, online and offline.
+TEST_F(GamesDialogTest, AReadAfterARefreshTakesTheCachesAsItReadThem) {
+  engine.Install(kTool);
+  engine.BeginInstall(kJustReleasedGame);
+  const auto shown = [this] {
+    std::vector<std::tuple<std::string, int, int, bool>> rows;
+    for (int row = 0; row < List().GetItemCount(); ++row) {
+      const int item = List().GetItemIDFromRow(row);
+      const KeyValues& data = *List().GetItemData(item);
+      rows.emplace_back(data.GetString("GameName"), List().GetItemSection(item),
+                        data.GetInt("GameImage"), data.GetBool("available"));
+    }
+    return rows;
+  };
+  for (const EngineOfflineStatus status :
+       {EngineOfflineStatus::kOnline, EngineOfflineStatus::kOffline}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    engine.SetOfflineStatus(status);
+    GetTovekDoc().LoadOfflineState();
+    GetTovekDoc().RefreshAfterLogin();
+    engine.ForgetCalls();
+    Library().ReadGamesList();
+    EXPECT_EQ(engine.CallCount(TovekGetAppCacheSize), 0);
+    EXPECT_EQ(engine.CallCount(TovekGetAppUpdateStats), 0);
+    const auto asRead = shown();
+    GetTovekDoc().NoteGamesChanged();
+    Library().ReadGamesList();
+    EXPECT_GT(engine.CallCount(TovekGetAppUpdateStats), 0);
+    EXPECT_EQ(asRead, shown());
+  }
 }
 
 // A reopening leaves the rows be while they show what the document and the engine hold.
