@@ -21,13 +21,20 @@ int GetImageIndex(const CGameInfo& game, bool ready) {
 
 std::shared_ptr<ImageList> LoadGameImages() {
   auto images = std::make_shared<ImageList>();
-  for (const CGameInfo& game : GetTovekDoc().GetGames()) {
-    for (const bool ready : {true, false}) {
-      const std::string_view path = game.GetIcon(ready);
-      const int index = GetImageIndex(game, ready);
-      if (path.empty() || index == 0) continue;
-      images->SetImageAtIndex(index, GetSchemeManager()->GetImage(path));
+  for (const CGameInfo& game : GetTovekDoc().GetGames())
+    LoadGameImages(*images, game);
+  return images;
+}
+
+void LoadGameImages(ImageList& images, const CGameInfo& game) {
+  for (const bool ready : {true, false}) {
+    const std::string_view path = game.GetIcon(ready);
+    const int index = GetImageIndex(game, ready);
+    if (index == 0) continue;
+    if (!path.empty()) {
+      images.SetImageAtIndex(index, GetSchemeManager()->GetImage(path));
+    } else if (images.IsValidIndex(index)) {
+      images.SetImageAtIndex(index, nullptr);
     }
   }
-  return images;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -72,6 +73,63 @@ int ReadInt(const EngineAppSummary& app, Key key, int fallback = 0) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each value added, a text as the hash of each of its pieces, is folded in as FNV-1a folds a byte.
+// A text split otherwise gives another digest, which can only make a game look changed.
+class Digest {
+ public:
+  template <typename... Values>
+  void Add(const Values&... values) {
+    (AddOne(values), ...);
+  }
+  void AddText(std::span<const std::string_view> pieces) {
+    for (const std::string_view piece : pieces)
+      AddOne(piece);
+  }
+  std::uint64_t Get() const { return hash_; }
+
+ private:
+  void Fold(std::uint64_t value) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    hash_ = (hash_ ^ value) * kPrime;
+  }
+  void AddOne(std::string_view text) {
+    Fold(text.size());
+    Fold(std::hash<std::string_view>()(text));
+  }
+  template <typename Number>
+  requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
+  void AddOne(Number number) { Fold(static_cast<std::uint64_t>(number)); }
+
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+void AddRecord(Digest& digest, const CAppRecord* record) {
+  digest.Add(record != nullptr);
+  if (!record) return;
+  digest.AddText(record->GetNameParts());
+  digest.Add(record->GetAppId(), record->IsSubscribed(), record->WasSubscriptionPending(),
+             record->HasCacheAsRead().value_or(false), record->IsCompleteAsRead().value_or(false),
+             record->GetLatestVersion(), record->GetInstalledVersion(),
+             record->GetMinimumCacheSize(), record->GetFullCacheSize(),
+             record->GetDependencyCount(), record->GetCacheFileName().view());
+}
+
+}  // namespace
+
+std::uint64_t CGameInfo::GetDigest() const {
+  Digest digest;
+  digest.Add(appId_, primaryCacheId_, dependantOnAppId_, order_, updateNewsVersion_, state_,
+             visibleOnlyWhenSubscribed_, hasServers_, newerEngine_, gameDir_.view(),
+             appDirHead_.view(), texts_.view(), dependencies_.size());
+  for (const int cacheId : dependencies_)
+    digest.Add(cacheId);
+  AddRecord(digest, GetTovekDoc().FindAppRecord(appId_));
+  AddRecord(digest, GetPrimaryCacheRecord());
+  return digest.Get();
+}
 
 bool CGameInfo::IsGame(const EngineAppSummary& app) {
   return app.id != CTovekDoc::GetPlatformAppId() && *app.values[kGameDir] != '\0';

@@ -71,6 +71,11 @@ class CGameInfo {
   // The image of the game in the library, as it is ready to play or not; empty for none.
   std::string_view GetIcon(bool ready) const { return GetText(ready ? kIconText : kDimIconText); }
 
+  // A digest of what the game is shown by: its own texts and numbers, and those of its record and
+  // of its primary cache's, with the caches as the refresh read them. Two readings that differ
+  // give two digests, but for a chance of one in 2^64.
+  std::uint64_t GetDigest() const;
+
   // Release state and ownership.
   GameState GetState() const { return state_; }
   bool IsSubscribed() const;

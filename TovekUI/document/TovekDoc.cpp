@@ -103,6 +103,12 @@ struct CTovekDoc::Reading {
 bool CTovekDoc::RefreshAppData() {
   ++gamesRefreshCount_;
   NoteGamesChanged();
+  const std::vector<std::pair<int, std::uint64_t>> before = std::move(gameDigests_);
+  gameDigests_.clear();
+  gamesChangedByRefresh_.reset();
+  const int previousRefreshedChangeCount = refreshedChangeCount_;
+  const bool offlineAsBefore = refreshedOffline_ == std::pair(offline_, offlineStatus_);
+  refreshedOffline_ = {offline_, offlineStatus_};
   games_.clear();
   apps_.clear();
   appIndex_.clear();
@@ -134,8 +140,25 @@ bool CTovekDoc::RefreshAppData() {
   apps_.shrink_to_fit();
   FillGames();
   NameCachesAfterGames(reading.texts);
+  previousRefreshedChangeCount_ = previousRefreshedChangeCount;
   refreshedChangeCount_ = gamesChangeCount_;
+  DigestGames(before, offlineAsBefore);
   return true;
+}
+
+void CTovekDoc::DigestGames(const std::vector<std::pair<int, std::uint64_t>>& before,
+                            bool offlineAsBefore) {
+  gameDigests_.reserve(games_.size());
+  for (const CGameInfo& game : games_)
+    gameDigests_.emplace_back(game.GetAppId(), game.GetDigest());
+  if (!offlineAsBefore || before.size() != gameDigests_.size()) return;
+  std::vector<int> changed;
+  for (std::size_t place = 0; place < before.size(); ++place) {
+    if (before[place].first != gameDigests_[place].first) return;
+    if (before[place].second != gameDigests_[place].second)
+      changed.push_back(static_cast<int>(place));
+  }
+  gamesChangedByRefresh_ = std::move(changed);
 }
 
 void CTovekDoc::NameCachesAfterGames(text::SharedTextPool& ends) {

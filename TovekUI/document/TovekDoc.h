@@ -85,6 +85,14 @@ class CTovekDoc {
   // Whether nothing has changed since the last refresh, so that what it read of each record's
   // caches stands.
   bool IsAsRefreshed() const { return refreshedChangeCount_ == gamesChangeCount_; }
+  // The places of the games that the last refresh read otherwise than the one before it, in order;
+  // nothing when it did not read the same games in the same order, or the offline state has moved
+  // between the two, so that every game may have changed.
+  const std::optional<std::vector<int>>& GetGamesChangedByRefresh() const {
+    return gamesChangedByRefresh_;
+  }
+  // The change count that the refresh before the last one left.
+  int GetPreviousRefreshedChangeCount() const { return previousRefreshedChangeCount_; }
 
   // Games, in list order.
   std::span<CGameInfo> GetGames() { return games_; }
@@ -156,6 +164,8 @@ class CTovekDoc {
   struct Reading;
   static void AddApp(void* reading, const EngineAppSummary* app);
   void FillGames();
+  // Keeps a digest of each game, and finds those that changed since the digests of `before`.
+  void DigestGames(const std::vector<std::pair<int, std::uint64_t>>& before, bool offlineAsBefore);
   // Lets a game's primary cache keep only the end of its name, when it begins with the game's.
   void NameCachesAfterGames(text::SharedTextPool& ends);
   void IndexFolders();
@@ -176,6 +186,12 @@ class CTovekDoc {
   int gamesChangeCount_ = 0;
   // The change count that the last refresh left; none before the first.
   int refreshedChangeCount_ = -1;
+  int previousRefreshedChangeCount_ = -1;
+  // The offline state that the last refresh met.
+  std::pair<bool, EngineOfflineStatus> refreshedOffline_{false, EngineOfflineStatus::kOnline};
+  // Each game's app id and digest, in list order, as the last refresh read them.
+  std::vector<std::pair<int, std::uint64_t>> gameDigests_;
+  std::optional<std::vector<int>> gamesChangedByRefresh_;
   std::vector<CGameInfo> games_;
   std::vector<CAppRecord> apps_;
   EngineAppStats appBufferSizes_;

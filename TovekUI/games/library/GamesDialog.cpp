@@ -90,6 +90,7 @@ void CGamesDialog::ApplySchemeSettings(IScheme& scheme) {
   notReadyColor_ = GetSchemeColor("BuddyButton/FgColor2", scheme);
   schemeApplied_ = true;
   list_->SetVisible(true);
+  images_.reset();  // Those of the scheme before: the list takes its images anew.
   ReadGamesList();
 }
 

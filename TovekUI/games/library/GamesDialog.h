@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace skarl2 {
 class Button;
+class ImageList;
 class SectionedListPanel;
 }  // namespace skarl2
 
@@ -65,6 +67,9 @@ class CGamesDialog : public skarl2::Frame {
   static constexpr int kNoSection = -1;
   GameLook LookAt(const CGameInfo& game) const;
   std::vector<GameLook> LookAtGames() const;
+  // Mends the rows of the games that the last refresh read otherwise than the one before, when the
+  // rows show what that one read and nothing else has changed; false otherwise.
+  bool MendGamesChangedByRefresh();
   // Reads the list with the looks of the games, unless they are missing.
   void ReadGamesList(std::vector<GameLook> looks);
   // `row` is any row, which this one overwrites.
@@ -135,6 +140,7 @@ class CGamesDialog : public skarl2::Frame {
   static constexpr int kNoPlace = -1;
   std::vector<int> placeOfItem_;
   std::vector<Mod> shownMods_;
+  std::shared_ptr<skarl2::ImageList> images_;  // Those of the rows.
   int readRefreshCount_ = -1;
   int readChangeCount_ = -1;
 };

@@ -65,9 +65,11 @@ void CGamesDialog::ReadGamesList() {
 void CGamesDialog::ReadGamesList(std::vector<GameLook> looks) {
   if (!schemeApplied_) return;      // Its application reads the list.
   contextMenu_->SetVisible(false);  // Its commands name a row that is about to go.
-  list_->SetImageList(LoadGameImages());
   CTovekDoc& document = GetTovekDoc();
   const std::span<CGameInfo> games = document.GetGames();
+  if (looks.size() != games.size() && MendGamesChangedByRefresh()) return;
+  images_ = LoadGameImages();
+  list_->SetImageList(images_);
   if (looks.size() != games.size()) looks = LookAtGames();
   readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
@@ -116,6 +118,34 @@ std::vector<CGamesDialog::GameLook> CGamesDialog::LookAtGames() const {
   for (const CGameInfo& game : GetTovekDoc().GetGames())
     looks.push_back(LookAt(game));
   return looks;
+}
+
+bool CGamesDialog::MendGamesChangedByRefresh() {
+  const CTovekDoc& document = GetTovekDoc();
+  const std::optional<std::vector<int>>& changed = document.GetGamesChangedByRefresh();
+  const std::span<CGameInfo> games = GetTovekDoc().GetGames();
+  // What the others show is what the refresh before read, which this one read alike.
+  if (!changed || !images_ || readRefreshCount_ != document.GetGamesRefreshCount() - 1 ||
+      readChangeCount_ != document.GetPreviousRefreshedChangeCount() ||
+      shownGames_.size() != games.size() || ReadMods() != shownMods_)
+    return false;
+  std::vector<std::pair<int, GameLook>> looks;
+  for (const int place : *changed) {
+    const GameLook look = LookAt(games[place]);
+    if (!ShowsGame(shownGames_[place], games[place], look) && !CanMendRow(shownGames_[place], look))
+      return false;
+    looks.emplace_back(place, look);
+  }
+  readRefreshCount_ = document.GetGamesRefreshCount();
+  readChangeCount_ = document.GetGamesChangeCount();
+  KeyValues row("data");
+  for (const auto& [place, look] : looks) {
+    LoadGameImages(*images_, games[place]);
+    if (!ShowsGame(shownGames_[place], games[place], look))
+      ShowGameRow(games[place], place, look, row);
+  }
+  if (!looks.empty()) list_->Repaint();
+  return true;
 }
 
 bool CGamesDialog::ShowsDocument(const std::vector<GameLook>& looks) const {

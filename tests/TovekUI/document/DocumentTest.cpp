@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "Interfaces/InterfaceRegistration.h"
@@ -114,6 +116,72 @@ TEST_F(DocumentTest, OddRecordsOfTheEngineStayWithinBounds) {
   EXPECT_FALSE(Game(kModHost).HasLocalCache());  // Its primary cache is not listed.
   EXPECT_EQ(document.FindSubscriptionIndexWithApp(kFreeGame), -1);
 }
+
+// What changes between two refreshes, and the games that the second tells it read otherwise;
+// nothing when every game may have changed.
+struct RefreshedChange {
+  std::string_view name;
+  std::function<void(ScriptedEngine& engine)> make;
+  std::optional<std::vector<int>> changed;
+};
+
+void PrintTo(const RefreshedChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class RefreshedChangeTest : public DocumentTest,
+                            public testing::WithParamInterface<RefreshedChange> {};
+
+TEST_P(RefreshedChangeTest, TheRefreshTellsTheGamesThatItReadOtherwise) {
+  LogIn();
+  GetParam().make(engine);
+  document.RefreshAfterLogin();
+  const std::optional<std::vector<int>>& places = document.GetGamesChangedByRefresh();
+  ASSERT_EQ(places.has_value(), GetParam().changed.has_value());
+  if (!places) return;
+  std::vector<int> ids;
+  for (const int place : *places)
+    ids.push_back(document.GetGame(place)->GetAppId());
+  EXPECT_EQ(ids, *GetParam().changed);
+}
+
+// The name of that app becomes another.
+std::function<void(ScriptedEngine&)> Rename(int appId) {
+  return [appId](ScriptedEngine& engine) {
+    engine.ChangeApps([appId](EngineAppSummary& app) {
+      if (app.id == appId) app.name = "Another Name";
+    });
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, RefreshedChangeTest,
+    testing::Values(
+        RefreshedChange{"Nothing", [](ScriptedEngine&) {}, std::vector<int>{}},
+        RefreshedChange{"GameInstalled", [](ScriptedEngine& engine) { engine.Install(kTool); },
+                        std::vector<int>{kTool}},
+        RefreshedChange{"GameBegun",
+                        [](ScriptedEngine& engine) { engine.BeginInstall(kJustReleasedGame); },
+                        std::vector<int>{kJustReleasedGame}},
+        RefreshedChange{"GameRenamed", Rename(kFreeGame), std::vector<int>{kFreeGame}},
+        RefreshedChange{"PrimaryCacheRenamed", Rename(PrimaryCacheOf(kModHost)),
+                        std::vector<int>{kModHost}},
+        RefreshedChange{"GameReplaced",
+                        [](ScriptedEngine& engine) {
+                          engine.ChangeApps([](EngineAppSummary& app) {
+                            if (app.id == kFreeGame) app.id = kOwnGame;
+                          });
+                        },
+                        std::nullopt},
+        RefreshedChange{"GoneOffline",
+                        [](ScriptedEngine& engine) {
+                          engine.SetOfflineStatus(EngineOfflineStatus::kOffline);
+                          GetTovekDoc().LoadOfflineState();
+                        },
+                        std::nullopt}),
+    [](const testing::TestParamInfo<RefreshedChange>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(DocumentTest, AFailedAppFolderIsAskedForAgain) {
   engine.ChangeApps([](EngineAppSummary& app) { app.folder = ""; });

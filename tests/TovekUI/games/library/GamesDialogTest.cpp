@@ -337,6 +337,29 @@ TEST_F(GamesDialogTest, AReadAfterARefreshTakesTheCachesAsItReadThem) {
   }
 }
 
+// A refresh that reads the same games in the same order has the library look only at those that
+// it read otherwise: a row that it had no news of is left as it was, here one marked by hand.
+// Once the games differ, every row is read again.
+TEST_F(GamesDialogTest, ARefreshLooksOnlyAtTheGamesThatItReadOtherwise) {
+  const auto mark = [this] {
+    const int item = ItemOf("Ember Hollow");
+    const KeyValuesPtr row = List().GetItemData(item)->MakeCopy();
+    row->SetString("GameName", "Marked");
+    List().ModifyItem(item, List().GetItemSection(item), *row);
+  };
+  mark();
+  engine.Own(kJustReleasedGame);
+  Refresh();
+  EXPECT_THAT(Rows(kMyGames), ElementsAre("Lantern Tide", "Marked", "Skyward Freight"));
+
+  engine.ChangeApps([](EngineAppSummary& app) {
+    if (app.id == kJustReleasedGame) app.id = 500;
+  });
+  Refresh();
+  EXPECT_THAT(Rows(kMyGames), testing::Contains("Ember Hollow"));
+  EXPECT_THAT(Rows(kMyGames), testing::Not(testing::Contains("Marked")));
+}
+
 // A reopening leaves the rows be while they show what the document and the engine hold.
 TEST_F(GamesDialogTest, AReopeningWithoutAChangeKeepsTheRows) {
   const int item = ItemOf("Lantern Tide");
