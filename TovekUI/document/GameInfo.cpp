@@ -150,7 +150,7 @@ void CGameInfo::Fill(const EngineAppSummary& app, text::SharedTextPool& texts) {
   for (std::size_t text = 0; text < kTextCount; ++text)
     values[text] = app.values[kTextKeys[text]];
   SetTexts(values, texts);
-  SetAppDir(app.folder, texts);
+  SetAppDir(app.folder, &texts);
   visibleOnlyWhenSubscribed_ = ReadInt(app, kVisibleOnlyWhenSubscribed, 1) != 0;
   hasServers_ = ReadInt(app, kNoServers, 1) == 0;
   newerEngine_ = ReadInt(app, kNewerEngine) != 0;
@@ -210,19 +210,19 @@ std::string CGameInfo::GetAppDir() const {
   if (appDirHead_.empty()) {
     EngineTextBuffer folder(kEnginePathSize);
     EngineError error;
-    text::SharedTextPool alone;
-    if (TovekGetAppDir(appId_, folder.GetData(), &error)) SetAppDir(folder.GetText(), alone);
+    if (TovekGetAppDir(appId_, folder.GetData(), &error)) SetAppDir(folder.GetText(), nullptr);
   }
   std::string folder(appDirHead_.view());
   if (appDirEndsInGameDir_) folder += gameDir_.view();
   return folder;
 }
 
-void CGameInfo::SetAppDir(std::string_view folder, text::SharedTextPool& pool) const {
+void CGameInfo::SetAppDir(std::string_view folder, text::SharedTextPool* pool) const {
   const std::string_view end = gameDir_.view();
   appDirEndsInGameDir_ = !end.empty() && folder.size() > end.size() && folder.ends_with(end);
-  appDirHead_ =
-      pool.Get(appDirEndsInGameDir_ ? folder.substr(0, folder.size() - end.size()) : folder);
+  const std::string_view head =
+      appDirEndsInGameDir_ ? folder.substr(0, folder.size() - end.size()) : folder;
+  appDirHead_ = pool ? pool->Get(head) : text::SharedText(head);
 }
 
 bool CGameInfo::IsSubscribed() const {

@@ -153,7 +153,8 @@ class CGameInfo {
   using Texts = std::array<std::string_view, kTextCount>;
   std::string_view GetText(Text text) const;
   void SetTexts(const Texts& texts, text::SharedTextPool& pool);
-  void SetAppDir(std::string_view folder, text::SharedTextPool& pool) const;
+  // What is left of the folder is taken from the pool, when there is one.
+  void SetAppDir(std::string_view folder, text::SharedTextPool* pool) const;
 
   void ReadDependencies();
   // `known` when the document's dependencies are those of the engine, so that they may show that

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TovekUI/games/library/Mods.h"
@@ -90,6 +92,9 @@ class CGamesDialog : public skarl2::Frame {
   bool MendRows(const std::vector<GameLook>& looks, const std::vector<Mod>& mods);
   // Whether the row of `shown` can become the row of `look` in place.
   bool CanMendRow(const ShownGame& shown, const GameLook& look) const;
+  // Shows anew each of the rows at those places that differs from its game's look; false, with
+  // nothing changed, when one of them cannot be mended in place.
+  bool MendRowsAt(std::span<const std::pair<int, GameLook>> looks);
   // The order of my games, by what the rows were made of.
   bool GoesBefore(int itemA, int itemB) const;
   bool ShowsGame(const ShownGame& shown, const CGameInfo& game, const GameLook& look) const;

@@ -129,21 +129,15 @@ bool CGamesDialog::MendGamesChangedByRefresh() {
       readChangeCount_ != document.GetPreviousRefreshedChangeCount() ||
       shownGames_.size() != games.size() || ReadMods() != shownMods_)
     return false;
+  // A list read whole instead loads every image again.
   std::vector<std::pair<int, GameLook>> looks;
   for (const int place : *changed) {
-    const GameLook look = LookAt(games[place]);
-    if (!ShowsGame(shownGames_[place], games[place], look) && !CanMendRow(shownGames_[place], look))
-      return false;
-    looks.emplace_back(place, look);
+    LoadGameImages(*images_, games[place]);
+    looks.emplace_back(place, LookAt(games[place]));
   }
+  if (!MendRowsAt(looks)) return false;
   readRefreshCount_ = document.GetGamesRefreshCount();
   readChangeCount_ = document.GetGamesChangeCount();
-  KeyValues row("data");
-  for (const auto& [place, look] : looks) {
-    LoadGameImages(*images_, games[place]);
-    if (!ShowsGame(shownGames_[place], games[place], look))
-      ShowGameRow(games[place], place, look, row);
-  }
   if (!looks.empty()) list_->Repaint();
   return true;
 }
@@ -212,17 +206,28 @@ bool CGamesDialog::CanMendRow(const ShownGame& shown, const GameLook& look) cons
 bool CGamesDialog::MendRows(const std::vector<GameLook>& looks, const std::vector<Mod>& mods) {
   const std::span<CGameInfo> games = GetTovekDoc().GetGames();
   if (shownGames_.size() != games.size() || mods != shownMods_) return false;
-  std::vector<int> changed;
+  std::vector<std::pair<int, GameLook>> changed;
   for (std::size_t place = 0; place < games.size(); ++place) {
     const ShownGame& shown = shownGames_[place];
     if (shown.appId != games[place].GetAppId()) return false;
-    if (ShowsGame(shown, games[place], looks[place])) continue;
-    if (!CanMendRow(shown, looks[place])) return false;
-    changed.push_back(static_cast<int>(place));
+    if (!ShowsGame(shown, games[place], looks[place]))
+      changed.emplace_back(static_cast<int>(place), looks[place]);
+  }
+  return MendRowsAt(changed);
+}
+
+bool CGamesDialog::MendRowsAt(std::span<const std::pair<int, GameLook>> looks) {
+  const std::span<CGameInfo> games = GetTovekDoc().GetGames();
+  const auto differs = [&](int place, const GameLook& look) {
+    return !ShowsGame(shownGames_[place], games[place], look);
+  };
+  for (const auto& [place, look] : looks) {
+    if (differs(place, look) && !CanMendRow(shownGames_[place], look)) return false;
   }
   KeyValues row("data");
-  for (const int place : changed)
-    ShowGameRow(games[place], place, looks[place], row);
+  for (const auto& [place, look] : looks) {
+    if (differs(place, look)) ShowGameRow(games[place], place, look, row);
+  }
   return true;
 }
 
